@@ -23,6 +23,8 @@ add_link_options(-pthread)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   add_compile_options(-fdebug-compilation-dir=. "SHELL:-Xclang -fno-pch-timestamp")
+  # std::stable_sort of libstdc++ 12 calls a function that the same library marks as deprecated.
+  add_compile_options(-Wno-deprecated-declarations)
   # CMake would also name the header's source by its absolute path, which no other checkout shares.
   set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
