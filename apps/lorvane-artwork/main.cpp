@@ -46,7 +46,8 @@ int Run(int argc, char** argv) {
     return added;
   };
 
-  command("pictures", "Paints one folder of pictures", [&] { PaintPictures(ListPictures(source), font, output); })
+  command("pictures", "Paints one folder of pictures",
+          [&] { PaintPictures(ListPictures(source), font, output); })
       ->add_option("--emoji-font", font)
       ->required();
   command("index", "Lists the pictures of all folders", [&] { Write(output, IndexPictures(source).Dump()); });

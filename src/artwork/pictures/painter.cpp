@@ -66,7 +66,8 @@ void DrawSvg(cairo_t* context, const Picture& picture) {
   ThrowIfSet(error);
   if (!picture.Color.empty()) {
     const std::string style = fmt::format("svg {{ color: {} }}", picture.Color);
-    rsvg_handle_set_stylesheet(svg.get(), reinterpret_cast<const guint8*>(style.data()), style.size(), &error);
+    rsvg_handle_set_stylesheet(svg.get(), reinterpret_cast<const guint8*>(style.data()), style.size(),
+                               &error);
     ThrowIfSet(error);
   }
   const RsvgRectangle area{0, 0, static_cast<double>(picture.Width), static_cast<double>(picture.Height)};
@@ -75,8 +76,8 @@ void DrawSvg(cairo_t* context, const Picture& picture) {
 }
 
 void DrawCentred(cairo_t* context, const SDL_Surface& glyph, const Picture& picture) {
-  const Surface source(cairo_image_surface_create_for_data(static_cast<unsigned char*>(glyph.pixels),
-                                                           CAIRO_FORMAT_ARGB32, glyph.w, glyph.h, glyph.pitch));
+  const Surface source(cairo_image_surface_create_for_data(
+      static_cast<unsigned char*>(glyph.pixels), CAIRO_FORMAT_ARGB32, glyph.w, glyph.h, glyph.pitch));
   // Whole pixels keep the bitmap sharp.
   const int left = (picture.Width - glyph.w) / 2;
   const int top = (picture.Height - glyph.h) / 2;
@@ -96,7 +97,8 @@ void Paint(const Picture& picture, const EmojiFont& font, const fs::path& file) 
 
   cairo_surface_flush(surface.get());
   const int byteCount = cairo_image_surface_get_stride(surface.get()) * height;
-  if (IsBlank(cairo_image_surface_get_data(surface.get()), byteCount)) throw std::runtime_error("draws nothing");
+  if (IsBlank(cairo_image_surface_get_data(surface.get()), byteCount))
+    throw std::runtime_error("draws nothing");
 
   fs::create_directories(file.parent_path());
   const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str());

@@ -115,7 +115,8 @@ Json IndexPictures(const fs::path& art) {
   Json::Object index;
   for (const fs::directory_entry& folder : fs::directory_iterator(art)) {
     if (!folder.is_directory()) continue;
-    for (const Picture& picture : ListPictures(folder)) index.emplace_back(picture.Address, Describe(picture));
+    for (const Picture& picture : ListPictures(folder))
+      index.emplace_back(picture.Address, Describe(picture));
   }
   std::ranges::sort(index, {}, &Json::Member::first);
   return index;

@@ -52,7 +52,9 @@ class Band {
     fluid_synth_cc(synth_.get(), channel, ReverbControl, Roomy);
   }
 
-  void Play(const KeyEvent& event) { fluid_synth_noteon(synth_.get(), event.Channel, event.Key, event.Velocity); }
+  void Play(const KeyEvent& event) {
+    fluid_synth_noteon(synth_.get(), event.Channel, event.Key, event.Velocity);
+  }
 
   void RecordUntil(Wave& wave, std::size_t frame) {
     const std::size_t recorded = wave.Samples.size() / Stereo;
@@ -88,7 +90,8 @@ Form FormOf(const JsonReader& score) {
 
 void AddTrack(std::vector<KeyEvent>& events, int channel, const JsonReader& track, const Form& form) {
   const std::vector<Phrase> bars = track["bars"].List(ReadPhrase);
-  if (bars.empty() || form.Bars % bars.size() != 0) track["bars"].Fail("must fit the loop a whole number of times");
+  if (bars.empty() || form.Bars % bars.size() != 0)
+    track["bars"].Fail("must fit the loop a whole number of times");
   const int velocity = track["velocity"].AtLeast(1);
   const bool pedal = track.Get("pedal", false);
 
@@ -114,7 +117,8 @@ Wave RenderMusic(const JsonReader& score, const std::filesystem::path& soundFont
     AddTrack(events, channel++, track, form);
   }
   // A key is let go before it is struck again.
-  std::ranges::sort(events, {}, [](const KeyEvent& e) { return std::tie(e.Frame, e.Velocity, e.Channel, e.Key); });
+  std::ranges::sort(events, {},
+                    [](const KeyEvent& e) { return std::tie(e.Frame, e.Velocity, e.Channel, e.Key); });
 
   Wave wave{.Channels = Stereo};
   for (const KeyEvent& event : events) {
