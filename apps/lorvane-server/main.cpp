@@ -1,0 +1,52 @@
+// Runs the game's backend alone, for several games to share.
+
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "server/local_server.h"
+
+int main(int argc, char** argv) {
+  using namespace lorvane::server;
+
+  std::string database;
+  std::string seed;
+  ListenOptions listen{.Port = 8470, .Threads = 16};
+
+  CLI::App app("The Lorvane server. Start games with --backend URL to share it.");
+  app.set_version_flag("--version", "lorvane-server " LORVANE_VERSION);
+  app.failure_message([](const CLI::App*, const CLI::Error& error) {
+    return fmt::format("lorvane-server: {}\n", error.what());
+  });
+  app.add_option("--db", database, "The database file, created if missing")->required();
+  app.add_option("--host", listen.Host, "The address to listen on")->capture_default_str();
+  app.add_option("--port", listen.Port, "The port; 0 takes a free one")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 65535));
+  app.add_option("--seed", seed, "Players, teams and seasons to put in a database that has no player yet")
+      ->check(CLI::ExistingFile);
+  CLI11_PARSE(app, argc, argv);
+
+  // Blocked before any thread starts, so that only the wait below receives them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  try {
+    LocalServer server(database, [] { return std::time(nullptr); }, listen);
+    if (!seed.empty() && !server.Controls().HasPlayers()) server.Controls().SeedFromFile(seed);
+    fmt::print("Listening on {}\n", server.Url());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "lorvane-server: {}\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,10 @@
+// The teams' league.
+#pragma once
+
+#include "server/route.h"
+
+namespace lorvane::server {
+
+Routes LeagueRoutes();
+
+}  // namespace lorvane::server

@@ -1,0 +1,10 @@
+// The players' tournament.
+#pragma once
+
+#include "server/route.h"
+
+namespace lorvane::server {
+
+Routes TournamentRoutes();
+
+}  // namespace lorvane::server

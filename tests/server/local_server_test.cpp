@@ -1,0 +1,81 @@
+#include "server/local_server.h"
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "support/server/test_service.h"
+
+namespace lorvane::server {
+namespace {
+
+constexpr const char* LoginBody = R"({"gid":"game","ugid":"ada","did":"device"})";
+
+class LocalServerTest : public testing::Test {
+ protected:
+  httplib::Result LogIn(const std::string& body = LoginBody) {
+    return client_.Post("/User/Login?tag_game_id=game", {{"Vantor-Test", "yes"}}, body, "application/json");
+  }
+
+  LocalServer server_{":memory:", [] { return TestService::Start().UnixSeconds(); }};
+  httplib::Client client_{server_.Url()};
+};
+
+TEST_F(LocalServerTest, AnswersOverHttpAndLogsTheRequestAsSent) {
+  server_.Controls().TakeRequestLog();
+  const auto response = LogIn();
+  ASSERT_TRUE(response);
+  EXPECT_EQ(Json::Parse(response->body)["s"].Or(0), 1);
+  EXPECT_TRUE(response->get_header_value("Date").ends_with(" GMT"));
+
+  const auto log = server_.Controls().TakeRequestLog();
+  ASSERT_EQ(log.size(), 1U);
+  EXPECT_EQ(log[0].Target, "/User/Login?tag_game_id=game");
+  EXPECT_EQ(log[0].Header("vantor-test"), "yes");
+  EXPECT_EQ(log[0].Body, LoginBody);
+
+  EXPECT_EQ(client_.Get("/com.example.game.dev")->body, "0");
+  EXPECT_EQ(client_.Get("/User/Login")->status, 404);
+  EXPECT_EQ(LogIn(std::string(200'000, ' '))->status, 413);
+}
+
+TEST_F(LocalServerTest, AFaultLastsForItsCallsAndCarriesNothingOut) {
+  server_.Controls().SetFault("/User/Login", "503", 2);
+  EXPECT_EQ(LogIn()->status, 503);
+  EXPECT_EQ(LogIn()->status, 503);
+
+  server_.Controls().SetFault("*", "envelope-4", 1);
+  EXPECT_EQ(LogIn()->body, R"({"s":4})");
+  EXPECT_FALSE(server_.Controls().HasPlayers());
+  EXPECT_EQ(LogIn()->status, 200);
+
+  server_.Controls().SetFault("/User/Login", "silent");
+  client_.set_read_timeout(std::chrono::milliseconds(100));
+  EXPECT_EQ(LogIn().error(), httplib::Error::Read);
+}
+
+TEST_F(LocalServerTest, RefusesAPortInUse) {
+  const int port = std::stoi(server_.Url().substr(server_.Url().rfind(':') + 1));
+  EXPECT_THROW(LocalServer(":memory:", [] { return 0; }, {.Port = port}), std::runtime_error);
+}
+
+TEST(ServerDeathTest, AcknowledgedWritesSurviveAKill) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lorvane-server-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const Json::Object point{{"sid", TestService::TournamentSeason}, {"s", 1}};
+  const auto token = TestService(folder / "server.db").LogIn("ada");
+
+  const auto scoreThenDie = [&] {
+    TestService service(folder / "server.db");
+    service.Post(token, "/Leaderboard/AddScore", point);
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(scoreThenDie(), testing::KilledBySignal(SIGKILL), "");
+
+  EXPECT_EQ(TestService(folder / "server.db").Post(token, "/Leaderboard/AddScore", point)["ns"].Or(0.0), 2);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace lorvane::server
