@@ -9,6 +9,17 @@
 namespace lorvane::inline engine {
 namespace {
 
+// Held by both scopes, so that neither remembers the other once it is gone.
+class ScopeLink final : public Subscription::Target {
+ public:
+  explicit ScopeLink(TaskScope& inner) : inner_(inner) {}
+
+ private:
+  void OnEnd() override { inner_.End(); }
+
+  TaskScope& inner_;
+};
+
 Task<> ReportingErrors(Task<> task, Callback<void(std::exception_ptr)> onError) {
   try {
     co_await std::move(task);
@@ -42,12 +53,9 @@ void TaskScope::End() {
 }
 
 void TaskScope::EndWith(TaskScope& outer) {
-  // Either side may go first; the link then finds nothing left to end.
-  const auto link = std::make_shared<TaskScope*>(this);
-  outerScopeLink_.Add(Subscription([link] { *link = nullptr; }));
-  outer.innerScopes_.Add(Subscription([link] {
-    if (*link) (*link)->End();
-  }));
+  const auto link = std::make_shared<ScopeLink>(*this);
+  outerScopeLink_.Add(Subscription(link));
+  outer.innerScopes_.Add(Subscription(link));
 }
 
 std::size_t TaskScope::Count() const { return HasEnded() ? 0 : tasks_.State()->BackgroundCount(); }
