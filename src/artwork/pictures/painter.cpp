@@ -31,12 +31,10 @@ class EmojiFont {
     if (!font_) throw std::runtime_error(TTF_GetError());
   }
 
-  // With premultiplied alpha, which is how Cairo takes it.
+  // Colour glyphs arrive with premultiplied alpha, which is how Cairo takes them.
   Glyph Render(const std::string& emoji) const {
     Glyph glyph(TTF_RenderUTF8_Blended(font_.get(), emoji.c_str(), {255, 255, 255, 255}));
     if (!glyph) throw std::runtime_error(TTF_GetError());
-    SDL_PremultiplyAlpha(glyph->w, glyph->h, SDL_PIXELFORMAT_ARGB8888, glyph->pixels, glyph->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, glyph->pixels, glyph->pitch);
     const bool isSeveral = glyph->w > glyph->h * 3 / 2;
     if (isSeveral || IsBlank(glyph->pixels, glyph->pitch * glyph->h)) {
       throw std::runtime_error(fmt::format("\"{}\" is not one emoji of the font", emoji));
