@@ -19,6 +19,8 @@ class LoopTest : public testing::Test {
 
   LoopTest();
   ~LoopTest() override;
+  // Ends the tasks while the members of the derived fixture, which they may use, are still there.
+  void TearDown() override { Tasks.End(); }
 
   void StepFrames(int frames = 1);
   // Steps whole frames until this much real time has passed.
