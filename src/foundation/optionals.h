@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/random.h"
+#include "foundation/utilities/lists.h"
 
 namespace lorvane::inline foundation::optionals {
 
@@ -87,8 +87,8 @@ auto FirstOptional(Range&& source) {
 // Any element, under the rule of OfNullable. A list of one takes no draw.
 template <std::ranges::random_access_range List>
 std::optional<std::ranges::range_value_t<List>> RandomOptional(const List& source, Random& random) {
-  if (std::empty(source)) return std::nullopt;
-  return OfNullable(source[std::size(source) == 1 ? 0 : random.Index(std::size(source))]);
+  const auto picked = GetRandomWithIndex(source, random);
+  return picked ? OfNullable(picked->Item) : std::nullopt;
 }
 
 }  // namespace lorvane::inline foundation::optionals
