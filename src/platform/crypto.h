@@ -21,8 +21,10 @@ class ICrypto {
 
   // AES-128 in CBC mode with PKCS7 padding; the key and the vector are one block each. A wrong size or
   // bad padding throws CryptoError.
-  virtual std::string Encrypt(std::string_view plain, std::string_view key, std::string_view vector) const = 0;
-  virtual std::string Decrypt(std::string_view cipher, std::string_view key, std::string_view vector) const = 0;
+  virtual std::string Encrypt(std::string_view plain, std::string_view key,
+                              std::string_view vector) const = 0;
+  virtual std::string Decrypt(std::string_view cipher, std::string_view key,
+                              std::string_view vector) const = 0;
 
   virtual std::string Sha256(std::string_view bytes) const = 0;
   virtual std::string Md5(std::string_view bytes) const = 0;

@@ -18,7 +18,8 @@ void Faults::Set(std::string_view target, std::string_view mode) {
   if (found == targets_.end()) throw std::invalid_argument(fmt::format("No fault target \"{}\"", target));
   auto& [modes, current] = found->second;
   if (mode != Off && std::ranges::find(modes, mode) == modes.end()) {
-    throw std::invalid_argument(fmt::format("The modes of {} are {} and {}", target, fmt::join(modes, ", "), Off));
+    throw std::invalid_argument(
+        fmt::format("The modes of {} are {} and {}", target, fmt::join(modes, ", "), Off));
   }
   current = mode;
 }

@@ -21,7 +21,8 @@ class IFiles {
   virtual bool Exists(const std::filesystem::path& file) const = 0;
   virtual std::string Read(const std::filesystem::path& file) const = 0;
   // Fewer bytes when the file ends first.
-  virtual std::string ReadRange(const std::filesystem::path& file, std::size_t offset, std::size_t count) const = 0;
+  virtual std::string ReadRange(const std::filesystem::path& file, std::size_t offset,
+                                std::size_t count) const = 0;
   // The full paths of a folder's files, sorted; none when there is no such folder.
   virtual std::vector<std::filesystem::path> List(const std::filesystem::path& folder) const = 0;
 

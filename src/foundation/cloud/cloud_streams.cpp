@@ -23,7 +23,9 @@ class CloudAppStream final : public RepeatableStream<ICloudAppStream> {
 
 class CloudAuthUserStream final : public RepeatableStream<ICloudAuthUserStream> {
   void OnInjected() override {
-    const auto users = [this] { return auth_->StateChanged().Select([this] { return auth_->CurrentUser(); }); };
+    const auto users = [this] {
+      return auth_->StateChanged().Select([this] { return auth_->CurrentUser(); });
+    };
     SetObservable(appStream_->Select(users).Switch());
   }
 

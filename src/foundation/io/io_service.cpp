@@ -28,8 +28,8 @@ Result<void> IoService::SafeDeleteFile(const fs::path& path) {
   return Try([&] { files_.Delete(path); });
 }
 
-Result<void> IoService::SafeCopyFileIfPresent(const fs::path& from, const fs::path& to, FailureLogging logging,
-                                              bool overwrite) {
+Result<void> IoService::SafeCopyFileIfPresent(const fs::path& from, const fs::path& to,
+                                              FailureLogging logging, bool overwrite) {
   const auto copy = [&] {
     const std::string bytes = files_.Read(from);
     if (!overwrite && files_.Exists(to)) {

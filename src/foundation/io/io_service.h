@@ -56,8 +56,9 @@ class IIoService {
   virtual Result<void> SafeWriteText(const DataFile& file, std::string_view text) = 0;
   virtual Result<void> SafeDeleteFile(const std::filesystem::path& path) = 0;
 
-  virtual Result<void> SafeCopyFileIfPresent(const std::filesystem::path& from, const std::filesystem::path& to,
-                                             FailureLogging logging, bool overwrite) = 0;
+  virtual Result<void> SafeCopyFileIfPresent(const std::filesystem::path& from,
+                                             const std::filesystem::path& to, FailureLogging logging,
+                                             bool overwrite) = 0;
 
   template <class Deserialize>
   Result<Deserialized<Deserialize>> SafeReadFileAndConvert(const DataFile& file, Deserialize deserialize) {
@@ -65,7 +66,8 @@ class IIoService {
   }
 
   template <class Deserialize, class MakeDefault>
-  Deserialized<Deserialize> SafeReadFileAndConvertIfPresentOrDefault(const DataFile& file, Deserialize deserialize,
+  Deserialized<Deserialize> SafeReadFileAndConvertIfPresentOrDefault(const DataFile& file,
+                                                                     Deserialize deserialize,
                                                                      MakeDefault makeDefault,
                                                                      FailureLogging logging = {}) {
     auto read = LogIfExceptionAndCondition(SafeReadFileAndConvert(file, std::move(deserialize)), logging);
@@ -75,25 +77,29 @@ class IIoService {
 
   template <class T, class Deserialize, class MakeDefault>
   T SafeReadFileAndConvertIfPresentOrTryOldPathOrDefault(const DataFile& file, Deserialize deserialize,
-                                                         const Migration<T>& migration, MakeDefault makeDefault,
+                                                         const Migration<T>& migration,
+                                                         MakeDefault makeDefault,
                                                          FailureLogging logging = {}) {
     const auto migrate = [&] {
       return LogIfExceptionAndCondition(SafeReadFileAndConvert(migration.OldFile, migration.Convert), logging)
-          .DoIf(migration.Serialize != nullptr, [&](const T& value) { SaveMigrated(value, file, migration, logging); })
+          .DoIf(migration.Serialize != nullptr,
+                [&](const T& value) { SaveMigrated(value, file, migration, logging); })
           .OrLazy(makeDefault);
     };
     return SafeReadFileAndConvertIfPresentOrDefault(file, std::move(deserialize), migrate, logging);
   }
 
   template <class T, class Serialize>
-  Result<void> SafeSerializeToStringAndWriteDataToFile(const T& data, Serialize serialize, const DataFile& file) {
+  Result<void> SafeSerializeToStringAndWriteDataToFile(const T& data, Serialize serialize,
+                                                       const DataFile& file) {
     const auto text = Try([&] { return std::invoke(serialize, data); });
     return text.IsOk() ? SafeWriteText(file, text.Value()) : Result<void>::Err(text.Error());
   }
 
  private:
   template <class T>
-  void SaveMigrated(const T& value, const DataFile& file, const Migration<T>& migration, FailureLogging logging) {
+  void SaveMigrated(const T& value, const DataFile& file, const Migration<T>& migration,
+                    FailureLogging logging) {
     auto outcome = SafeSerializeToStringAndWriteDataToFile(value, migration.Serialize, file);
     if (outcome.IsOk() && migration.DeleteOldFile) outcome = SafeDeleteFile(migration.OldFile.Path);
     LogIfExceptionAndCondition(outcome, logging.OtherFailures);

@@ -12,11 +12,13 @@ using platform::ICloudRemoteConfig;
 RemoteConfigException::RemoteConfigException(std::string_view key)
     : std::runtime_error(fmt::format("Cannot get value for key '{}'.", key)) {}
 
-FetchedRemoteConfig::FetchedRemoteConfig(std::shared_ptr<const ICloudRemoteConfig> instance, Json defaultConfig)
+FetchedRemoteConfig::FetchedRemoteConfig(std::shared_ptr<const ICloudRemoteConfig> instance,
+                                         Json defaultConfig)
     : instance_(std::move(instance)), defaultConfig_(std::move(defaultConfig)) {}
 
 template <class T>
-T FetchedRemoteConfig::Read(T (ICloudRemoteConfig::*view)(std::string_view) const, std::string_view key) const {
+T FetchedRemoteConfig::Read(T (ICloudRemoteConfig::*view)(std::string_view) const,
+                            std::string_view key) const {
   try {
     return (*instance_.*view)(key);
   } catch (const std::exception&) {
@@ -25,12 +27,20 @@ T FetchedRemoteConfig::Read(T (ICloudRemoteConfig::*view)(std::string_view) cons
   }
 }
 
-std::int64_t FetchedRemoteConfig::GetLong(std::string_view key) const { return Read(&ICloudRemoteConfig::GetLong, key); }
+std::int64_t FetchedRemoteConfig::GetLong(std::string_view key) const {
+  return Read(&ICloudRemoteConfig::GetLong, key);
+}
 
-double FetchedRemoteConfig::GetDouble(std::string_view key) const { return Read(&ICloudRemoteConfig::GetDouble, key); }
+double FetchedRemoteConfig::GetDouble(std::string_view key) const {
+  return Read(&ICloudRemoteConfig::GetDouble, key);
+}
 
-bool FetchedRemoteConfig::GetBool(std::string_view key) const { return Read(&ICloudRemoteConfig::GetBool, key); }
+bool FetchedRemoteConfig::GetBool(std::string_view key) const {
+  return Read(&ICloudRemoteConfig::GetBool, key);
+}
 
-std::string FetchedRemoteConfig::GetString(std::string_view key) const { return Read(&ICloudRemoteConfig::GetString, key); }
+std::string FetchedRemoteConfig::GetString(std::string_view key) const {
+  return Read(&ICloudRemoteConfig::GetString, key);
+}
 
 }  // namespace lorvane::inline foundation

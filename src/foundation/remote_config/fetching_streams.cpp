@@ -15,16 +15,22 @@ Observable<RemoteConfigPtr> RemoteConfigStream::GetStream(PreviousFetch previous
     log::Exception(error);
     return Observable<RemoteConfigPtr>::Return(Defaults());
   };
-  return appStream_->Select([this, previous] { return Activations(previous); }).Switch().Select(fetched).Catch(fallBack);
+  return appStream_->Select([this, previous] { return Activations(previous); })
+      .Switch()
+      .Select(fetched)
+      .Catch(fallBack);
 }
 
-RemoteConfigPtr RemoteConfigStream::Defaults() const { return std::make_shared<DefaultConfigImpl>(*defaultConfig_); }
+RemoteConfigPtr RemoteConfigStream::Defaults() const {
+  return std::make_shared<DefaultConfigImpl>(*defaultConfig_);
+}
 
 Observable<Unit> RemoteConfigStream::Activations(PreviousFetch previous) {
   using Step = Observable<Unit>;
   const Seconds cacheExpiration = IsDebugBuild ? Seconds::zero() : service_->DefaultCacheExpiration();
   const Step setDefaults = Step::FromTask([this] { return service_->SetDefaultsAsync(*defaultConfig_); });
-  const Step fetch = Step::FromTask([this, cacheExpiration] { return service_->FetchAsync(cacheExpiration); });
+  const Step fetch =
+      Step::FromTask([this, cacheExpiration] { return service_->FetchAsync(cacheExpiration); });
   const Step activate = Step::FromTask([this] { return service_->ActivateAsync(); });
 
   const Step renew = fetch.SelectMany([activate] { return activate; });
@@ -32,9 +38,13 @@ Observable<Unit> RemoteConfigStream::Activations(PreviousFetch previous) {
   return setDefaults.SelectMany([activations] { return activations; });
 }
 
-void RemoteConfigNoWaitStream::OnInjected() { SetObservable(GetStream(PreviousFetch::Activate).StartWith(Defaults())); }
+void RemoteConfigNoWaitStream::OnInjected() {
+  SetObservable(GetStream(PreviousFetch::Activate).StartWith(Defaults()));
+}
 
-void RemoteConfigWaitOldFetchAndReloadStream::OnInjected() { SetObservable(GetStream(PreviousFetch::Activate)); }
+void RemoteConfigWaitOldFetchAndReloadStream::OnInjected() {
+  SetObservable(GetStream(PreviousFetch::Activate));
+}
 
 void RemoteConfigWaitNewRemoteStream::OnInjected() { SetObservable(GetStream(PreviousFetch::Skip)); }
 

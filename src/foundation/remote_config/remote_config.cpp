@@ -16,7 +16,8 @@ Json LoadDefaultConfig() {
 
 int IRemoteConfig::GetInt(std::string_view key) const {
   const std::int64_t value = GetLong(key);
-  if (!std::in_range<int>(value)) throw std::overflow_error(fmt::format("{} is too large for '{}'", value, key));
+  if (!std::in_range<int>(value))
+    throw std::overflow_error(fmt::format("{} is too large for '{}'", value, key));
   return static_cast<int>(value);
 }
 

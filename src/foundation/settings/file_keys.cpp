@@ -47,7 +47,8 @@ FileKeys LoadFileKeys(const Settings& settings, platform::IFiles& files, platfor
   const FileKeys configured{settings.Get(KeyName, ""), settings.Get(VectorName, "")};
   if (IsUsable(configured)) return configured;
   if (!configured.Key.empty() || !configured.Vector.empty()) {
-    log::Error("Ignoring the settings {} and {}: both must be {} characters long", KeyName, VectorName, Length);
+    log::Error("Ignoring the settings {} and {}: both must be {} characters long", KeyName, VectorName,
+               Length);
   }
   return InstallationKeys(files, crypto);
 }

@@ -21,7 +21,8 @@ bool CanReplace(const Json& packaged, const Json& value) {
 Json ReadOverrides(const Json& packaged, const platform::IFiles& files) {
   const JsonReader overrides = JsonReader::Parse(files.ReadText(OverrideFile), OverrideFile);
   for (const auto& [key, value] : overrides.Members()) {
-    if (!CanReplace(packaged[key], value.Value())) value.Fail("expected a value like " + packaged[key].Dump());
+    if (!CanReplace(packaged[key], value.Value()))
+      value.Fail("expected a value like " + packaged[key].Dump());
   }
   return overrides.Value();
 }

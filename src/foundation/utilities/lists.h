@@ -30,7 +30,8 @@ void Shuffle(List& list, Random& random) {
 
 // A list of one takes no draw.
 template <std::ranges::random_access_range List>
-std::optional<Indexed<std::ranges::range_value_t<List>>> GetRandomWithIndex(const List& list, Random& random) {
+std::optional<Indexed<std::ranges::range_value_t<List>>> GetRandomWithIndex(const List& list,
+                                                                            Random& random) {
   if (std::empty(list)) return std::nullopt;
   const std::size_t index = std::size(list) == 1 ? 0 : random.Index(std::size(list));
   return {{index, list[index]}};
