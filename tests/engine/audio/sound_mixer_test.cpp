@@ -1,0 +1,81 @@
+#include "engine/audio/sound_mixer.h"
+
+#include <cstdlib>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/sound_loop.h"
+#include "engine/core/packaged.h"
+#include "support/engine/fake_sound_device.h"
+#include "support/engine/loop_test.h"
+#include "support/engine/recorder.h"
+
+namespace lorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::FloatEq;
+
+using SoundMixerTest = LoopTest;
+
+const std::filesystem::path& ClickFile() {
+  static const auto file = PackagedFolder() / "sound/click.wav";
+  return file;
+}
+
+TEST_F(SoundMixerTest, AGroupsLevelReachesItsOwnVoicesWhileTheyPlay) {
+  auto owned = std::make_unique<FakeSoundDevice>();
+  const FakeSoundDevice& device = *owned;
+  SoundMixer mixer(std::move(owned));
+  mixer.PlayOneShot({"click"}, "effects");
+  {
+    SoundLoop music(mixer, "music");
+    music.Play(std::make_shared<Sound>("tune"));
+    music.SetVolume(0.5f);
+    mixer.SetDecibels("music", -20);
+    EXPECT_THAT(device.Gains(),
+                ElementsAre(testing::Pair("click", 1), testing::Pair("tune", FloatEq(0.05f))));
+  }
+  mixer.SetDecibels("effects", SilentDecibels);
+  EXPECT_THAT(device.Gains(), ElementsAre(testing::Pair("click", 0)));
+}
+
+TEST_F(SoundMixerTest, WithNoDeviceSoundsAreStillReported) {
+  setenv("SDL_AUDIODRIVER", "none-such", 1);
+  SoundMixer mixer(OpenSpeakers());
+  const Recorder started(mixer.Started().Select(&StartedSound::Address));
+  SoundLoop music(mixer, "music");
+  music.Play(std::make_shared<Sound>("tune"));
+  music.SetVolume(0);
+  mixer.PlayOneShot({"click"}, "effects");
+  EXPECT_THAT(started.Values, ElementsAre("tune", "click"));
+  EXPECT_TRUE(Log.Contains("without sound"));
+}
+
+TEST_F(SoundMixerTest, TheSpeakersPlayALoopUntilItIsStopped) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto speakers = OpenSpeakers();
+  ASSERT_TRUE(speakers);
+  speakers->Start(VoiceId{1}, {"click", ClickFile()}, true, 1);
+  EXPECT_TRUE(speakers->IsPlaying(VoiceId{1}));
+  speakers->Stop(VoiceId{1});
+  EXPECT_FALSE(speakers->IsPlaying(VoiceId{1}));
+}
+
+TEST(WavLength, ComesFromTheHeaderUnlessTheFileIsCutShort) {
+  const std::string bytes = ReadWholeFile(ClickFile());
+  constexpr double MonoBytesPerSecond = 44100 * 2;
+  EXPECT_NEAR(ReadWavLength(ClickFile()).value().count(), bytes.size() / MonoBytesPerSecond, 0.001);
+
+  const auto cut = std::filesystem::path(testing::TempDir()) / fmt::format("cut-{}.wav", getpid());
+  for (const std::size_t size : {std::size_t{0}, std::size_t{20}, bytes.size() - 1}) {
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, size);
+    EXPECT_FALSE(ReadWavLength(cut)) << size;
+  }
+  std::filesystem::remove(cut);
+  EXPECT_FALSE(ReadWavLength(cut));
+}
+
+}  // namespace
+}  // namespace lorvane
