@@ -1,0 +1,50 @@
+// The screens on which something can be paid for or reported.
+#pragma once
+
+namespace lorvane::contracts {
+
+enum class ViewName {
+  Home = 0,
+  Game = 1,
+  EndGame = 2,
+  Badges = 3,
+  BadgesObtain = 4,
+  ChapterSelection = 5,
+  ChapterUnlocked = 6,
+  Collection = 7,
+  Shop = 8,
+  SimpleMessage = 9,
+  Definition = 101,
+  BadgesTuto = 301,
+  BadgesShare = 302,
+  LevelSelection = 501,
+  SpecialOffer = 801,
+  SpecialOfferStopAds = 802,
+  Settings = 1000,
+  Gdpr = 1001,
+  Help = 1002,
+  LanguageSelection = 1003,
+  LanguageConfirmation = 1004,
+  Pause = 1005,
+  DailyPuzzleCalendar = 1006,
+  DailyPuzzleCalendarHelp = 1007,
+  DailyPuzzleEndGame = 1008,
+  SettingsTutorial = 1009,
+  RatingConfirmation = 1101,
+  WelcomeBack = 1102,
+  DailyBonus = 1103,
+  QuitConfirmation = 1104,
+  DailyRewarded = 1105,
+  UpdateReward = 1106,
+  AskConnection = 1201,
+  SignIn = 1202,
+  SignInLoading = 1203,
+  SignInMaybeAlreadyConnected = 1204,
+  RewardedCompleted = 3501,
+  PostShop = 3601,
+  CrossPromoPopup = 3701,
+  PiggyBankPopup = 3801,
+  ExpertModeExplanationPopup = 3901,
+};
+
+}  // namespace lorvane::contracts

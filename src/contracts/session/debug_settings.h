@@ -1,0 +1,20 @@
+// The switches of the debug console that the game itself reads. They last until the process ends.
+#pragma once
+
+namespace lorvane::contracts {
+
+struct DebugSettings {
+  bool DontSave = false;
+  bool AllowLockedPuzzleAccess = false;
+
+  bool AutomaticArrangement = true;
+  bool AutomaticBountyArrangement = true;
+  bool DynamicGapAndMarginSizes = true;
+  bool CenteringOfWordsSmallerThanTheirColumn = false;
+
+  // From 0 up, these replace what a result popup shows, but not what it pays.
+  int CoinsRewardDisplayOverride = -1;
+  int TrophiesRewardDisplayOverride = -1;
+};
+
+}  // namespace lorvane::contracts
