@@ -1,0 +1,153 @@
+#include "engine/render/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/font.h"
+
+namespace lorvane::inline engine {
+namespace {
+
+constexpr int LargestSheet = 4096;
+// A picture that would take more than this share of the sheet's side gets a texture of its own.
+constexpr float LargestSharedSide = 0.3f;
+constexpr std::uint64_t FramesKeptUnused = 300;
+constexpr int ShelfHeightStep = 8;
+constexpr float LargestGlyph = 1000;
+// Glyph sizes are told apart to this fraction of a pixel.
+constexpr float GlyphSizeSteps = 8;
+constexpr Rect WholeTexture{{0, 1}, {1, 0}};
+
+std::uint64_t InSteps(float pixels) {
+  return static_cast<std::uint64_t>(std::lround(std::clamp(pixels, 0.f, LargestGlyph) * GlyphSizeSteps));
+}
+
+}  // namespace
+
+float ScaleStep(float scale) {
+  constexpr float StepsPerDoubling = 4;
+  constexpr float Tolerance = 0.05f;
+  constexpr float Smallest = 1.f / 32;
+  return std::exp2(std::ceil(std::log2(std::max(Smallest, scale)) * StepsPerDoubling - Tolerance) /
+                   StepsPerDoubling);
+}
+
+Atlas::Atlas(const Font& font, int side) : font_(font), sheet_{Bitmap(Vec2i{side})} { Clear(); }
+
+void Atlas::Clear() {
+  shelves_.clear();
+  glyphs_.clear();
+  std::erase_if(pictures_, [](const auto& entry) { return !entry.second.OwnTexture; });
+  full_ = false;
+  solid_ = Rect::Around(Pack(Bitmap({2, 2}, Pixel::From(Color::White()))).Uv.Center(), {0, 0});
+}
+
+void Atlas::Grow() {
+  if (sheet_.Pixels.Size().x < LargestSheet) sheet_ = {Bitmap(sheet_.Pixels.Size() * 2)};
+  Clear();
+}
+
+void Atlas::EndFrame() {
+  ++frame_;
+  std::erase_if(pictures_, [this](const auto& keyed) {
+    const PictureEntry& entry = keyed.second;
+    return entry.Owner.expired() || (entry.OwnTexture && frame_ - entry.LastFrame > FramesKeptUnused);
+  });
+}
+
+TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit) {
+  Vec2i size{0};
+  if (const auto pixels = sprite.Pixels(); pixels && !pixels->IsEmpty()) {
+    const Vec2 wanted = glm::round(sprite.Size() * ScaleStep(scale) * pixelsPerUnit);
+    size = glm::clamp(wanted, Vec2{1}, glm::min(Vec2{pixels->Size()}, Vec2{LargestSheet}));
+  } else if (!sprite.Recorded()) {
+    return {};
+  }
+
+  const std::shared_ptr<const void> identity = sprite.Identity();
+  const auto [found, added] = pictures_.try_emplace({identity.get(), size.x});
+  PictureEntry& entry = found->second;
+  if (added) {
+    entry.Owner = identity;
+    Prepare(entry, sprite, size);
+  }
+  entry.LastFrame = frame_;
+  return entry.Region;
+}
+
+void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size) {
+  Bitmap pixels;
+  if (!sprite.Recorded()) {
+    pixels = sprite.Pixels()->Shrunk(size);
+    pixels.BleedEdges();
+    if (std::max(size.x, size.y) <= LargestSharedSide * sheet_.Pixels.Size().x) {
+      entry.Region = Pack(pixels);
+      return;
+    }
+  }
+  entry.OwnTexture = std::make_unique<Texture>(Texture{std::move(pixels), sprite.Recorded(), {0, size.y}});
+  entry.Region = {entry.OwnTexture.get(), WholeTexture};
+}
+
+const GlyphRegion& Atlas::Find(char32_t character, float size, float spread, int subpixelStep) {
+  const std::uint64_t sizeSteps = InSteps(size);
+  const std::uint64_t spreadSteps = InSteps(spread);
+  const std::uint64_t key =
+      std::uint64_t{character} << 40 | sizeSteps << 24 | spreadSteps << 8 | subpixelStep;
+  const auto [found, added] = glyphs_.try_emplace(key);
+  if (!added || sizeSteps == 0) return found->second;
+
+  const GlyphPicture picture =
+      font_.Rasterize(character, sizeSteps / GlyphSizeSteps, spreadSteps / GlyphSizeSteps,
+                      static_cast<float>(subpixelStep) / SubpixelSteps);
+  if (!picture.Pixels.IsEmpty()) {
+    const Vec2 extent = picture.Pixels.Size();
+    const Vec2 bottomLeft = Vec2{picture.Bearing} - Vec2{0, extent.y};
+    found->second = {Pack(picture.Pixels), {bottomLeft, bottomLeft + extent}};
+  }
+  return found->second;
+}
+
+std::optional<Vec2i> Atlas::Reserve(Vec2i size) {
+  const Vec2i room = sheet_.Pixels.Size();
+  const int height = (size.y + ShelfHeightStep - 1) / ShelfHeightStep * ShelfHeightStep;
+  auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& candidate) {
+    const bool snug = candidate.Height >= height && candidate.Height <= height + height / 2;
+    return snug && candidate.Used + size.x <= room.x;
+  });
+  if (shelf == shelves_.end()) {
+    const int top = shelves_.empty() ? 0 : shelves_.back().Top + shelves_.back().Height;
+    if (top + height > room.y || size.x > room.x) return {};
+    shelf = shelves_.insert(shelves_.end(), {top, height});
+  }
+  shelf->Used += size.x;
+  return Vec2i{shelf->Used - size.x, shelf->Top};
+}
+
+TextureRegion Atlas::Pack(const Bitmap& bitmap) {
+  // The edge is repeated once all round, so that filtering never reaches a neighbour.
+  const Vec2i size = bitmap.Size();
+  const std::optional<Vec2i> corner = Reserve(size + 2);
+  if (!corner) {
+    full_ = true;
+    return {};
+  }
+  for (int y = 0; y < size.y + 2; ++y) {
+    const Pixel* const source = &bitmap.At(0, std::clamp(y - 1, 0, size.y - 1));
+    Pixel* const target = &sheet_.Pixels.At(corner->x, corner->y + y);
+    target[0] = source[0];
+    std::copy_n(source, size.x, target + 1);
+    target[size.x + 1] = source[size.x - 1];
+  }
+
+  Vec2i& stale = sheet_.StaleRows;
+  const Vec2i rows{corner->y, corner->y + size.y + 2};
+  stale = stale.x == stale.y ? rows : Vec2i{std::min(stale.x, rows.x), std::max(stale.y, rows.y)};
+
+  const Vec2 sheetSize = sheet_.Pixels.Size();
+  const Vec2 topLeft = Vec2{*corner + 1} / sheetSize;
+  const Vec2 bottomRight = Vec2{*corner + 1 + size} / sheetSize;
+  return {&sheet_, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+}
+
+}  // namespace lorvane::inline engine

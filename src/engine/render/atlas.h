@@ -1,0 +1,94 @@
+// Keeps every glyph and picture at the size it is shown. All but the largest share one texture, so that a
+// whole screen takes a few draw calls.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/sprite.h"
+
+namespace lorvane::inline engine {
+
+class Font;
+
+struct Texture {
+  // Empty for a recording, which the renderer draws into the texture.
+  Bitmap Pixels;
+  const Recording* Recorded = nullptr;
+  // The rows that the renderer has yet to upload, as [first, last).
+  Vec2i StaleRows{0};
+  // The renderer's own copy.
+  std::shared_ptr<void> OnDevice;
+};
+
+struct TextureRegion {
+  // Null if there is nothing to draw.
+  Texture* Source = nullptr;
+  // Min is the picture's bottom left corner, in the texture's coordinates (which run downwards).
+  Rect Uv;
+};
+
+struct GlyphRegion {
+  TextureRegion Region;
+  // In pixels around the pen's position, y up.
+  Rect Bounds;
+};
+
+class Atlas {
+ public:
+  // Glyphs come in this many versions, each a little further right, to space letters evenly.
+  static constexpr int SubpixelSteps = 3;
+
+  explicit Atlas(const Font& font, int side = 2048);
+
+  TextureRegion Solid() { return {&sheet_, solid_}; }
+  // For a sprite drawn at `scale` times its own size.
+  TextureRegion Find(const Sprite& sprite, float scale, float pixelsPerUnit);
+  const GlyphRegion& Find(char32_t character, float size, float spread, int subpixelStep);
+
+  // True once something did not fit. Regions found since then may be blank: make room and draw again.
+  bool IsFull() const { return full_; }
+  void Clear();
+  // Doubles the sheet and clears it, unless it is as large as every device allows.
+  void Grow();
+  // Lets go of large pictures that are gone or have not been drawn for a while.
+  void EndFrame();
+
+ private:
+  struct Shelf {
+    int Top = 0;
+    int Height = 0;
+    int Used = 0;
+  };
+  struct PictureEntry {
+    // Also keeps the key's address from being reused.
+    std::weak_ptr<const void> Owner;
+    TextureRegion Region;
+    std::unique_ptr<Texture> OwnTexture;
+    std::uint64_t LastFrame = 0;
+  };
+
+  void Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size);
+  std::optional<Vec2i> Reserve(Vec2i size);
+  TextureRegion Pack(const Bitmap& bitmap);
+
+  const Font& font_;
+  Texture sheet_;
+  std::vector<Shelf> shelves_;
+  Rect solid_;
+  bool full_ = false;
+  std::uint64_t frame_ = 0;
+  // By sprite and width in pixels.
+  std::map<std::pair<const void*, int>, PictureEntry> pictures_;
+  std::unordered_map<std::uint64_t, GlyphRegion> glyphs_;
+};
+
+// Rounds a scale up to one of a few steps for each doubling, so that an animation reuses a handful of sizes.
+float ScaleStep(float scale);
+
+}  // namespace lorvane::inline engine

@@ -1,0 +1,52 @@
+// A picture as graphics use it: a cheap shared handle, which may be empty.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/geometry.h"
+
+namespace lorvane::inline engine {
+
+class Bitmap;
+struct Recording;
+
+class Sprite {
+ public:
+  Sprite() = default;
+
+  // `size` and `slice` are in canvas units. The file is read when its pixels are first needed; if it is
+  // missing or damaged, that is logged once and nothing is drawn.
+  static Sprite FromFile(std::filesystem::path file, Vec2 size, Insets slice = {});
+  static Sprite FromBitmap(Bitmap bitmap, Vec2 size, Insets slice = {});
+  // From the bytes of a PNG or JPEG, one unit to a pixel. Empty if they are not a picture.
+  static Sprite Decode(std::string_view bytes);
+  // Drawing that was set aside, rendered to a texture when it is first shown.
+  static Sprite FromRecording(std::shared_ptr<const Recording> recording, Vec2 size);
+
+  explicit operator bool() const { return data_ != nullptr; }
+  bool operator==(const Sprite&) const = default;
+
+  Vec2 Size() const;
+  // The borders that keep their size when the picture is sliced.
+  Insets Slice() const;
+  // The file it comes from, if any.
+  std::filesystem::path File() const;
+  // Null for a recording and for a file that cannot be read.
+  std::shared_ptr<const Bitmap> Pixels() const;
+  // Opacity from 0 to 1 at `uv` (fractions from the bottom left); 1 where there are no pixels to read.
+  float AlphaAt(Vec2 uv) const;
+  const Recording* Recorded() const;
+  // Shared by all copies of this handle; lets caches notice that the picture is gone.
+  std::shared_ptr<const void> Identity() const;
+
+ private:
+  struct Data;
+  explicit Sprite(Data data);
+
+  std::shared_ptr<Data> data_;
+};
+
+}  // namespace lorvane::inline engine

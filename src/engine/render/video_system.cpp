@@ -1,0 +1,40 @@
+#include "engine/render/video_system.h"
+
+#include <string>
+#include <string_view>
+
+#include <SDL.h>
+
+namespace lorvane::inline engine {
+
+VideoSystem::VideoSystem(Output output) {
+  if (output == Output::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // With no window to close, an interrupt should simply end the process.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw DisplayError(std::string("No display: ") + SDL_GetError());
+
+  // Without a display SDL falls back to drawing where nobody can see it.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const bool chosenByUser = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+  if (!chosenByUser && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw DisplayError("No display: neither X11 nor Wayland can be reached");
+  }
+}
+
+VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+WindowHandle VideoSystem::OpenWindow(const char* title, Vec2i size) const {
+  constexpr Uint32 Flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  for (const Uint32 flags : {Flags | SDL_WINDOW_OPENGL, Flags}) {
+    SDL_Window* window =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (window) return {window, SDL_DestroyWindow};
+  }
+  throw DisplayError(std::string("No window can be opened: ") + SDL_GetError());
+}
+
+}  // namespace lorvane::inline engine
