@@ -59,7 +59,7 @@ class Loom {
   std::size_t WordCount() const { return threads_.size(); }
   bool Fits() const { return box_.Fits(); }
 
-  bool TryWeave(std::size_t candidate, Dice& dice) {
+  bool TryWeave(std::size_t candidate, Random& random) {
     const Word& word = candidates_[candidate];
     std::optional<Spot> best;
     int bestCost = 0;
@@ -67,7 +67,7 @@ class Loom {
       const auto crossings = CrossingsAt(word, spot);
       if (!crossings) continue;
       const int cost = BoxWith(word, spot).Cost() - CrossingGain * *crossings +
-                       static_cast<int>(dice.Below(PlacementNoise));
+                       static_cast<int>(random.Index(PlacementNoise));
       if (!best || cost < bestCost) {
         best = spot;
         bestCost = cost;
@@ -99,7 +99,7 @@ class Loom {
   static constexpr int Side = 2 * Centre + 1;
 
   struct Cell {
-    char16_t Letter = 0;
+    char32_t Letter = 0;
     std::uint8_t FirstThread = 0;
     bool IsCrossing = false;
   };
@@ -184,21 +184,21 @@ class Loom {
 
 // The candidates after the first: the wanted ones shuffled, long words tending to come early as they offer
 // the most crossings, then the reserves.
-std::vector<std::size_t> WeavingOrder(std::span<const Word> candidates, std::size_t wanted, Dice& dice) {
+std::vector<std::size_t> WeavingOrder(std::span<const Word> candidates, std::size_t wanted, Random& random) {
   constexpr std::size_t LengthNoise = 4;
   std::vector<std::size_t> order(candidates.size() - 1);
   std::iota(order.begin(), order.end(), 1);
   std::vector<std::size_t> priority(candidates.size());
-  for (std::size_t i = 1; i < wanted; ++i) priority[i] = candidates[i].size() + dice.Below(LengthNoise);
+  for (std::size_t i = 1; i < wanted; ++i) priority[i] = candidates[i].size() + random.Index(LengthNoise);
   std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return priority[i]; });
   return order;
 }
 
 // A word that finds no place may find one once another is in, so each success starts over.
-bool Fill(Loom& loom, std::vector<std::size_t> waiting, std::size_t wordCount, Dice& dice) {
+bool Fill(Loom& loom, std::vector<std::size_t> waiting, std::size_t wordCount, Random& random) {
   for (auto next = waiting.begin(); loom.WordCount() < wordCount;) {
     if (next == waiting.end()) return false;
-    if (loom.TryWeave(*next, dice)) {
+    if (loom.TryWeave(*next, random)) {
       waiting.erase(next);
       next = waiting.begin();
     } else {
@@ -210,14 +210,14 @@ bool Fill(Loom& loom, std::vector<std::size_t> waiting, std::size_t wordCount, D
 
 }  // namespace
 
-std::optional<Layout> WeaveCrossword(std::span<const Word> candidates, const CrosswordRules& rules, Dice& dice) {
+std::optional<Layout> WeaveCrossword(std::span<const Word> candidates, const CrosswordRules& rules, Random& random) {
   if (candidates.empty() || candidates.size() < rules.WordCount) return std::nullopt;
   if (std::ssize(candidates.front()) > MaxGridWidth) return std::nullopt;
 
   std::optional<Loom> best;
   for (int i = 0; i < Tries; ++i) {
     Loom loom(candidates, rules.MinOwnCells, i % 2 == 0);
-    if (!Fill(loom, WeavingOrder(candidates, rules.WordCount, dice), rules.WordCount, dice)) continue;
+    if (!Fill(loom, WeavingOrder(candidates, rules.WordCount, random), rules.WordCount, random)) continue;
     if (!best || loom.Cost() < best->Cost()) best = std::move(loom);
   }
   return best ? std::optional(best->ToLayout()) : std::nullopt;

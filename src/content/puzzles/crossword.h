@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "content/puzzles/dice.h"
+#include "content/puzzles/random.h"
 #include "content/puzzles/layout.h"
 
 namespace lorvane::content {
@@ -22,6 +22,6 @@ struct CrosswordRules {
 
 // The crossword with the largest cells that a number of tries find. It always holds the first candidate and
 // favours the early ones; its words keep the candidates' order.
-std::optional<Layout> WeaveCrossword(std::span<const Word> candidates, const CrosswordRules& rules, Dice& dice);
+std::optional<Layout> WeaveCrossword(std::span<const Word> candidates, const CrosswordRules& rules, Random& random);
 
 }  // namespace lorvane::content

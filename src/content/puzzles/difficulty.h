@@ -3,13 +3,15 @@
 
 #include <cstddef>
 
+#include "data/puzzle/puzzle_info.h"
+
 namespace lorvane::content {
 
 enum class Series { Main, Daily };
 
 inline constexpr std::size_t MainLevelCount = 2012;
 inline constexpr std::size_t DailyPuzzleCount = 500;
-inline constexpr std::size_t FirstWorldLevelCount = 12;
+inline constexpr std::size_t FirstWorldLevelCount = data::PuzzleInfo::FirstWorldNbLevel;
 
 inline constexpr std::size_t MinWordLength = 3;
 inline constexpr std::size_t MaxRackSize = 7;

@@ -1,22 +1,15 @@
 #include "content/puzzles/rack.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <set>
-#include <utility>
 
 namespace lorvane::content {
 namespace {
 
-Word Sorted(Word word) {
-  std::ranges::sort(word);
-  return word;
-}
-
 std::set<Word> SubsetsOf(const Word& letters) {
   std::set<Word> subsets{Word{}};
-  for (const char16_t letter : letters) {
+  for (const char32_t letter : letters) {
     for (const auto& subset : std::vector(subsets.begin(), subsets.end())) subsets.insert(subset + letter);
   }
   return subsets;
@@ -24,19 +17,14 @@ std::set<Word> SubsetsOf(const Word& letters) {
 
 }  // namespace
 
-Word RackFor(std::span<const Word> words) {
-  Word rack;
-  for (const auto& word : words) {
-    Word grown;
-    std::ranges::set_union(rack, Sorted(word), std::back_inserter(grown));
-    rack = std::move(grown);
-  }
-  return rack;
+Word SortedLetters(Word word) {
+  std::ranges::sort(word);
+  return word;
 }
 
 std::vector<Rack> FindRacks(std::span<const Word> vocabulary) {
   std::map<Word, std::vector<std::size_t>> anagrams;
-  for (std::size_t i = 0; i < vocabulary.size(); ++i) anagrams[Sorted(vocabulary[i])].push_back(i);
+  for (std::size_t i = 0; i < vocabulary.size(); ++i) anagrams[SortedLetters(vocabulary[i])].push_back(i);
 
   std::vector<Rack> racks;
   for (const auto& [letters, seeds] : anagrams) {

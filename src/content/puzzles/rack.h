@@ -16,8 +16,7 @@ struct Rack {
   std::vector<std::size_t> Words;
 };
 
-// The sorted letters of the smallest rack that spells every word.
-Word RackFor(std::span<const Word> words);
+Word SortedLetters(Word word);
 
 // One rack for each set of letters that a word of the vocabulary uses in full, in the order of their letters.
 std::vector<Rack> FindRacks(std::span<const Word> vocabulary);

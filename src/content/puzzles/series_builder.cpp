@@ -25,7 +25,7 @@ constexpr std::size_t WordNoise = 12;
 std::size_t WordsNeeded(const PuzzlePlan& plan) { return plan.WordCount + (plan.HasBounty ? 1 : 0); }
 
 bool IsPluralOf(const Word& word, const Word& other) {
-  return word.size() == other.size() + 1 && word.ends_with(u'S') && word.starts_with(other);
+  return word.size() == other.size() + 1 && word.ends_with(U'S') && word.starts_with(other);
 }
 
 // Finding CATS after CAT is no discovery.
@@ -55,7 +55,7 @@ std::vector<PuzzlePlan> Fallbacks(const PuzzlePlan& wanted) {
 }
 
 // `words` starts with one that uses the whole rack, and goes on in order of preference.
-std::optional<Layout> LayOut(std::vector<Word> words, const PuzzlePlan& plan, Dice& dice) {
+std::optional<Layout> LayOut(std::vector<Word> words, const PuzzlePlan& plan, Random& random) {
   if (words.size() < WordsNeeded(plan)) return std::nullopt;
   const auto bountyAt = static_cast<std::ptrdiff_t>(std::min<std::size_t>(2, words.size() - 1));
   const Word bounty = *(words.begin() + bountyAt);
@@ -68,7 +68,7 @@ std::optional<Layout> LayOut(std::vector<Word> words, const PuzzlePlan& plan, Di
   }
   if (plan.HasBounty) words.erase(words.begin() + bountyAt);
   words.resize(std::min(words.size(), plan.WordCount + ReserveWords));
-  auto crossword = WeaveCrossword(words, {plan.WordCount, plan.MinOwnCells}, dice);
+  auto crossword = WeaveCrossword(words, {plan.WordCount, plan.MinOwnCells}, random);
   if (crossword && plan.HasBounty) AddBountyBelow(*crossword, bounty);
   return crossword;
 }
@@ -78,17 +78,17 @@ std::optional<Layout> LayOut(std::vector<Word> words, const PuzzlePlan& plan, Di
 SeriesBuilder::SeriesBuilder(Series series, std::span<const Word> vocabulary, std::uint64_t seed)
     : series_(series),
       vocabulary_(vocabulary),
-      dice_(seed),
+      random_(seed),
       unusedRacks_(FindRacks(vocabulary)),
       history_(vocabulary.size()) {
   // Shuffled once, so that neighbours in a shortlist have nothing in common.
   for (auto left = unusedRacks_.size(); left > 1; --left) {
-    std::swap(unusedRacks_[left - 1], unusedRacks_[dice_.Below(left)]);
+    std::swap(unusedRacks_[left - 1], unusedRacks_[random_.Index(left)]);
   }
 }
 
 Layout SeriesBuilder::Compose(const std::vector<Word>& words) {
-  auto layout = WeaveCrossword(words, {words.size(), PlanPuzzle(series_, index_).MinOwnCells}, dice_);
+  auto layout = WeaveCrossword(words, {words.size(), PlanPuzzle(series_, index_).MinOwnCells}, random_);
   if (!layout) throw ContentError(fmt::format("the words of level {} make no crossword", index_ + 1));
   return Record(std::move(*layout));
 }
@@ -102,7 +102,7 @@ Layout SeriesBuilder::Generate() {
 
 std::optional<Layout> SeriesBuilder::TryPlan(const PuzzlePlan& plan) {
   for (const Rack* rack : ShortlistRacks(plan)) {
-    if (auto layout = LayOut(RankWords(*rack, plan), plan, dice_)) return layout;
+    if (auto layout = LayOut(RankWords(*rack, plan), plan, random_)) return layout;
   }
   return std::nullopt;
 }
@@ -112,7 +112,7 @@ std::optional<Layout> SeriesBuilder::TryPlan(const PuzzlePlan& plan) {
 std::vector<const Rack*> SeriesBuilder::ShortlistRacks(const PuzzlePlan& plan) {
   if (unusedRacks_.empty()) return {};
   std::vector<const Rack*> shortlist;
-  const auto start = dice_.Below(unusedRacks_.size());
+  const auto start = random_.Index(unusedRacks_.size());
   for (std::size_t i = 0; i < unusedRacks_.size() && shortlist.size() < ShortlistSize; ++i) {
     const Rack& rack = unusedRacks_[(start + i) % unusedRacks_.size()];
     if (rack.Letters.size() != plan.RackSize || rack.Words.size() < WordsNeeded(plan)) continue;
@@ -147,7 +147,7 @@ std::vector<Word> SeriesBuilder::RankWords(const Rack& rack, const PuzzlePlan& p
       continue;
     }
     byCost.emplace_back(MissingLetterCost * missingLetters + EarlierUseCost * history_[word].Uses +
-                            LeastFamiliarCost * word / vocabulary_.size() + dice_.Below(WordNoise),
+                            LeastFamiliarCost * word / vocabulary_.size() + random_.Index(WordNoise),
                         word);
   }
   std::ranges::sort(byCost);
@@ -158,14 +158,14 @@ std::vector<Word> SeriesBuilder::RankWords(const Rack& rack, const PuzzlePlan& p
 }
 
 Layout SeriesBuilder::Record(Layout layout) {
-  std::vector<Word> words;
-  for (const auto& placed : layout.Words) words.push_back(placed.Text);
   ++index_;
-  for (const auto& word : words) {
-    const auto known = static_cast<std::size_t>(std::ranges::find(vocabulary_, word) - vocabulary_.begin());
-    if (known < history_.size()) history_[known] = {history_[known].Uses + 1, index_ + WordRestLevels};
+  for (const auto& placed : layout.Words) {
+    const auto word = static_cast<std::size_t>(std::ranges::find(vocabulary_, placed.Text) - vocabulary_.begin());
+    if (word < history_.size()) history_[word] = {history_[word].Uses + 1, index_ + WordRestLevels};
   }
-  std::erase_if(unusedRacks_, [letters = RackFor(words)](const Rack& rack) { return rack.Letters == letters; });
+  const auto longest = std::ranges::max(layout.Words, {}, [](const auto& word) { return word.Text.size(); });
+  const auto letters = SortedLetters(longest.Text);
+  std::erase_if(unusedRacks_, [&](const Rack& rack) { return rack.Letters == letters; });
   return layout;
 }
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "content/puzzles/dice.h"
+#include "content/puzzles/random.h"
 #include "content/puzzles/difficulty.h"
 #include "content/puzzles/layout.h"
 #include "content/puzzles/rack.h"
@@ -39,7 +39,7 @@ class SeriesBuilder {
 
   Series series_;
   std::span<const Word> vocabulary_;
-  Dice dice_;
+  Random random_;
   std::vector<Rack> unusedRacks_;
   std::vector<WordHistory> history_;
   std::size_t index_ = 0;

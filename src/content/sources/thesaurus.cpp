@@ -9,6 +9,7 @@
 
 #include "content/text/fields.h"
 #include "content/text/spelling.h"
+#include "engine/text/utf8.h"
 
 namespace lorvane::content {
 namespace {
@@ -50,9 +51,9 @@ Thesaurus::Thesaurus(std::string text, std::string_view heading, Endings endings
 }
 
 std::optional<Endings::Base> Thesaurus::HeadwordOf(const std::string& spelling) const {
-  if (senses_.contains(ToLower(spelling))) return Endings::Base{spelling};
+  if (senses_.contains(utf8::ToLower(spelling))) return Endings::Base{spelling};
   for (auto& base : endings_.BasesOf(spelling)) {
-    if (senses_.contains(ToLower(base.Spelling))) return std::move(base);
+    if (senses_.contains(utf8::ToLower(base.Spelling))) return std::move(base);
   }
   return std::nullopt;
 }
@@ -73,7 +74,7 @@ std::vector<std::string> Thesaurus::FitSynonyms(std::string_view sense, std::str
     if (isOffensive_(synonym)) {
       ++coarse;
     } else if (!field.ends_with("(Oberbegriff)") && frequencies_.Of(synonym) > 0 &&
-               ToLower(synonym) != headword) {
+               utf8::ToLower(synonym) != headword) {
       synonyms.push_back(std::move(synonym));
     }
   }
@@ -89,7 +90,7 @@ std::string Thesaurus::Define(const std::string& spelling) const {
   const auto headword = HeadwordOf(spelling);
   if (!headword) return {};
 
-  const auto key = ToLower(headword->Spelling);
+  const auto key = utf8::ToLower(headword->Spelling);
   std::vector<std::string> lines;
   std::set<std::string> shown;
   for (const auto sense : senses_.at(key)) {

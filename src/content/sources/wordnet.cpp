@@ -54,7 +54,7 @@ constexpr auto RegularEndings = std::to_array<RegularEnding>({
 });
 
 constexpr auto CoarseLabels = std::to_array<std::string_view>(
-    {"offensive term", "offensive name", "obscene", "slur", "vulgar", "derogatory", "disparaging", "slang"});
+    {"offensive term", "offensive name", "obscene", "slur", "vulgar", "derogatory", "disparaging", "slang", "sexual"});
 
 std::string SenseName(std::string_view lemma, std::string_view wordClass, std::int64_t number) {
   return fmt::format("{} {} {}", lemma, wordClass, number);
@@ -125,7 +125,7 @@ WordNet::WordNet(const std::function<std::string(const std::string&)>& read, std
 
 // An index line is "lemma class senseCount ..." and ends with the byte offset of each sense's synset.
 void WordNet::ReadSenses(WordClass& wordClass, std::string_view index, std::string_view synsets,
-                         const std::unordered_map<std::string, std::int64_t>& uses) const {
+                         const std::unordered_map<std::string, std::int64_t>& uses) {
   constexpr std::size_t SenseCountField = 2;
   for (const auto line : Lines(index)) {
     const auto fields = Split(line, ' ');
@@ -150,9 +150,7 @@ std::vector<WordNet::Reading> WordNet::ReadingsOf(const std::string& spelling) c
   const auto add = [&](const WordClass& wordClass, const std::string& base) {
     const auto found = wordClass.Senses.find(base);
     if (found == wordClass.Senses.end()) return false;
-    for (const auto& sense : found->second) {
-      if (!isOffensive_(sense.Gloss)) readings.push_back({base, &wordClass, &sense});
-    }
+    for (const auto& sense : found->second) readings.push_back({base, &wordClass, &sense});
     return true;
   };
   for (const auto& wordClass : classes_) add(wordClass, spelling);
@@ -189,6 +187,7 @@ std::string WordNet::Define(const std::string& spelling) const {
   auto readings = ReadingsOf(spelling);
   std::ranges::stable_sort(readings, std::greater{}, weight);
   readings.resize(std::min(readings.size(), MaxSensesShown));
+  std::erase_if(readings, [&](const Reading& reading) { return isOffensive_(reading.Meaning->Gloss); });
 
   std::string text;
   for (const auto& reading : readings) {

@@ -41,8 +41,8 @@ class WordNet final : public Glossary {
     const Sense* Meaning;
   };
 
-  void ReadSenses(WordClass& wordClass, std::string_view index, std::string_view synsets,
-                  const std::unordered_map<std::string, std::int64_t>& uses) const;
+  static void ReadSenses(WordClass& wordClass, std::string_view index, std::string_view synsets,
+                  const std::unordered_map<std::string, std::int64_t>& uses);
   std::vector<Reading> ReadingsOf(const std::string& spelling) const;
 
   OffenceTest isOffensive_;

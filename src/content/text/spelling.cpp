@@ -1,69 +1,42 @@
 #include "content/text/spelling.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
+
+#include "engine/text/utf8.h"
 
 namespace lorvane::content {
 namespace {
 
-// In ASCII and Latin-1 alike, a small letter lies this far after its capital.
-constexpr char16_t CaseDistance = u'a' - u'A';
-constexpr char16_t Unsupported = u'?';
+constexpr auto PlainLetters = std::to_array<std::pair<std::u32string_view, std::u32string_view>>({
+    {U"ÀÁÂÃÄÅ", U"A"},
+    {U"ÈÉÊË", U"E"},
+    {U"ÌÍÎÏ", U"I"},
+    {U"ÒÓÔÕÖ", U"O"},
+    {U"ÙÚÛÜ", U"U"},
+    {U"Ç", U"C"},
+    {U"Ñ", U"N"},
+    {U"Æ", U"AE"},
+    {U"Œ", U"OE"},
+    {U"Ĳ", U"IJ"},
+    {U"ß", U"SS"},
+});
 
-constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 11> PlainLetters{{
-    {u"ÀÁÂÃÄÅ", u"A"},
-    {u"ÈÉÊË", u"E"},
-    {u"ÌÍÎÏ", u"I"},
-    {u"ÒÓÔÕÖ", u"O"},
-    {u"ÙÚÛÜ", u"U"},
-    {u"Ç", u"C"},
-    {u"Ñ", u"N"},
-    {u"Æ", u"AE"},
-    {u"Œœ", u"OE"},
-    {u"Ĳĳ", u"IJ"},
-    {u"ß", u"SS"},
-}};
-
-bool IsCapital(char16_t letter) {
-  return (letter >= u'A' && letter <= u'Z') || (letter >= u'À' && letter <= u'Þ');
-}
-
-char16_t Upper(char16_t letter) {
-  const auto capital = static_cast<char16_t>(letter - CaseDistance);
-  return IsCapital(capital) ? capital : letter;
-}
-
-char16_t Lower(char16_t letter) {
-  return IsCapital(letter) ? static_cast<char16_t>(letter + CaseDistance) : letter;
-}
-
-std::u16string_view WithoutAccent(char16_t letter) {
+std::u32string_view WithoutAccent(char32_t letter) {
   for (const auto& [accented, plain] : PlainLetters) {
-    if (accented.find(letter) != std::u16string_view::npos) return plain;
+    if (accented.find(letter) != std::u32string_view::npos) return plain;
   }
   return {};
 }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Every letter of our languages takes one or two bytes.
-void AppendUtf8(std::string& text, char16_t letter) {
-  if (letter < 0x80) {
-    text += static_cast<char>(letter);
-    return;
-  }
-  text += static_cast<char>(0xC0 | (letter >> 6));
-  text += static_cast<char>(0x80 | (letter & 0x3F));
-}
-
 }  // namespace
 
-std::optional<Word> Fold(std::string_view spelling, std::u16string_view alphabet) {
+std::optional<Word> Fold(std::string_view spelling, std::u32string_view alphabet) {
   Word word;
-  for (const char16_t written : FromUtf8(spelling)) {
-    const char16_t letter = Upper(written);
-    if ((letter >= u'A' && letter <= u'Z') || alphabet.find(letter) != std::u16string_view::npos) {
+  word.reserve(spelling.size());
+  for (std::size_t offset = 0; offset < spelling.size();) {
+    const char32_t letter = utf8::ToUpper(utf8::Next(spelling, offset));
+    if ((letter >= U'A' && letter <= U'Z') || alphabet.find(letter) != std::u32string_view::npos) {
       word += letter;
     } else if (const auto plain = WithoutAccent(letter); !plain.empty()) {
       word += plain;
@@ -74,51 +47,30 @@ std::optional<Word> Fold(std::string_view spelling, std::u16string_view alphabet
   return word;
 }
 
-std::string ToUtf8(std::u16string_view word) {
-  std::string text;
-  for (const char16_t letter : word) AppendUtf8(text, letter);
-  return text;
-}
-
-std::u16string FromUtf8(std::string_view text) {
-  std::u16string letters;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80) {
-      letters += byte;
-    } else if ((byte & 0xE0) == 0xC0 && i + 1 < text.size()) {
-      letters += static_cast<char16_t>(((byte & 0x1F) << 6) | (text[++i] & 0x3F));
-    } else if (!IsContinuation(byte)) {
-      letters += Unsupported;
+std::string Latin1ToUtf8(std::string_view text) {
+  constexpr char32_t FirstNonAscii = 0x80;
+  std::string converted;
+  for (const char byte : text) {
+    if (const char32_t letter = static_cast<unsigned char>(byte); letter < FirstNonAscii) {
+      converted += byte;
+    } else {
+      converted += utf8::Encode(letter);
     }
   }
-  return letters;
-}
-
-std::string Latin1ToUtf8(std::string_view text) {
-  std::string converted;
-  converted.reserve(text.size());
-  for (const char byte : text) AppendUtf8(converted, static_cast<unsigned char>(byte));
   return converted;
 }
 
-std::string ToLower(std::string_view spelling) {
-  auto letters = FromUtf8(spelling);
-  std::ranges::transform(letters, letters.begin(), Lower);
-  return ToUtf8(letters);
-}
-
 std::string Capitalize(std::string_view spelling) {
-  auto letters = FromUtf8(spelling);
-  if (!letters.empty()) letters.front() = Upper(letters.front());
-  return ToUtf8(letters);
+  if (spelling.empty()) return {};
+  std::size_t rest = 0;
+  const auto initial = utf8::Encode(utf8::ToUpper(utf8::Next(spelling, rest)));
+  return initial + std::string(spelling.substr(rest));
 }
 
 Casing CasingOf(std::string_view spelling) {
-  const auto letters = FromUtf8(spelling);
-  const auto capitals = std::ranges::count_if(letters, IsCapital);
-  if (capitals == 0) return Casing::Lower;
-  return capitals == 1 && IsCapital(letters.front()) ? Casing::Capitalized : Casing::Other;
+  const auto lower = utf8::ToLower(spelling);
+  if (spelling == lower) return Casing::Lower;
+  return spelling == Capitalize(lower) ? Casing::Capitalized : Casing::Other;
 }
 
 }  // namespace lorvane::content

@@ -8,17 +8,14 @@
 namespace lorvane::content {
 
 // Upper-case letters of one alphabet, one element to a tile.
-using Word = std::u16string;
+using Word = std::u32string;
 
 // Upper-cases a spelling and drops the accents that the alphabet lacks. A spelling with a hyphen, a digit or
 // a foreign letter cannot be traced and gives nothing.
-std::optional<Word> Fold(std::string_view spelling, std::u16string_view alphabet);
+std::optional<Word> Fold(std::string_view spelling, std::u32string_view alphabet);
 
-std::string ToUtf8(std::u16string_view word);
-std::u16string FromUtf8(std::string_view text);
 std::string Latin1ToUtf8(std::string_view text);
 
-std::string ToLower(std::string_view spelling);
 std::string Capitalize(std::string_view spelling);
 
 enum class Casing { Lower, Capitalized, Other };

@@ -1,4 +1,4 @@
-#include "content/sources/source_file.h"
+#include "content/sources/system_sources.h"
 
 #include <array>
 #include <memory>
@@ -10,8 +10,9 @@
 #include "content/content_error.h"
 
 namespace lorvane::content {
+namespace {
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
+std::string ReadUnzipped(const std::filesystem::path& path) {
   constexpr unsigned ChunkSize = 1 << 16;
   const std::unique_ptr<gzFile_s, decltype(&gzclose)> file(gzopen(path.c_str(), "rb"), &gzclose);
   std::string text;
@@ -27,6 +28,8 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
   return text;
 }
 
+}  // namespace
+
 SystemSources::SystemSources(std::filesystem::path prefix) : prefix_(std::move(prefix)) {}
 
 std::string SystemSources::Read(std::string_view package, const std::filesystem::path& file) const {
@@ -34,7 +37,7 @@ std::string SystemSources::Read(std::string_view package, const std::filesystem:
   if (!std::filesystem::exists(path)) {
     throw ContentError(fmt::format("{} is missing: install the package {}", path.string(), package));
   }
-  return ReadWholeFile(path);
+  return ReadUnzipped(path);
 }
 
 }  // namespace lorvane::content
