@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "content/puzzles/random.h"
+#include "engine/core/random.h"
 #include "content/puzzles/layout.h"
 
 namespace lorvane::content {

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "content/puzzles/random.h"
+#include "engine/core/random.h"
 #include "content/puzzles/difficulty.h"
 #include "content/puzzles/layout.h"
 #include "content/puzzles/rack.h"
