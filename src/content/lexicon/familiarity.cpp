@@ -59,7 +59,8 @@ Frequency FamiliarityOf(const DictionaryEntry& entry, Listing listing, Language 
   if (entry.Grade == Grade::Ungraded && own == 0) return 0;
 
   if (CasingOf(entry.Spelling) != Casing::Lower) {
-    if (listing == Listing::Absent || IsCapitalizedAbroad(entry.Spelling, own, frequencies)) return 0;
+    // The other forms of a noun are mostly genitives, often of names.
+    if (listing < Listing::Plural || IsCapitalizedAbroad(entry.Spelling, own, frequencies)) return 0;
   } else if (entry.Grade == Grade::Ungraded && listing != Listing::Headword) {
     const bool isMostlyAName = language != Language::De && table.Of(Capitalize(entry.Spelling)) > NameRatio * own;
     if (isMostlyAName || LooksForeign(entry.Spelling, own, frequencies)) return 0;

@@ -7,6 +7,7 @@
 
 namespace lorvane::content {
 
+// From the furthest to the closest match.
 enum class Listing { Absent, Inflection, Plural, Headword };
 
 // Whether a piece of a definition must be kept from players.

@@ -19,13 +19,37 @@ constexpr std::size_t MaxSynonymsShown = 5;
 // One coarse synonym is dropped; this many show that the sense itself is coarse.
 constexpr int CoarseSenseSynonyms = 2;
 
-// The Portuguese thesaurus files under a word every entry that mentions it; the word's own is labelled so.
-void KeepOwnEntry(std::vector<std::string_view>& senses, std::string_view headword) {
-  const auto label = fmt::format("){}|", headword);
-  const auto own = std::ranges::find_if(senses, [&](std::string_view sense) {
-    return sense.substr(0, sense.find('|') + 1).ends_with(label);
-  });
-  if (own != senses.end()) senses = {*own};
+// A base word is seldom this much rarer than its inflection; such a pair is a coincidence ("seda", "sedar").
+constexpr Frequency RarestBaseRatio = 20;
+
+// The fields of a sense after its label.
+std::vector<std::string_view> SynonymsIn(std::string_view sense) {
+  return Split(sense.substr(sense.find('|') + 1), '|');
+}
+
+// The Portuguese thesaurus files under a word the whole entry of each of its synonyms, headed by that synonym.
+bool IsFiledByEntry(const std::vector<std::string_view>& senses) {
+  return !senses.empty() && senses.front().starts_with("(Sinônimo)");
+}
+
+// The heads of such entries. The more of the others mention one, the nearer it is to the word's main sense.
+std::vector<std::string_view> HeadsByAgreement(const std::vector<std::string_view>& entries) {
+  std::vector<std::string_view> heads;
+  std::unordered_map<std::string_view, int> mentions;
+  for (const auto entry : entries) {
+    const auto synonyms = SynonymsIn(entry);
+    if (!synonyms.empty()) heads.push_back(synonyms.front());
+    for (const auto synonym : synonyms) ++mentions[synonym];
+  }
+  std::ranges::stable_sort(heads, std::greater{}, [&](std::string_view head) { return mentions.at(head); });
+  return heads;
+}
+
+std::vector<std::vector<std::string_view>> SynonymsBySense(const std::vector<std::string_view>& senses) {
+  if (IsFiledByEntry(senses)) return {HeadsByAgreement(senses)};
+  std::vector<std::vector<std::string_view>> synonyms;
+  for (const auto sense : senses) synonyms.push_back(SynonymsIn(sense));
+  return synonyms;
 }
 
 }  // namespace
@@ -43,19 +67,21 @@ Thesaurus::Thesaurus(std::string text, std::string_view heading, Endings endings
     const auto head = Split(*line++, '|');
     if (head.size() != 2) continue;
     const auto end = line + std::clamp<std::int64_t>(LeadingNumber(head[1]), 0, lines.end() - line);
-    if (head[0].find(' ') == std::string_view::npos) {
-      KeepOwnEntry(senses_.try_emplace(head[0], line, end).first->second, head[0]);
-    }
+    senses_.try_emplace(head[0], line, end);
     line = end;
   }
 }
 
 std::optional<Endings::Base> Thesaurus::HeadwordOf(const std::string& spelling) const {
   if (senses_.contains(utf8::ToLower(spelling))) return Endings::Base{spelling};
+  std::optional<Endings::Base> commonest;
   for (auto& base : endings_.BasesOf(spelling)) {
-    if (senses_.contains(utf8::ToLower(base.Spelling))) return std::move(base);
+    const auto frequency = frequencies_.Of(base.Spelling);
+    if (frequency * RarestBaseRatio < frequencies_.Of(spelling)) continue;
+    if (commonest && frequency <= frequencies_.Of(commonest->Spelling)) continue;
+    if (senses_.contains(utf8::ToLower(base.Spelling))) commonest = std::move(base);
   }
-  return std::nullopt;
+  return commonest;
 }
 
 Listing Thesaurus::Find(const std::string& spelling) const {
@@ -66,10 +92,10 @@ Listing Thesaurus::Find(const std::string& spelling) const {
 }
 
 // Only synonyms met in ordinary prose help a player, which also rules out phrases and those marked as slang.
-std::vector<std::string> Thesaurus::FitSynonyms(std::string_view sense, std::string_view headword) const {
+std::vector<std::string> Thesaurus::FitSynonyms(const std::vector<std::string_view>& sense, std::string_view headword) const {
   std::vector<std::string> synonyms;
   int coarse = 0;
-  for (const auto field : Split(sense.substr(sense.find('|') + 1), '|')) {
+  for (const auto field : sense) {
     std::string synonym(field.substr(0, field.find(" (Hauptform)")));
     if (isOffensive_(synonym)) {
       ++coarse;
@@ -79,10 +105,6 @@ std::vector<std::string> Thesaurus::FitSynonyms(std::string_view sense, std::str
     }
   }
   if (coarse >= CoarseSenseSynonyms) return {};
-  // Most thesauri give the closest synonyms first; an alphabetical order tells nothing.
-  if (std::ranges::is_sorted(synonyms, {}, [](const std::string& s) { return Fold(s, {}); })) {
-    std::ranges::stable_sort(synonyms, std::greater{}, [&](const auto& s) { return frequencies_.Of(s); });
-  }
   return synonyms;
 }
 
@@ -93,7 +115,7 @@ std::string Thesaurus::Define(const std::string& spelling) const {
   const auto key = utf8::ToLower(headword->Spelling);
   std::vector<std::string> lines;
   std::set<std::string> shown;
-  for (const auto sense : senses_.at(key)) {
+  for (const auto& sense : SynonymsBySense(senses_.at(key))) {
     std::vector<std::string> fresh;
     for (auto& synonym : FitSynonyms(sense, key)) {
       if (fresh.size() < MaxSynonymsShown && shown.insert(synonym).second) fresh.push_back(std::move(synonym));
