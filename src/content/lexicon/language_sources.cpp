@@ -80,6 +80,14 @@ std::vector<DictionaryEntry> ReadDictionary(const Origin& origin, const SystemSo
   return entries;
 }
 
+// The German dictionary leaves out a noun that is also a small word: it has "erde" and no "Erde".
+void RestoreGermanNouns(std::vector<DictionaryEntry>& entries, const FrequencyTable& frequencies) {
+  for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
+    auto noun = Capitalize(entries[i].Spelling);
+    if (frequencies.Of(noun) > frequencies.Of(entries[i].Spelling)) entries.push_back({std::move(noun)});
+  }
+}
+
 EditorialLists ReadLists(const std::filesystem::path& folder, std::u32string_view alphabet) {
   return {.Offensive = {ReadWholeFile(folder / "offensive.txt"), alphabet},
           .BonusOnly = {ReadWholeFile(folder / "bonus_only.txt"), alphabet},
@@ -119,6 +127,7 @@ LanguageSources ReadLanguageSources(Language language, const SystemSources& syst
   const auto& origin = *std::ranges::find(Origins, language, &Origin::Of);
   const auto folder = listsFolder / data::LanguageName(language);
   LanguageSources sources{language, ReadDictionary(origin, system), ReadLists(folder, data::Alphabet(language))};
+  if (language == Language::De) RestoreGermanNouns(sources.Dictionary, ownFrequencies);
   sources.Glossary = ReadGlossary(origin, system, folder, ownFrequencies, sources.Lists.Offensive);
   return sources;
 }

@@ -92,6 +92,7 @@ Listing Thesaurus::Find(const std::string& spelling) const {
 }
 
 // Only synonyms met in ordinary prose help a player, which also rules out phrases and those marked as slang.
+// The casing keeps names out, and German nouns apart from their namesakes ("Schal", "schal").
 std::vector<std::string> Thesaurus::FitSynonyms(const std::vector<std::string_view>& sense, std::string_view headword) const {
   std::vector<std::string> synonyms;
   int coarse = 0;
@@ -99,8 +100,8 @@ std::vector<std::string> Thesaurus::FitSynonyms(const std::vector<std::string_vi
     std::string synonym(field.substr(0, field.find(" (Hauptform)")));
     if (isOffensive_(synonym)) {
       ++coarse;
-    } else if (!field.ends_with("(Oberbegriff)") && frequencies_.Of(synonym) > 0 &&
-               utf8::ToLower(synonym) != headword) {
+    } else if (!field.ends_with("(Oberbegriff)") && frequencies_.Of(synonym) > 0 && synonym != headword &&
+               CasingOf(synonym) == CasingOf(headword)) {
       synonyms.push_back(std::move(synonym));
     }
   }
@@ -117,7 +118,7 @@ std::string Thesaurus::Define(const std::string& spelling) const {
   std::set<std::string> shown;
   for (const auto& sense : SynonymsBySense(senses_.at(key))) {
     std::vector<std::string> fresh;
-    for (auto& synonym : FitSynonyms(sense, key)) {
+    for (auto& synonym : FitSynonyms(sense, headword->Spelling)) {
       if (fresh.size() < MaxSynonymsShown && shown.insert(synonym).second) fresh.push_back(std::move(synonym));
     }
     if (!fresh.empty()) lines.push_back(fmt::format("• {}", fmt::join(fresh, ", ")));
