@@ -3,10 +3,10 @@
 # What decides the output: the generator, our lists, and the code that draws numbers and writes the formats.
 file(GLOB_RECURSE content_inputs CONFIGURE_DEPENDS src/content/* apps/lorvane-content/* assets/words/*)
 list(FILTER content_inputs EXCLUDE REGEX "/src/content/review\\.")
-foreach(file data/codec/byte_stream data/package/asset_format data/package/content_catalog
-             data/package/package_layout data/words/coded_word data/words/definition data/words/language
-             engine/core/random)
-  list(APPEND content_inputs "${PROJECT_SOURCE_DIR}/src/${file}.cpp")
+foreach(file data/codec/byte_stream.cpp data/package/asset_format.cpp data/package/content_catalog.cpp
+             data/package/package_layout.cpp data/words/coded_word.cpp data/words/definition.cpp
+             data/words/language.cpp engine/core/random.cpp foundation/utilities/lists.h)
+  list(APPEND content_inputs "${PROJECT_SOURCE_DIR}/src/${file}")
 endforeach()
 
 # Globbed, so that it is the tool that reports a missing source, with the name of its package.

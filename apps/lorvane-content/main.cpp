@@ -28,7 +28,8 @@ content::LanguageContent BuildOnly(const std::string& language, const content::B
 }  // namespace
 
 int main(int argc, char** argv) {
-  content::BuildOptions options{.ListsFolder = "assets/words", .Threads = std::thread::hardware_concurrency()};
+  content::BuildOptions options{.ListsFolder = "assets/words",
+                                .Threads = std::thread::hardware_concurrency()};
   std::filesystem::path folder;
   std::string language;
   bool drawsBoards = false;
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
   CLI::App app("Makes Lorvane's word lists, definitions and puzzles");
   app.require_subcommand(1);
   app.add_option("--lists", options.ListsFolder, "Our own word lists")->capture_default_str();
-  app.add_option("--prefix", options.SystemPrefix, "Where the source packages are installed")->capture_default_str();
+  app.add_option("--prefix", options.SystemPrefix, "Where the source packages are installed")
+      ->capture_default_str();
   app.add_option("--threads", options.Threads, "Languages made at once")->check(CLI::Range(1, 64));
 
   auto* package = app.add_subcommand("package", "Write the packaged files of every language");
@@ -46,7 +48,8 @@ int main(int argc, char** argv) {
   auto* puzzles = app.add_subcommand("puzzles", "Print a language's puzzles");
   puzzles->add_option("language", language)->required();
   puzzles->add_flag("--boards", drawsBoards, "Draw each board");
-  puzzles->callback([&] { fmt::print("{}", content::ListPuzzles(BuildOnly(language, options), drawsBoards)); });
+  puzzles->callback(
+      [&] { fmt::print("{}", content::ListPuzzles(BuildOnly(language, options), drawsBoards)); });
 
   auto* words = app.add_subcommand("words", "Print a language's words, their use and their definitions");
   words->add_option("language", language)->required();

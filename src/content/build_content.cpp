@@ -17,7 +17,8 @@ void Require(const Faults& faults) {
   if (!faults.empty()) throw ContentError(fmt::format("{}", fmt::join(faults, "\n")));
 }
 
-LanguageContent BuildOne(data::Language language, const BuildOptions& options, const FrequencyTables& frequencies) {
+LanguageContent BuildOne(data::Language language, const BuildOptions& options,
+                         const FrequencyTables& frequencies) {
   try {
     const auto sources =
         ReadLanguageSources(language, SystemSources(options.SystemPrefix), options.ListsFolder, frequencies);
@@ -31,12 +32,14 @@ LanguageContent BuildOne(data::Language language, const BuildOptions& options, c
 
 }  // namespace
 
-std::vector<LanguageContent> BuildContent(std::span<const data::Language> languages, const BuildOptions& options) {
+std::vector<LanguageContent> BuildContent(std::span<const data::Language> languages,
+                                          const BuildOptions& options) {
   const auto frequencies = ReadFrequencies(SystemSources(options.SystemPrefix));
   std::vector<LanguageContent> contents(languages.size());
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
-    for (auto i = next++; i < languages.size(); i = next++) contents[i] = BuildOne(languages[i], options, frequencies);
+    for (auto i = next++; i < languages.size(); i = next++)
+      contents[i] = BuildOne(languages[i], options, frequencies);
   };
 
   std::vector<std::future<void>> workers(std::max(options.Threads, 1U));

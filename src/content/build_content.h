@@ -19,6 +19,7 @@ struct BuildOptions {
 };
 
 // In the order asked for. Throws ContentError when a source is missing or a puzzle breaks a rule.
-std::vector<LanguageContent> BuildContent(std::span<const data::Language> languages, const BuildOptions& options);
+std::vector<LanguageContent> BuildContent(std::span<const data::Language> languages,
+                                          const BuildOptions& options);
 
 }  // namespace lorvane::content

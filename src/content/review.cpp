@@ -32,12 +32,15 @@ std::string DrawBoard(const data::PuzzleData& puzzle) {
   return text;
 }
 
-std::string ListSeries(std::string_view name, const std::vector<data::PuzzleData>& puzzles, bool drawsBoards) {
+std::string ListSeries(std::string_view name, const std::vector<data::PuzzleData>& puzzles,
+                       bool drawsBoards) {
   std::string text;
   for (int number = 1; const auto& puzzle : puzzles) {
-    text += fmt::format("{} {} {}", name, number++,
-                        IsColumnPuzzle(puzzle) ? "columns" : fmt::format("{}x{}", puzzle.width, puzzle.height));
-    for (const auto& word : puzzle.codedWords) text += fmt::format(" {}{}", word.isBounty ? "$" : "", word.word);
+    text +=
+        fmt::format("{} {} {}", name, number++,
+                    IsColumnPuzzle(puzzle) ? "columns" : fmt::format("{}x{}", puzzle.width, puzzle.height));
+    for (const auto& word : puzzle.codedWords)
+      text += fmt::format(" {}{}", word.isBounty ? "$" : "", word.word);
     text += '\n';
     if (drawsBoards) text += DrawBoard(puzzle);
   }
@@ -49,10 +52,12 @@ std::string ListSeries(std::string_view name, const std::vector<data::PuzzleData
 std::string Summarize(const LanguageContent& content) {
   const auto& definitions = content.Lexicon.Definitions;
   const auto uses = CountUses(content);
-  const auto defined = std::ranges::count_if(uses, [&](const auto& use) { return !definitions.at(use.first).empty(); });
+  const auto defined =
+      std::ranges::count_if(uses, [&](const auto& use) { return !definitions.at(use.first).empty(); });
   return fmt::format("{}: {} levels, {} daily puzzles, {} words; {} on boards, {}% of them defined\n",
                      data::LanguageName(content.Language), content.Main.size(), content.Daily.size(),
-                     definitions.size(), uses.size(), 100 * defined / std::max<std::ptrdiff_t>(std::ssize(uses), 1));
+                     definitions.size(), uses.size(),
+                     100 * defined / std::max<std::ptrdiff_t>(std::ssize(uses), 1));
 }
 
 std::string ListPuzzles(const LanguageContent& content, bool drawsBoards) {

@@ -37,8 +37,8 @@ Frequency Graded(Grade grade, Frequency weighted) {
 }
 
 bool LooksForeign(const std::string& spelling, Frequency own, const FrequencyTables& frequencies) {
-  return std::ranges::any_of(frequencies,
-                             [&](const auto& other) { return other.second.Of(spelling) > ForeignRatio * own; });
+  return std::ranges::any_of(
+      frequencies, [&](const auto& other) { return other.second.Of(spelling) > ForeignRatio * own; });
 }
 
 // German capitalises every noun, but only a name keeps its capital in the other languages.
@@ -62,7 +62,8 @@ Frequency FamiliarityOf(const DictionaryEntry& entry, Listing listing, Language 
     // The other forms of a noun are mostly genitives, often of names.
     if (listing < Listing::Plural || IsCapitalizedAbroad(entry.Spelling, own, frequencies)) return 0;
   } else if (entry.Grade == Grade::Ungraded && listing != Listing::Headword) {
-    const bool isMostlyAName = language != Language::De && table.Of(Capitalize(entry.Spelling)) > NameRatio * own;
+    const bool isMostlyAName =
+        language != Language::De && table.Of(Capitalize(entry.Spelling)) > NameRatio * own;
     if (isMostlyAName || LooksForeign(entry.Spelling, own, frequencies)) return 0;
   }
   return Graded(entry.Grade, WeightOf(listing) * own);

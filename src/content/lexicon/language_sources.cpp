@@ -22,7 +22,8 @@ struct Origin {
   Language Of;
   std::string_view Locale;
   std::string_view DictionaryPackage;
-  // Under share/dict. The plain Spanish and Italian lists lack inflections, so those two are expanded instead.
+  // Under share/dict. The plain Spanish and Italian lists lack inflections, so those two are expanded
+  // instead.
   std::string_view DictionaryFile;
   std::string_view ThesaurusPackage;
   std::string_view ThesaurusFile;
@@ -100,7 +101,9 @@ std::unique_ptr<Glossary> ReadGlossary(const Origin& origin, const SystemSources
                                        const WordSet& offensive) {
   OffenceTest isOffensive = [offensive](std::string_view text) { return offensive.OccursIn(text); };
   if (origin.Of == Language::En) {
-    const auto read = [&](const std::string& file) { return system.Read("wordnet-base", "share/wordnet/" + file); };
+    const auto read = [&](const std::string& file) {
+      return system.Read("wordnet-base", "share/wordnet/" + file);
+    };
     return std::make_unique<WordNet>(read, ReadWholeFile(folder / "glosses.txt"), std::move(isOffensive));
   }
   if (origin.ThesaurusFile.empty()) return nullptr;
@@ -115,7 +118,8 @@ std::unique_ptr<Glossary> ReadGlossary(const Origin& origin, const SystemSources
 FrequencyTables ReadFrequencies(const SystemSources& system) {
   FrequencyTables tables;
   for (const auto& origin : Origins) {
-    tables.emplace(origin.Of, system.Read("onboard-data", fmt::format("share/onboard/models/{}.lm", origin.Locale)));
+    tables.emplace(origin.Of,
+                   system.Read("onboard-data", fmt::format("share/onboard/models/{}.lm", origin.Locale)));
   }
   return tables;
 }
@@ -126,7 +130,8 @@ LanguageSources ReadLanguageSources(Language language, const SystemSources& syst
   const auto& ownFrequencies = frequencies.at(language);
   const auto& origin = *std::ranges::find(Origins, language, &Origin::Of);
   const auto folder = listsFolder / data::LanguageName(language);
-  LanguageSources sources{language, ReadDictionary(origin, system), ReadLists(folder, data::Alphabet(language))};
+  LanguageSources sources{language, ReadDictionary(origin, system),
+                          ReadLists(folder, data::Alphabet(language))};
   if (language == Language::De) RestoreGermanNouns(sources.Dictionary, ownFrequencies);
   sources.Glossary = ReadGlossary(origin, system, folder, ownFrequencies, sources.Lists.Offensive);
   return sources;

@@ -62,7 +62,8 @@ Lexicon BuildLexicon(const LanguageSources& sources, const FrequencyTables& freq
     const auto familiarity = std::max(candidates.front().Familiarity,
                                       sources.Lists.Everyday.Contains(word) ? EverydayFamiliarity : 0);
     if (familiarity < BoardFamiliarity || sources.Lists.BonusOnly.Contains(word)) continue;
-    if (!definition.empty() || !PromisesDefinitions(sources.Language)) familiar.emplace_back(familiarity, word);
+    if (!definition.empty() || !PromisesDefinitions(sources.Language))
+      familiar.emplace_back(familiarity, word);
   }
 
   std::ranges::sort(familiar, std::greater{});

@@ -39,10 +39,12 @@ data::PuzzleData PackPuzzle(const Layout& layout, data::Language language, Serie
                           .language = language};
   auto identity = fmt::format("{} {}", SeriesName(language, series), index);
   for (const auto& placed : layout.Words) {
-    const auto orientation = placed.IsHorizontal ? data::Orientation::Horizontal : data::Orientation::Vertical;
+    const auto orientation =
+        placed.IsHorizontal ? data::Orientation::Horizontal : data::Orientation::Vertical;
     auto word = data::PlaceWord(utf8::Encode(placed.Text), language, {placed.X, placed.Y}, orientation);
     word.isBounty = placed.IsBounty;
-    identity += fmt::format(" {} {} {} {} {}", word.word, placed.X, placed.Y, word.isHorizontal, word.isBounty);
+    identity +=
+        fmt::format(" {} {} {} {} {}", word.word, placed.X, placed.Y, word.isHorizontal, word.isBounty);
     puzzle.codedWords.push_back(std::move(word));
   }
   puzzle.hash = Fingerprint(identity);

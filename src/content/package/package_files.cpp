@@ -22,10 +22,12 @@ namespace {
 std::string AddDefinitions(const Lexicon& lexicon, data::CorpusDataWithBaseWords& wordList) {
   std::string file;
   // The inflections of a word share one record.
-  std::unordered_map<std::string_view, data::Definitions::Address> records{{"", data::Definitions::Address::None}};
+  std::unordered_map<std::string_view, data::Definitions::Address> records{
+      {"", data::Definitions::Address::None}};
   for (const auto& [word, text] : lexicon.Definitions) {
     const auto [record, isNew] = records.try_emplace(text);
-    if (isNew) record->second = data::Definitions::AppendRecord(file, {text, data::DefinitionSource::Unknown});
+    if (isNew)
+      record->second = data::Definitions::AppendRecord(file, {text, data::DefinitionSource::Unknown});
     wordList.baseWordsAddress.push_back(record->second.Offset);
     wordList.baseWordsLen.push_back(record->second.Len);
   }
@@ -42,7 +44,8 @@ void AddWords(const LanguageContent& content, PackageFiles& files) {
     wordList.baseWordsAddress.clear();
     wordList.baseWordsLen.clear();
   } else {
-    wordList.filePath = data::DefinitionsPath(content.Language, fmt::format("{:016x}", Fingerprint(definitions)));
+    wordList.filePath =
+        data::DefinitionsPath(content.Language, fmt::format("{:016x}", Fingerprint(definitions)));
     files[wordList.filePath] = std::move(definitions);
   }
   files[data::WordListPath(content.Language)] = data::EncodeAsset(wordList);

@@ -210,7 +210,8 @@ bool Fill(Loom& loom, std::vector<std::size_t> waiting, std::size_t wordCount, R
 
 }  // namespace
 
-std::optional<Layout> WeaveCrossword(std::span<const Word> candidates, const CrosswordRules& rules, Random& random) {
+std::optional<Layout> WeaveCrossword(std::span<const Word> candidates, const CrosswordRules& rules,
+                                     Random& random) {
   if (candidates.empty() || candidates.size() < rules.WordCount) return std::nullopt;
   if (std::ssize(candidates.front()) > MaxGridWidth) return std::nullopt;
 

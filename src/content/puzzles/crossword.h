@@ -5,8 +5,8 @@
 #include <optional>
 #include <span>
 
-#include "engine/core/random.h"
 #include "content/puzzles/layout.h"
+#include "engine/core/random.h"
 
 namespace lorvane::content {
 
@@ -22,6 +22,7 @@ struct CrosswordRules {
 
 // The crossword with the largest cells that a number of tries find. It always holds the first candidate and
 // favours the early ones; its words keep the candidates' order.
-std::optional<Layout> WeaveCrossword(std::span<const Word> candidates, const CrosswordRules& rules, Random& random);
+std::optional<Layout> WeaveCrossword(std::span<const Word> candidates, const CrosswordRules& rules,
+                                     Random& random);
 
 }  // namespace lorvane::content

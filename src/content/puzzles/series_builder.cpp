@@ -7,6 +7,7 @@
 
 #include "content/content_error.h"
 #include "content/puzzles/crossword.h"
+#include "foundation/utilities/lists.h"
 
 namespace lorvane::content {
 namespace {
@@ -30,7 +31,8 @@ bool IsPluralOf(const Word& word, const Word& other) {
 
 // Finding CATS after CAT is no discovery.
 bool Echoes(const Word& word, const std::vector<Word>& chosen) {
-  return std::ranges::any_of(chosen, [&](const Word& o) { return IsPluralOf(word, o) || IsPluralOf(o, word); });
+  return std::ranges::any_of(chosen,
+                             [&](const Word& o) { return IsPluralOf(word, o) || IsPluralOf(o, word); });
 }
 
 // The plan itself, then ever looser ones: a wider vocabulary, a word fewer, a rack of another size.
@@ -82,9 +84,7 @@ SeriesBuilder::SeriesBuilder(Series series, std::span<const Word> vocabulary, st
       unusedRacks_(FindRacks(vocabulary)),
       history_(vocabulary.size()) {
   // Shuffled once, so that neighbours in a shortlist have nothing in common.
-  for (auto left = unusedRacks_.size(); left > 1; --left) {
-    std::swap(unusedRacks_[left - 1], unusedRacks_[random_.Index(left)]);
-  }
+  Shuffle(unusedRacks_, random_);
 }
 
 Layout SeriesBuilder::Compose(const std::vector<Word>& words) {
@@ -160,7 +160,8 @@ std::vector<Word> SeriesBuilder::RankWords(const Rack& rack, const PuzzlePlan& p
 Layout SeriesBuilder::Record(Layout layout) {
   ++index_;
   for (const auto& placed : layout.Words) {
-    const auto word = static_cast<std::size_t>(std::ranges::find(vocabulary_, placed.Text) - vocabulary_.begin());
+    const auto word =
+        static_cast<std::size_t>(std::ranges::find(vocabulary_, placed.Text) - vocabulary_.begin());
     if (word < history_.size()) history_[word] = {history_[word].Uses + 1, index_ + WordRestLevels};
   }
   const auto longest = std::ranges::max(layout.Words, {}, [](const auto& word) { return word.Text.size(); });

@@ -7,10 +7,10 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/random.h"
 #include "content/puzzles/difficulty.h"
 #include "content/puzzles/layout.h"
 #include "content/puzzles/rack.h"
+#include "engine/core/random.h"
 
 namespace lorvane::content {
 

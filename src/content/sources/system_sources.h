@@ -12,7 +12,8 @@ class SystemSources {
   // `prefix` is the folder that holds `share/` and `lib/`.
   explicit SystemSources(std::filesystem::path prefix);
 
-  // Decompresses a gzipped file. Throws a ContentError that names the package to install when the file is missing.
+  // Decompresses a gzipped file. Throws a ContentError that names the package to install when the file is
+  // missing.
   std::string Read(std::string_view package, const std::filesystem::path& file) const;
 
  private:

@@ -27,7 +27,8 @@ std::vector<std::string_view> SynonymsIn(std::string_view sense) {
   return Split(sense.substr(sense.find('|') + 1), '|');
 }
 
-// The Portuguese thesaurus files under a word the whole entry of each of its synonyms, headed by that synonym.
+// The Portuguese thesaurus files under a word the whole entry of each of its synonyms, headed by that
+// synonym.
 bool IsFiledByEntry(const std::vector<std::string_view>& senses) {
   return !senses.empty() && senses.front().starts_with("(Sinônimo)");
 }
@@ -93,7 +94,8 @@ Listing Thesaurus::Find(const std::string& spelling) const {
 
 // Only synonyms met in ordinary prose help a player, which also rules out phrases and those marked as slang.
 // The casing keeps names out, and German nouns apart from their namesakes ("Schal", "schal").
-std::vector<std::string> Thesaurus::FitSynonyms(const std::vector<std::string_view>& sense, std::string_view headword) const {
+std::vector<std::string> Thesaurus::FitSynonyms(const std::vector<std::string_view>& sense,
+                                                std::string_view headword) const {
   std::vector<std::string> synonyms;
   int coarse = 0;
   for (const auto field : sense) {
@@ -119,13 +121,15 @@ std::string Thesaurus::Define(const std::string& spelling) const {
   for (const auto& sense : SynonymsBySense(senses_.at(key))) {
     std::vector<std::string> fresh;
     for (auto& synonym : FitSynonyms(sense, headword->Spelling)) {
-      if (fresh.size() < MaxSynonymsShown && shown.insert(synonym).second) fresh.push_back(std::move(synonym));
+      if (fresh.size() < MaxSynonymsShown && shown.insert(synonym).second)
+        fresh.push_back(std::move(synonym));
     }
     if (!fresh.empty()) lines.push_back(fmt::format("• {}", fmt::join(fresh, ", ")));
     if (lines.size() == MaxSensesShown) break;
   }
   if (lines.empty()) return {};
-  return fmt::format("{}\n{}", fmt::format(fmt::runtime(heading_), headword->Spelling), fmt::join(lines, "\n"));
+  return fmt::format("{}\n{}", fmt::format(fmt::runtime(heading_), headword->Spelling),
+                     fmt::join(lines, "\n"));
 }
 
 }  // namespace lorvane::content

@@ -26,7 +26,8 @@ class Thesaurus final : public Glossary {
 
  private:
   std::optional<Endings::Base> HeadwordOf(const std::string& spelling) const;
-  std::vector<std::string> FitSynonyms(const std::vector<std::string_view>& sense, std::string_view headword) const;
+  std::vector<std::string> FitSynonyms(const std::vector<std::string_view>& sense,
+                                       std::string_view headword) const;
 
   std::string text_;
   std::string heading_;

@@ -53,8 +53,9 @@ constexpr auto RegularEndings = std::to_array<RegularEnding>({
     {"adjective", "est", ""},
 });
 
-constexpr auto CoarseLabels = std::to_array<std::string_view>(
-    {"offensive term", "offensive name", "obscene", "slur", "vulgar", "derogatory", "disparaging", "slang", "sexual"});
+constexpr auto CoarseLabels =
+    std::to_array<std::string_view>({"offensive term", "offensive name", "obscene", "slur", "vulgar",
+                                     "derogatory", "disparaging", "slang", "sexual"});
 
 std::string SenseName(std::string_view lemma, std::string_view wordClass, std::int64_t number) {
   return fmt::format("{} {} {}", lemma, wordClass, number);

@@ -42,7 +42,7 @@ class WordNet final : public Glossary {
   };
 
   static void ReadSenses(WordClass& wordClass, std::string_view index, std::string_view synsets,
-                  const std::unordered_map<std::string, std::int64_t>& uses);
+                         const std::unordered_map<std::string, std::int64_t>& uses);
   std::vector<Reading> ReadingsOf(const std::string& spelling) const;
 
   OffenceTest isOffensive_;

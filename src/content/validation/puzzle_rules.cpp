@@ -33,7 +33,8 @@ Board LayOut(const PuzzleData& puzzle, Faults& faults) {
     word.ForEach([&](int i, data::Cell cell) {
       const auto letter = letters[static_cast<std::size_t>(i)];
       auto& square = board.try_emplace({cell.x, cell.y}, letter).first->second;
-      if (square.Letter != letter) faults.push_back(fmt::format("{} clashes with a crossing word", word.word));
+      if (square.Letter != letter)
+        faults.push_back(fmt::format("{} clashes with a crossing word", word.word));
       square.Words.push_back(&word);
     });
   }
@@ -47,10 +48,12 @@ void CheckWords(const PuzzleData& puzzle, Faults& faults) {
     if (packed != word.CodedWord() || packed->GetWord(puzzle.language) != word.word) {
       faults.push_back(fmt::format("{} does not match its coded word", word.word));
     }
-    if (std::cmp_less(word.Length(), MinWordLength)) faults.push_back(fmt::format("{} is too short", word.word));
+    if (std::cmp_less(word.Length(), MinWordLength))
+      faults.push_back(fmt::format("{} is too short", word.word));
     if (!seen.insert(word.word).second) faults.push_back(fmt::format("{} is there twice", word.word));
   }
-  if (PuzzleData::RackOf(puzzle.codedWords).size() > MaxRackSize) faults.emplace_back("the rack is too large");
+  if (PuzzleData::RackOf(puzzle.codedWords).size() > MaxRackSize)
+    faults.emplace_back("the rack is too large");
   if (std::ranges::count_if(puzzle.codedWords, &PuzzleData::Word::isBounty) > 1) {
     faults.emplace_back("there are several bounty words");
   }
@@ -75,7 +78,8 @@ void CheckBox(const PuzzleData& puzzle, const Board& board, Faults& faults) {
 void CheckColumns(const PuzzleData& puzzle, Faults& faults) {
   const auto& words = puzzle.codedWords;
   if (words.size() > MaxColumnWords) faults.emplace_back("there are too many words for columns");
-  bool isInOrder = std::ranges::is_sorted(words, {}, [](const auto& w) { return std::pair(w.Length(), w.word); });
+  bool isInOrder =
+      std::ranges::is_sorted(words, {}, [](const auto& w) { return std::pair(w.Length(), w.word); });
   for (int row = 0; const auto& word : words) {
     isInOrder &= word.isHorizontal && word.Position() == data::Cell(0, row++);
   }
@@ -87,14 +91,15 @@ void CheckColumns(const PuzzleData& puzzle, Faults& faults) {
 void CheckRuns(const Board& board, Faults& faults) {
   for (const auto& [position, square] : board) {
     const auto [x, y] = position;
-    bool isSound = std::ranges::count(square.Words, square.Words[0]->isHorizontal,
-                                      &PuzzleData::Word::isHorizontal) == 1;
+    bool isSound =
+        std::ranges::count(square.Words, square.Words[0]->isHorizontal, &PuzzleData::Word::isHorizontal) == 1;
     for (const Position& next : {Position{x + 1, y}, Position{x, y + 1}}) {
       const auto neighbour = board.find(next);
       if (neighbour == board.end()) continue;
       isSound &= std::ranges::find_first_of(square.Words, neighbour->second.Words) != square.Words.end();
     }
-    if (!isSound) faults.push_back(fmt::format("{} touches a word that it does not cross", square.Words[0]->word));
+    if (!isSound)
+      faults.push_back(fmt::format("{} touches a word that it does not cross", square.Words[0]->word));
   }
 }
 
@@ -136,7 +141,8 @@ void CheckOwnCells(const PuzzleData& puzzle, const Board& board, int minOwnCells
 
 bool IsColumnPuzzle(const PuzzleData& puzzle) {
   Faults ignored;
-  return std::ranges::all_of(LayOut(puzzle, ignored), [](const auto& at) { return at.second.Words.size() == 1; });
+  return std::ranges::all_of(LayOut(puzzle, ignored),
+                             [](const auto& at) { return at.second.Words.size() == 1; });
 }
 
 Faults CheckPuzzle(const PuzzleData& puzzle, int minOwnCells) {

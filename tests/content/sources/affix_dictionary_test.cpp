@@ -24,8 +24,8 @@ TEST(AffixDictionary, AppliesTheSuffixesWhoseConditionHolds) {
       "PFX R Y 1\n"
       "PFX R   0   re    .\n";
   EXPECT_THAT(ExpandRoots({"luz/S", "mar/SR", "amar/V", "tocar/V", "nube/S", "amigo/S"}, Rules, 5),
-              ElementsAre("luz", "luces", "mar", "mares", "amar", "amó", "ama", "tocar", "toca", "nube", "nubes",
-                          "amigo"));
+              ElementsAre("luz", "luces", "mar", "mares", "amar", "amó", "ama", "tocar", "toca", "nube",
+                          "nubes", "amigo"));
 }
 
 }  // namespace

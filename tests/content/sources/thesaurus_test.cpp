@@ -13,13 +13,15 @@ class ThesaurusTest : public testing::Test {
   }
 
   FrequencyTable frequencies_{
-      "\\1-grams:\n9 casa\n9 hogar\n9 mansión\n9 Roma\n9 nido\n9 bloque\n900 seda\n1 sedar\n9 poder\n1 podar\n"
+      "\\1-grams:\n9 casa\n9 hogar\n9 mansión\n9 Roma\n9 nido\n9 bloque\n900 seda\n1 sedar\n9 poder\n1 "
+      "podar\n"
       "9 cortar\n9 fuerza\n\\2-grams:\n9 la casa\n"};
 };
 
 TEST_F(ThesaurusTest, GivesKnownAndDecentSynonymsBySense) {
   const auto thesaurus = Read(
-      "ISO8859-1\ncasa|4\n-|hogar|casa|lar|Roma|mansi\xF3n|rude\n-|bloque|rude|ruder\n-|hogar\n-|hogar|nido\n");
+      "ISO8859-1\ncasa|4\n-|hogar|casa|lar|Roma|mansi\xF3n|rude\n-|bloque|rude|ruder\n-|hogar\n-|hogar|"
+      "nido\n");
   EXPECT_EQ(thesaurus.Define("casa"), "casa:\n• hogar, mansión\n• nido");
   EXPECT_EQ(thesaurus.Define("casas"), thesaurus.Define("casa"));
   EXPECT_EQ(thesaurus.Find("casas"), Listing::Plural);

@@ -16,7 +16,8 @@ class WordNetTest : public testing::Test {
     index += fmt::format("{} x {} 0 0 0", lemma, glosses.size());
     for (const auto& gloss : glosses) {
       index += fmt::format(" {:08}", synsets.size());
-      synsets += fmt::format("{:08} 00 x 01 {} 0 000 | {}; \"an example\"  \n", synsets.size(), written, gloss);
+      synsets +=
+          fmt::format("{:08} 00 x 01 {} 0 000 | {}; \"an example\"  \n", synsets.size(), written, gloss);
     }
     index += "  \n";
   }

@@ -11,9 +11,9 @@ using enum data::Language;
 
 TEST(Spelling, KeepsOnlyTheAccentsOfTheAlphabet) {
   const std::vector<std::tuple<data::Language, std::string, std::optional<Word>>> cases{
-      {Fr, "cœur", U"COEUR"}, {Fr, "façon", U"FACON"}, {Pt, "ação", U"AÇAO"},    {Es, "cañón", U"CAÑON"},
-      {De, "Größe", U"GRÖSSE"}, {Nl, "zeeën", U"ZEEEN"}, {Fr, "est-ce", std::nullopt}, {En, "it's", std::nullopt},
-      {Nl, "mp3", std::nullopt}};
+      {Fr, "cœur", U"COEUR"},       {Fr, "façon", U"FACON"},    {Pt, "ação", U"AÇAO"},
+      {Es, "cañón", U"CAÑON"},      {De, "Größe", U"GRÖSSE"},   {Nl, "zeeën", U"ZEEEN"},
+      {Fr, "est-ce", std::nullopt}, {En, "it's", std::nullopt}, {Nl, "mp3", std::nullopt}};
   for (const auto& [language, spelling, word] : cases) {
     EXPECT_TRUE(Fold(spelling, data::Alphabet(language)) == word) << spelling;
   }

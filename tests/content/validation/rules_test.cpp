@@ -9,6 +9,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 PlacedWord Across(Word text, int x, int y) { return {std::move(text), x, y, true}; }
 PlacedWord Down(Word text, int x, int y) { return {std::move(text), x, y, false}; }
@@ -48,7 +49,8 @@ TEST(PuzzleRules, CatchEachFault) {
       {"not stored last", {Star, Art, Bounty(U"TAR", 2)}},
       {"one to a row", {Star, Across(U"ART", 0, 1)}},
   };
-  for (const auto& [fault, words] : cases) EXPECT_THAT(CheckPuzzle(PuzzleOf(words), 2), Contains(HasSubstr(fault)));
+  for (const auto& [fault, words] : cases)
+    EXPECT_THAT(CheckPuzzle(PuzzleOf(words), 2), Contains(HasSubstr(fault)));
 
   auto miscoded = PuzzleOf({Star, Art});
   miscoded.codedWords[1].codedWord = miscoded.codedWords[0].codedWord;
@@ -62,9 +64,10 @@ TEST(ContentRules, HoldPuzzlesToTheirLexiconAndSeries) {
   content.Daily = {content.Main[0]};
 
   const auto faults = CheckLanguage(content);
-  for (const char* fault : {"level 1: ART has no definition", "level 2: the rack was used before",
-                            "level 3: RAT is not in the word list", "level 3: a bounty word comes too early",
-                            "level 13: STAR returns too soon", "daily 1: there are too few words for three stars"}) {
+  for (const char* fault :
+       {"level 1: ART has no definition", "level 2: the rack was used before",
+        "level 3: RAT is not in the word list", "level 3: a bounty word comes too early",
+        "level 13: STAR returns too soon", "daily 1: there are too few words for three stars"}) {
     EXPECT_THAT(faults, Contains(fault));
   }
   EXPECT_THAT(faults, Not(Contains("level 12: STAR returns too soon")));
