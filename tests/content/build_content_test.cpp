@@ -65,9 +65,9 @@ TEST(PackagedContent, GrowsHarderAndVariesInEveryLanguage) {
 
 TEST(PackagedContent, AddressesLeadToTheDefinitions) {
   const std::vector<std::tuple<Language, std::string, std::string>> cases{
-      {Language::En, "cats", "feline"},    {Language::Fr, "maisons", "« maison »"},
-      {Language::De, "häufig", "oft"},     {Language::Es, "niños", "«niño»"},
-      {Language::Pt, "casa", "habitação"}, {Language::It, "mangia", "«mangiare»"}};
+      {Language::En, "cats", "feline"},     {Language::Fr, "maisons", "« maison »"},
+      {Language::De, "häufig", "meistens"}, {Language::Es, "niños", "«niño»"},
+      {Language::Pt, "casa", "habitação"},  {Language::It, "mangia", "«mangiare»"}};
   for (const auto& [language, word, expected] : cases) {
     const auto wordList = PackagedWordList(language);
     const auto address = wordList.GetCorpusWithBaseWords()->GetDefinitionAddress({word, language});

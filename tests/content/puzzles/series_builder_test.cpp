@@ -17,7 +17,7 @@ TEST(SeriesBuilder, ComposesTheGivenWordsInTheirOrder) {
 }
 
 TEST(SeriesBuilder, FailsRatherThanRepeatOrLeaveOut) {
-  const std::vector<Word> words{U"STAR", U"ART", U"RAT", U"TAR"};
+  const std::vector<Word> words{U"STAR", U"ART", U"RAT", U"TAR", U"ELK", U"EMU", U"GNU", U"YAK"};
   SeriesBuilder builder(Series::Main, words, 1);
   EXPECT_THROW(builder.Compose({U"CAT", U"DOG"}), ContentError);
   EXPECT_EQ(builder.Generate().Words.size(), 3);
