@@ -2,10 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "data/puzzle/cell.h"
+#include "engine/scene/ref.h"
 
 namespace lorvane::data {
 
@@ -25,8 +25,8 @@ struct BoardLetterData {
   bool LetterRevealed = false;
   Cell LetterPosition{};
   std::string LetterString;
-  // Empty until the board is built, and again once the next level has replaced it.
-  std::weak_ptr<IBoardCellView> LetterComponent;
+  // Tests false until the board is built, and again once the next level has replaced it.
+  WeakRef<IBoardCellView> LetterComponent;
 };
 
 }  // namespace lorvane::data

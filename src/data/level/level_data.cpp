@@ -149,8 +149,8 @@ void LevelData::FillAvailableWords(std::vector<int>& wordIndexes) const {
   }
 }
 
-std::shared_ptr<IBoardCellView> LevelData::GetLetterComponent(Cell cell) const {
-  return HintData().GameboardLettersData.At(cell).LetterComponent.lock();
+Ref<IBoardCellView> LevelData::GetLetterComponent(Cell cell) const {
+  return HintData().GameboardLettersData.At(cell).LetterComponent.Lock();
 }
 
 void LevelData::SetBounty(Cell cell) const {

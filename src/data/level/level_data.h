@@ -71,7 +71,7 @@ class LevelData {
   void FillAvailableWords(std::vector<int>& wordIndexes) const;
 
   // These three throw std::out_of_range for a cell off the board, and put up with a view that is gone.
-  std::shared_ptr<IBoardCellView> GetLetterComponent(Cell cell) const;
+  Ref<IBoardCellView> GetLetterComponent(Cell cell) const;
   void SetBounty(Cell cell) const;
   void SetIncentive(Cell cell, IncentiveTheme theme) const;
 

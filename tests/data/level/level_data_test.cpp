@@ -16,7 +16,7 @@ using testing::UnorderedElementsAre;
 
 constexpr int Seeds = 30;
 
-struct FakeCell : IBoardCellView {
+struct FakeCell final : SceneElement, IBoardCellView {
   void SetBounty() override {}
   void SetIncentive(IncentiveTheme theme) override { Theme = theme; }
   bool IsIncentive() const override { return Theme.has_value(); }
@@ -125,7 +125,7 @@ TEST(LevelData, ThePreviewAvoidsCrossingsAndIncentives) {
     Random random(seed);
     const LevelData level = MakeLevel({.Seed = seed});
     const auto view = std::make_shared<FakeCell>();
-    level.HintData().GameboardLettersData.At({0, 1}).LetterComponent = view;
+    level.HintData().GameboardLettersData.At({0, 1}).LetterComponent = *view;
     level.SetIncentive({0, 1}, IncentiveTheme::Leaf);
 
     level.SetupLevel(100, random);
