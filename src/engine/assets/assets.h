@@ -1,0 +1,85 @@
+// Loads by address. See docs/animation-and-assets.md.
+#pragma once
+
+#include <any>
+#include <concepts>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/sound.h"
+#include "engine/core/subject.h"
+#include "engine/render/sprite.h"
+
+namespace lorvane::inline engine {
+
+class JsonReader;
+class Pictures;
+class Sounds;
+
+// The file "config/<address>.json".
+using ConfigPtr = std::shared_ptr<const JsonReader>;
+
+// Runs `load` later in this frame, before anything is drawn, unless `owner` has ended by then. The stream
+// gives its result to any subscriber, early or late, and completes.
+template <class Load, class T = std::invoke_result_t<Load>>
+Observable<T> LoadSoon(CompositeDisposable& owner, Load load) {
+  const ReplaySubject<T> result;
+  owner.Add(FrameLoop::Current().AtNext(FramePhase::PostLateUpdate, [result, load = std::move(load)] {
+    result.OnNext(load());
+    result.OnCompleted();
+  }));
+  return result;
+}
+
+// An asset is a Sprite, a SoundPtr, a ConfigPtr, or a shared pointer that was given to Add. All are counted
+// handles, and a failure is an empty one, logged once.
+class Assets {
+ public:
+  Assets(Pictures& pictures, Sounds& sounds) : pictures_(pictures), sounds_(sounds) {}
+
+  template <class T>
+  void Add(std::string address, std::shared_ptr<const T> asset) {
+    added_[std::move(address)] = std::move(asset);
+  }
+
+  // Starts at once, subscribed or not.
+  template <class T>
+  Observable<T> Load(std::string address) {
+    return LoadSoon(loads_, [this, address = std::move(address)] { return Get<T>(address); });
+  }
+
+  // Frees what is large and no longer held.
+  void ReleaseUnused();
+
+ private:
+  template <class T>
+  T Get(const std::string& address) {
+    if constexpr (std::same_as<T, Sprite>) {
+      return GetPicture(address);
+    } else if constexpr (std::same_as<T, SoundPtr>) {
+      return GetSound(address);
+    } else if constexpr (std::same_as<T, ConfigPtr>) {
+      return GetConfig(address);
+    } else {
+      if (const T* asset = std::any_cast<T>(&added_[address])) return *asset;
+      ReportOnce(address, "there is no asset of that kind there");
+      return nullptr;
+    }
+  }
+
+  Sprite GetPicture(const std::string& address);
+  SoundPtr GetSound(const std::string& address);
+  ConfigPtr GetConfig(const std::string& address);
+  void ReportOnce(const std::string& address, std::string_view problem);
+
+  Pictures& pictures_;
+  Sounds& sounds_;
+  std::map<std::string, std::any> added_;
+  std::set<std::string> reported_;
+  CompositeDisposable loads_;
+};
+
+}  // namespace lorvane::inline engine
