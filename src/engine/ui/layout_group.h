@@ -22,6 +22,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
   Vec2 Spacing() const { return spacing_; }
   LayoutGroup& SetSpacing(Vec2 spacing);
   // Prefers this size even for less content, while still giving way when room is short.
+  Vec2 PreferredAtLeast() const { return preferredAtLeast_; }
   LayoutGroup& SetPreferredAtLeast(Vec2 size);
 
  protected:
