@@ -67,9 +67,7 @@ void RecyclingList::PlaceContent() {
     UpdateLimit();
   }
   request_.reset();
-  for (const auto& view : visible_) {
-    PlaceRow(*view->Root, static_cast<float>(padding_.Top + spans_.Start(view->ItemIndex) - Offset()));
-  }
+  for (const auto& view : visible_) PlaceRow(*view->Root, DepthOf(view->ItemIndex));
 }
 
 void RecyclingList::FollowRequest() {
@@ -107,7 +105,7 @@ bool RecyclingList::MeasureRows() {
 
   bool changed = false;
   for (const auto& view : visible_) {
-    const bool startsAbove = padding_.Top + spans_.Start(view->ItemIndex) < Offset();
+    const bool startsAbove = DepthOf(view->ItemIndex) < 0;
     const double growth = spans_.SetLength(view->ItemIndex, heightOf(*view));
     // A row that comes in from above grows upwards, so that the rows being read stay put.
     if (startsAbove) Motion().Shift(growth);

@@ -53,6 +53,8 @@ class RecyclingList : public Scroller {
   virtual void OnBeforeRecycle(ItemView&) {}
 
   float RowWidth() const { return Object().Size().x - padding_.Total().x; }
+  // How far below the viewport's top the item's top is, in view or not.
+  float DepthOf(int index) const { return static_cast<float>(padding_.Top + spans_.Start(index) - Offset()); }
   // Spans a row over the list's width, with its top this far below the viewport's.
   void PlaceRow(SceneObject& row, float depth) const;
 

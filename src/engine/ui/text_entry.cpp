@@ -40,8 +40,7 @@ void TextEntry::Apply(Key key) {
     case Key::Right: SetCaret(caret_ + 1); break;
     case Key::Home: SetCaret(0); break;
     case Key::End: SetCaret(text_.size()); break;
-    case Key::Escape:
-    case Key::Enter: break;
+    default: break;
   }
 }
 
