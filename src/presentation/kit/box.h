@@ -24,6 +24,7 @@ class ImprovedSlider;
 class ImprovedToggle;
 class LabelPiece;
 class PicturePiece;
+class Plate;
 class RemainingCountExposer;
 class ScrollPiece;
 class TabButton;
@@ -54,6 +55,8 @@ class Box : public Piece<Box> {
   Box On(Surface surface) const;
   Box On(Surface surface, float radius) const;
   Box On(const PlateStyle& style) const;
+  // The surface it is on, for code that recolours it.
+  Control<Plate> Backing() const;
   // For a box with no surface of its own, over something dark or light.
   Box Inked(Color ink) const { return {Object(), *pictures_, ink}; }
   // Makes all of it one button.
@@ -150,6 +153,7 @@ class Box : public Piece<Box> {
   PicturePiece TutorialPointer(std::string name = "pointer") const;
 
  private:
+  friend class ButtonPiece;
   friend class Kit;
   static constexpr std::string_view CoinPicture = "coins/coin";
 
@@ -162,7 +166,6 @@ class Box : public Piece<Box> {
 
   LabelPiece AddLabel(const Wording& wording, float size, bool wrap) const;
   PicturePiece AddSymbol(std::string_view address, float side) const;
-  Box AddBubble(std::string name) const;
   SceneObject& AddViewport(std::string name) const;
   static void Dress(RecyclingList& list);
 

@@ -72,6 +72,8 @@ class ButtonPiece final : public ComponentPiece<ButtonPiece, engine::Button> {
   LabelPiece AddPriceTag(const Wording& wording = "price") const;
 
  private:
+  friend class Box;
+
   ButtonPiece Resized(Vec2 size, float sidePadding, float fontSize) const;
 
   Box face_;
