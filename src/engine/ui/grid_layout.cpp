@@ -20,8 +20,8 @@ void GridLayout::Arrange(Axis axis) {
   const bool horizontal = axis == Axis::Horizontal;
   const int count = ItemCount();
   const int rows = CellsAlong(Axis::Vertical);
-  const float cell =
-      horizontal ? (Room(axis) - SpanOf(columns_, 0, axis)) / static_cast<float>(columns_) : LargestItem(axis);
+  const float cell = horizontal ? (Room(axis) - SpanOf(columns_, 0, axis)) / static_cast<float>(columns_)
+                                : LargestItem(axis);
 
   int index = 0;
   for (const auto& child : Items()) {
@@ -49,7 +49,8 @@ float GridLayout::LargestItem(Axis axis) const {
 }
 
 float GridLayout::SpanOf(int cells, float cell, Axis axis) const {
-  return static_cast<float>(cells) * cell + static_cast<float>(std::max(cells - 1, 0)) * Along(Spacing(), axis);
+  return static_cast<float>(cells) * cell +
+         static_cast<float>(std::max(cells - 1, 0)) * Along(Spacing(), axis);
 }
 
 }  // namespace lorvane::inline engine

@@ -5,8 +5,9 @@
 
 namespace lorvane::inline engine {
 
-// The columns share the width, and a cell is as high as the tallest child. A last row that is not full follows
-// the group's alignment. A child fills its cell on an axis where it is flexible, and is centred otherwise.
+// The columns share the width, and a cell is as high as the tallest child. A last row that is not full
+// follows the group's alignment. A child fills its cell on an axis where it is flexible, and is centred
+// otherwise.
 class GridLayout final : public LayoutGroup {
  public:
   explicit GridLayout(int columns);

@@ -25,7 +25,8 @@ LayoutElement& LayoutElement::SetFixed(Vec2 size) {
 LayoutSize LayoutElement::Measure(Axis axis) { return sizes_[static_cast<std::size_t>(axis)]; }
 
 LayoutElement& LayoutElement::Set(Axis axis, float LayoutSize::* field, float value) {
-  if (std::exchange(sizes_[static_cast<std::size_t>(axis)].*field, value) != value) Object().MarkLayoutDirty();
+  if (std::exchange(sizes_[static_cast<std::size_t>(axis)].*field, value) != value)
+    Object().MarkLayoutDirty();
   return *this;
 }
 

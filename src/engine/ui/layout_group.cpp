@@ -33,7 +33,8 @@ float LayoutGroup::StartOffset(Axis axis, float length) const {
 
 LayoutSize LayoutGroup::Padded(Axis axis, LayoutSize content) const {
   const float padding = Along(padding_.Total(), axis);
-  return {content.Min + padding, std::max(content.Preferred + padding, Along(preferredAtLeast_, axis)), content.Flexible};
+  return {content.Min + padding, std::max(content.Preferred + padding, Along(preferredAtLeast_, axis)),
+          content.Flexible};
 }
 
 LayoutSize LayoutGroup::MeasureOverlaid(Axis axis) const {

@@ -28,7 +28,8 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
  protected:
   // The children that take part, in order.
   auto Items() const {
-    return Object().Children() | std::views::filter([](const auto& child) { return child->TakesPartInLayout(); });
+    return Object().Children() |
+           std::views::filter([](const auto& child) { return child->TakesPartInLayout(); });
   }
   // The length inside the padding.
   float Room(Axis axis) const;

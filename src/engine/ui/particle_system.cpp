@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <glm/trigonometric.hpp>
 #include <utility>
+
+#include <glm/trigonometric.hpp>
 
 #include "engine/core/frame_loop.h"
 
@@ -59,7 +60,8 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Update() {
   if (!IsPlaying()) return;
-  const float seconds = static_cast<float>(FrameLoop::Current().DeltaTime().count()) * settings_.SimulationSpeed;
+  const float seconds =
+      static_cast<float>(FrameLoop::Current().DeltaTime().count()) * settings_.SimulationSpeed;
   if (seconds <= 0) return;
   if (!particles_.empty()) Move(seconds);
   if (playTime_) RunEmission(seconds);
@@ -104,13 +106,15 @@ void ParticleSystem::BuildMesh(Mesh& mesh) {
     const float life = particle.Lifetime > 0 ? particle.Age / particle.Lifetime : 1;
     const float size = particle.Size * settings_.SizeOverLife.Evaluate(life);
     const Color tint = particle.Tint.WithAlpha(particle.Tint.A * settings_.AlphaOverLife.Evaluate(life));
-    const Affine place = toLocal * Affine::Of(particle.Position, particle.Rotation, pictureSize * size / longSide);
+    const Affine place =
+        toLocal * Affine::Of(particle.Position, particle.Rotation, pictureSize * size / longSide);
     if (!settings_.Picture) {
       mesh.AddCircle(place.Origin, glm::length(place.X) / 2, tint);
       continue;
     }
     int last = 0;
-    for (const Vec2 corner : Corners) last = mesh.AddVertex({place.Apply(corner - anchor::Center), tint, corner});
+    for (const Vec2 corner : Corners)
+      last = mesh.AddVertex({place.Apply(corner - anchor::Center), tint, corner});
     mesh.AddQuad(last - 3, last - 2, last - 1, last);
   }
 }

@@ -116,7 +116,8 @@ bool RecyclingList::MeasureRows() {
 
 std::unique_ptr<ItemView> RecyclingList::TakeView(int index) {
   std::unique_ptr<ItemView> view;
-  const auto spare = std::ranges::find_if(spare_, [&](const auto& each) { return IsRecyclable(*each, index); });
+  const auto spare =
+      std::ranges::find_if(spare_, [&](const auto& each) { return IsRecyclable(*each, index); });
   if (spare != spare_.end()) {
     view = std::move(*spare);
     spare_.erase(spare);

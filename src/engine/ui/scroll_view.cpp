@@ -15,7 +15,9 @@ void ScrollView::OnAdded() {
   Scroller::OnAdded();
   const bool vertical = Direction() == Axis::Vertical;
   content_ = Object().AddChild("content");
-  content_->SetAnchors(vertical ? anchor::TopLeft : anchor::BottomLeft, vertical ? anchor::TopRight : anchor::TopLeft)
+  content_
+      ->SetAnchors(vertical ? anchor::TopLeft : anchor::BottomLeft,
+                   vertical ? anchor::TopRight : anchor::TopLeft)
       .SetPivot(anchor::TopLeft)
       .SetSizeDelta({0, 0});
   content_->Add<ContentFitter>(vertical ? FitAxes::Height : FitAxes::Width);

@@ -22,7 +22,8 @@ void TextEntry::Insert(std::string_view typed) {
   std::u32string letters = utf8::Decode(typed);
   std::erase_if(letters, IsControl);
   std::string addition = utf8::Encode(letters);
-  if (limit_ > 0) addition = utf8::TruncateUtf16(addition, limit_ - std::min(limit_, utf8::Utf16Length(text_)));
+  if (limit_ > 0)
+    addition = utf8::TruncateUtf16(addition, limit_ - std::min(limit_, utf8::Utf16Length(text_)));
 
   text_ = utf8::Substring(text_, 0, caret_) + addition + utf8::Substring(text_, caret_);
   caret_ += utf8::Length(addition);

@@ -1,8 +1,8 @@
 #include "presentation/controls/improved_slider.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
+
+#include <fmt/format.h>
 
 namespace lorvane::presentation {
 
@@ -42,8 +42,9 @@ float ImprovedSlider::NearestStep() const {
 void ImprovedSlider::SetAlphaValues() {
   if (settings_.CurrentValueLabel) {
     // lrint rounds halves to even.
-    settings_.CurrentValueLabel->SetText(
-        fmt::format("{}{}{}", settings_.CurrentValuePrefix, std::lrint(GetSlider().Value()), settings_.CurrentValueSuffix));
+    settings_.CurrentValueLabel->SetText(fmt::format("{}{}{}", settings_.CurrentValuePrefix,
+                                                     std::lrint(GetSlider().Value()),
+                                                     settings_.CurrentValueSuffix));
   }
   if (settings_.FadingIcon) settings_.FadingIcon->SetAlpha(GetSlider().NormalizedValue());
 }

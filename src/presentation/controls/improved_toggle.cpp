@@ -37,7 +37,8 @@ void ImprovedToggle::OnPointerUp(const PointerEvent& event) {
   // The finger is still down when a list has taken the press over to scroll.
   const bool released = !event.Pressed;
   if (released) {
-    targetValue_ = EndValue(dragChanged_ > DragThreshold ? parts_.Slider->NormalizedValue() >= 0.5f : !IsSelected());
+    targetValue_ =
+        EndValue(dragChanged_ > DragThreshold ? parts_.Slider->NormalizedValue() >= 0.5f : !IsSelected());
   }
   snap_.Begin(parts_.Slider->Value(), targetValue_, parts_.SnapTime);
   if (released) SendMessage(!IsSelected());

@@ -8,7 +8,8 @@ namespace lorvane::presentation {
 
 class RemainingCountExposer final : public Component {
  public:
-  RemainingCountExposer(Ref<Label> text, Ref<CanvasGroup> group) : text_(std::move(text)), group_(std::move(group)) {}
+  RemainingCountExposer(Ref<Label> text, Ref<CanvasGroup> group)
+      : text_(std::move(text)), group_(std::move(group)) {}
 
   void SetRemaining(int newAmount);
 

@@ -2,7 +2,8 @@
 
 namespace lorvane::presentation {
 
-TabButton::TabButton(Ref<Button> button, Ref<SceneObject> selectedBackground, Ref<SceneObject> unselectedBackground)
+TabButton::TabButton(Ref<Button> button, Ref<SceneObject> selectedBackground,
+                     Ref<SceneObject> unselectedBackground)
     : button_(std::move(button)),
       selectedBackground_(std::move(selectedBackground)),
       unselectedBackground_(std::move(unselectedBackground)) {}

@@ -12,7 +12,8 @@ Vec2 LineBetweenPoints::GetPointAlongLine(float t) const {
   const float length = glm::length(settings_.CurveDirection);
   const Vec2 direction = length > ShortestDirection ? settings_.CurveDirection / length : Vec2{0};
   t = std::clamp(t, 0.f, 1.f);
-  return glm::mix(a->WorldPosition(), b->WorldPosition(), t) + direction * settings_.CurveAmount * 4.f * t * (1 - t);
+  return glm::mix(a->WorldPosition(), b->WorldPosition(), t) +
+         direction * settings_.CurveAmount * 4.f * t * (1 - t);
 }
 
 void LineBetweenPoints::Update() {
@@ -26,7 +27,8 @@ void LineBetweenPoints::BuildMesh(Mesh& mesh) {
   for (int i = 0; i < segments; ++i) {
     const float from = static_cast<float>(i) * step;
     const float middle = from + step / 2;
-    mesh.AddSegment(pointAt(from), pointAt(from + step), settings_.Width * settings_.WidthCurve.Evaluate(middle),
+    mesh.AddSegment(pointAt(from), pointAt(from + step),
+                    settings_.Width * settings_.WidthCurve.Evaluate(middle),
                     Lerp(settings_.StartColor, settings_.EndColor, middle));
   }
 }

@@ -10,6 +10,7 @@ class LayoutElement;
 namespace lorvane::presentation {
 
 // Starts from the present minimum height.
-Tween MinHeightTransition(LayoutElement& element, float minHeight, Seconds duration, Ease ease = Ease::Smooth);
+Tween MinHeightTransition(LayoutElement& element, float minHeight, Seconds duration,
+                          Ease ease = Ease::Smooth);
 
 }  // namespace lorvane::presentation

@@ -12,7 +12,8 @@ float MoveAlongLine::PositionAtPhase(float phase) const {
   const float sinceTurn = time - CycleLength() / 2;
   if (time < settings_.Duration) return settings_.MoveCurve.Evaluate(time / settings_.Duration);
   if (sinceTurn < 0) return 1;
-  return sinceTurn < settings_.Duration ? settings_.MoveCurve.Evaluate(1 - sinceTurn / settings_.Duration) : 0;
+  return sinceTurn < settings_.Duration ? settings_.MoveCurve.Evaluate(1 - sinceTurn / settings_.Duration)
+                                        : 0;
 }
 
 void MoveAlongLine::Apply(float t) {

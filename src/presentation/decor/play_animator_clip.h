@@ -1,4 +1,5 @@
-// Plays a state of an animator whenever it is enabled, from a random point if neighbours must not move in step.
+// Plays a state of an animator whenever it is enabled, from a random point if neighbours must not move in
+// step.
 #pragma once
 
 #include <string>

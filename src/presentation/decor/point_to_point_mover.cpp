@@ -12,7 +12,8 @@ Vec2 PointToPointMover::Compose(float progress) const {
   const Ref<SceneObject> a = settings_.PointA.Lock(), b = settings_.PointB.Lock();
   if (!a || !b) return basePosition_;
   const Vec2 point = glm::mix(a->WorldPosition(), b->WorldPosition(), std::clamp(progress, 0.f, 1.f));
-  return {settings_.Axis == MoveAxis::Y ? basePosition_.x : point.x, settings_.Axis == MoveAxis::X ? basePosition_.y : point.y};
+  return {settings_.Axis == MoveAxis::Y ? basePosition_.x : point.x,
+          settings_.Axis == MoveAxis::X ? basePosition_.y : point.y};
 }
 
 bool PointToPointMover::CurrentFlip() const {
@@ -54,7 +55,8 @@ Task<> PointToPointMover::Travel(float from, float to, CancellationToken token) 
 }
 
 Task<> PointToPointMover::ApplyMirror(bool reversed, CancellationToken token) {
-  if (settings_.Mirror == MirrorMode::None || !settings_.Picture || CurrentFlip() == (reversed != baseFlip_)) co_return;
+  if (settings_.Mirror == MirrorMode::None || !settings_.Picture || CurrentFlip() == (reversed != baseFlip_))
+    co_return;
   if (settings_.ScalingFlip) co_await ScaleAxisFactor(1, settings_.FlipScaleNormalized, token);
   settings_.Picture->SetScale(settings_.Picture->Scale() * OnMirrorAxis(-1));
   if (settings_.ScalingFlip) co_await ScaleAxisFactor(settings_.FlipScaleNormalized, 1, token);

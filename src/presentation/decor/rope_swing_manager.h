@@ -23,7 +23,8 @@ class RopeSwingManager final : public Component {
     float SwingPeriod = 3;
   };
 
-  explicit RopeSwingManager(std::vector<Rope> ropes, const RopePhysics& physics = {}, float rotationOffset = 0)
+  explicit RopeSwingManager(std::vector<Rope> ropes, const RopePhysics& physics = {},
+                            float rotationOffset = 0)
       : ropes_(std::move(ropes)), physics_(physics), rotationOffset_(rotationOffset) {}
 
  private:

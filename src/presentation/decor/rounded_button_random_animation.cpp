@@ -8,7 +8,8 @@ namespace lorvane::presentation {
 Task<> RoundedButtonRandomAnimation::Routine(CancellationToken token) {
   constexpr Seconds Breather = 0.5s;
   const std::size_t count = settings_.Animators.size();
-  for (std::size_t index = 0; count > 0; index = (index + 1) % count) {
+  if (count == 0) co_return;
+  for (std::size_t index = 0;; index = (index + 1) % count) {
     do {
       co_await Delay(Breather, token);
     } while (!IsCanvasEnabled());

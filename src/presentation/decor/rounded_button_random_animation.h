@@ -12,7 +12,8 @@ class Random;
 
 namespace lorvane::presentation {
 
-// Sets each animator's trigger "RandomStand", unless its "Locked" is true. It rests while its canvas is disabled.
+// Sets each animator's trigger "RandomStand", unless its "Locked" is true. It rests while its canvas is
+// disabled.
 class RoundedButtonRandomAnimation final : public RoutineBehaviour {
  public:
   struct Settings {

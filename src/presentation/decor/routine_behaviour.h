@@ -8,7 +8,8 @@ namespace lorvane::presentation {
 
 class RoutineBehaviour : public Component {
  protected:
-  // Begins when the component starts, and afresh each time it is enabled again; cancelled when it is disabled.
+  // Begins when the component starts, and afresh each time it is enabled again; cancelled when it is
+  // disabled.
   virtual Task<> Routine(CancellationToken token) = 0;
 
   // Calls `step` in every frame with the progress from 0 to 1. Takes a frame at least, so loops cannot hang.

@@ -1,9 +1,10 @@
 // A rope of evenly spaced points that sags and trails between two ends which are moved by hand.
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <span>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 namespace lorvane::presentation {
 

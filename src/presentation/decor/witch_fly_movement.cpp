@@ -20,7 +20,8 @@ Task<> WitchFlyMovement::Routine(CancellationToken token) {
 
 Task<> WitchFlyMovement::Fly(bool right, CancellationToken token) {
   const Vec2 scale = Object().Scale();
-  Object().SetScale({std::copysign(scale.x, settings_.SpriteFacesLeftByDefault == right ? -1.f : 1.f), scale.y});
+  Object().SetScale(
+      {std::copysign(scale.x, settings_.SpriteFacesLeftByDefault == right ? -1.f : 1.f), scale.y});
 
   const auto step = [this, right](float t) {
     Object().SetPosition(leftEnd_ + Vec2{settings_.TravelDistance * (right ? t : 1 - t),

@@ -40,7 +40,8 @@ FilledSlicedImage& FilledSlicedImage::SetFillCenter(bool fill) {
 }
 
 FilledSlicedImage& FilledSlicedImage::SetFillMethod(FillMethod method) {
-  if (Change(cut_.Direction, method == FillMethod::Horizontal ? Axis::Horizontal : Axis::Vertical)) cut_.Reversed = false;
+  if (Change(cut_.Direction, method == FillMethod::Horizontal ? Axis::Horizontal : Axis::Vertical))
+    cut_.Reversed = false;
   return *this;
 }
 
@@ -78,7 +79,8 @@ bool FilledSlicedImage::CatchesPointer(Vec2 localPoint) const {
   if (alphaThreshold_ <= 0 || !ActiveSprite() || rect.IsEmpty()) return true;
 
   const bool stretched = type_ == Type::Simple || type_ == Type::Filled;
-  const Vec2 uv = stretched ? (localPoint - rect.Min) / rect.Size() : SlicedUvAt(Sliced(), localPoint, type_ == Type::Tiled);
+  const Vec2 uv = stretched ? (localPoint - rect.Min) / rect.Size()
+                            : SlicedUvAt(Sliced(), localPoint, type_ == Type::Tiled);
   return ActiveSprite().AlphaAt(glm::clamp(uv, 0.f, 1.f)) >= alphaThreshold_;
 }
 

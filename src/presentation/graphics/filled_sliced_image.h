@@ -14,7 +14,8 @@ class FilledSlicedImage : public Graphic, public ILayoutElement {
   enum class OriginVertical { Bottom, Top };
 
   // Without a sprite it is a plain rectangle.
-  explicit FilledSlicedImage(Sprite sprite = {}, Type type = Type::Simple) : sprite_(std::move(sprite)), type_(type) {}
+  explicit FilledSlicedImage(Sprite sprite = {}, Type type = Type::Simple)
+      : sprite_(std::move(sprite)), type_(type) {}
 
   const Sprite& GetSprite() const { return sprite_; }
   FilledSlicedImage& SetSprite(const Sprite& sprite);
@@ -30,8 +31,12 @@ class FilledSlicedImage : public Graphic, public ILayoutElement {
 
   // A new method starts from the left or the bottom.
   FilledSlicedImage& SetFillMethod(FillMethod method);
-  FilledSlicedImage& SetFillOrigin(OriginHorizontal origin) { return SetReversed(origin == OriginHorizontal::Right); }
-  FilledSlicedImage& SetFillOrigin(OriginVertical origin) { return SetReversed(origin == OriginVertical::Top); }
+  FilledSlicedImage& SetFillOrigin(OriginHorizontal origin) {
+    return SetReversed(origin == OriginHorizontal::Right);
+  }
+  FilledSlicedImage& SetFillOrigin(OriginVertical origin) {
+    return SetReversed(origin == OriginVertical::Top);
+  }
   float FillAmount() const { return cut_.Amount; }
   // Limited to 0..1.
   FilledSlicedImage& SetFillAmount(float amount);
@@ -40,7 +45,9 @@ class FilledSlicedImage : public Graphic, public ILayoutElement {
   float AlphaHitTestMinimumThreshold() const { return alphaThreshold_; }
   FilledSlicedImage& SetAlphaHitTestMinimumThreshold(float threshold);
   float EventAlphaThreshold() const { return 1 - alphaThreshold_; }
-  FilledSlicedImage& SetEventAlphaThreshold(float threshold) { return SetAlphaHitTestMinimumThreshold(1 - threshold); }
+  FilledSlicedImage& SetEventAlphaThreshold(float threshold) {
+    return SetAlphaHitTestMinimumThreshold(1 - threshold);
+  }
 
   FilledSlicedImage& SetNativeSize();
 

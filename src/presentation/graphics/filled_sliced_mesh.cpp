@@ -20,14 +20,17 @@ struct Strip {
   bool Middle = false;
 
   float Length() const { return To - From; }
-  float UvAt(float position) const { return std::lerp(UvFrom, UvTo, Length() > 0 ? (position - From) / Length() : 0); }
+  float UvAt(float position) const {
+    return std::lerp(UvFrom, UvTo, Length() > 0 ? (position - From) / Length() : 0);
+  }
 };
 
 using Strips = std::vector<Strip>;
 
 Strips Slice(const SlicedPicture& picture, Axis axis) {
   const Insets slice = picture.Picture.Slice();
-  const Vec2 borders = axis == Axis::Horizontal ? Vec2{slice.Left, slice.Right} : Vec2{slice.Bottom, slice.Top};
+  const Vec2 borders =
+      axis == Axis::Horizontal ? Vec2{slice.Left, slice.Right} : Vec2{slice.Bottom, slice.Top};
   const Vec2 uv = borders / std::max(Along(picture.Picture.Size(), axis), 1.f);
   const float from = Along(picture.Area.Min, axis);
   const float to = Along(picture.Area.Max, axis);
@@ -40,7 +43,8 @@ Strips Slice(const SlicedPicture& picture, Axis axis) {
 }
 
 void Cut(Strips& strips, FillCut cut) {
-  const float tip = std::lerp(strips.front().From, strips.back().To, cut.Reversed ? 1 - cut.Amount : cut.Amount);
+  const float tip =
+      std::lerp(strips.front().From, strips.back().To, cut.Reversed ? 1 - cut.Amount : cut.Amount);
   for (Strip& strip : strips) {
     const float edge = std::clamp(tip, strip.From, std::max(strip.From, strip.To));
     if (!strip.Middle) (cut.Reversed ? strip.UvFrom : strip.UvTo) = strip.UvAt(edge);
@@ -61,7 +65,8 @@ Strips Tile(const Strips& sliced, float tile) {
   for (int i = 0; i < count; ++i) {
     const float from = middle.From + static_cast<float>(i) * tile;
     const float to = std::min(from + tile, middle.To);
-    strips.push_back({from, to, middle.UvFrom, std::lerp(middle.UvFrom, middle.UvTo, (to - from) / tile), true});
+    strips.push_back(
+        {from, to, middle.UvFrom, std::lerp(middle.UvFrom, middle.UvTo, (to - from) / tile), true});
   }
   strips.push_back(sliced.back());
   return strips;

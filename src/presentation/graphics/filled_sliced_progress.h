@@ -17,7 +17,8 @@ class FilledSlicedProgress : public Component {
   // Each starts again from progress 0. A range of no length counts as full once it is reached.
   virtual void SetValues(std::int64_t from, std::int64_t to, std::int64_t min, std::int64_t max);
   // Shows `forceInitialProgress` as the fill until the next frame.
-  void SetValues(std::int64_t from, std::int64_t to, std::int64_t min, std::int64_t max, float forceInitialProgress);
+  void SetValues(std::int64_t from, std::int64_t to, std::int64_t min, std::int64_t max,
+                 float forceInitialProgress);
   void SetValues(float from, float to);
   void SetValues(float value) { SetValues(value, value); }
 

@@ -19,7 +19,8 @@ std::vector<Vec2> ShadowOutline(Rect rect, Insets size, float roundEdges, int po
 
 }  // namespace
 
-void PolygonRoundCornerWithShadows::SetColors(Color up, Color down, Color shadowColorInner, Color shadowColorOuter) {
+void PolygonRoundCornerWithShadows::SetColors(Color up, Color down, Color shadowColorInner,
+                                              Color shadowColorOuter) {
   fill_ = {up, down};
   shadowColorInner_ = shadowColorInner;
   shadowColorOuter_ = shadowColorOuter;
@@ -53,7 +54,8 @@ void PolygonRoundCornerWithShadows::BuildMesh(Mesh& mesh) {
   const int center = mesh.AddVertex({rect.Center(), fill.At(0.5f)});
   for (const Vec2 point : outline) mesh.AddVertex({point, fill.At((point.y - rect.Min.y) / rect.Height())});
   const int inner = AddRing(mesh, outline, shadowColorInner_);
-  const int outer = AddRing(mesh, ShadowOutline(rect, shape_.SizeShadow, shape_.RoundEdges, pointsPerArc), shadowColorOuter_);
+  const int outer = AddRing(mesh, ShadowOutline(rect, shape_.SizeShadow, shape_.RoundEdges, pointsPerArc),
+                            shadowColorOuter_);
 
   JoinRings(mesh, inner, outer, count);
   for (int i = 0; i < count; ++i) mesh.AddTriangle(center, center + 1 + i, center + 1 + (i + 1) % count);

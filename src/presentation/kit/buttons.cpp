@@ -3,7 +3,6 @@
 
 #include "engine/text/localized_label.h"
 #include "engine/ui/linear_layout.h"
-
 #include "presentation/kit/button_look.h"
 #include "presentation/kit/pieces.h"
 #include "presentation/kit/plate.h"
@@ -19,7 +18,8 @@ constexpr float SmallPillPadding = 30;
 constexpr float LargeCaptionSize = 76;
 constexpr float IconToCaption = 1.2f;
 
-constexpr PlateStyle RoundStyle{look::Cream, look::Teal, look::PillRadius, look::CreamLip, look::SmallLip, 10};
+constexpr PlateStyle RoundStyle{look::Cream,    look::Teal,     look::PillRadius,
+                                look::CreamLip, look::SmallLip, 10};
 // As fractions of the diameter.
 constexpr float RoundIconShare = 0.58f;
 constexpr float RoundPictureShare = 0.66f;
@@ -54,7 +54,8 @@ ButtonPiece Box::Button(std::string name, Tone tone, const Wording& caption) con
 
 ButtonPiece Box::RoundButton(std::string name, std::string_view picture, float diameter) const {
   const Box face = Stack(std::move(name)).On(RoundStyle).Padding({.Bottom = look::SmallLip});
-  const ButtonPiece button{face.Size(diameter, diameter + look::SmallLip), ButtonLook::AddButtonTo(face.Object())};
+  const ButtonPiece button{face.Size(diameter, diameter + look::SmallLip),
+                           ButtonLook::AddButtonTo(face.Object())};
   const float share = picture.starts_with("icons/") ? RoundIconShare : RoundPictureShare;
   LookOf(button).Icon = face.AddSymbol(picture, diameter * share);
   PadTouchArea(button, Vec2{diameter});

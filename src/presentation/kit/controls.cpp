@@ -48,7 +48,8 @@ Slider& AddSlider(const Box& control, float endMargin) {
           .RoundEdges = 1, .SizeShadow = {KnobShadow / 2, KnobShadow / 4, KnobShadow / 2, KnobShadow}})
       .SetColors(look::White, look::Cream, look::Shadow, look::Shadow.WithAlpha(0));
   knob.Stack("face").On(Surface::White, look::PillRadius).Cover(Insets::All(-1));
-  control.Object().Add<HitArea>().SetRaycastMargin(Insets::Symmetric(0, (look::TouchSize - SwitchSize.y) / 2));
+  control.Object().Add<HitArea>().SetRaycastMargin(
+      Insets::Symmetric(0, (look::TouchSize - SwitchSize.y) / 2));
   return control.Object().Add<Slider>(knob);
 }
 
@@ -100,7 +101,12 @@ Control<TextField> Box::TextField(std::string name, const Wording& placeholder) 
 }
 
 Box Box::TabBar(std::string name) const {
-  return Row(std::move(name)).On(Surface::Sand, look::PillRadius).Padding(TabBarPadding).Gap(0).Height(TabHeight).FillWidth();
+  return Row(std::move(name))
+      .On(Surface::Sand, look::PillRadius)
+      .Padding(TabBarPadding)
+      .Gap(0)
+      .Height(TabHeight)
+      .FillWidth();
 }
 
 Control<TabButton> Box::Tab(std::string name, const Wording& caption) const {
@@ -114,7 +120,9 @@ Control<TabButton> Box::Tab(std::string name, const Wording& caption) const {
   return {tab.Object(), tab.Object().Add<TabButton>(tab.Tappable(), selected, unselected)};
 }
 
-Control<TabWindow> Box::AsTabPage() const { return {FillWidth().FillHeight().Object(), Object().Add<TabWindow>()}; }
+Control<TabWindow> Box::AsTabPage() const {
+  return {FillWidth().FillHeight().Object(), Object().Add<TabWindow>()};
+}
 
 ScrollPiece Box::ScrollList(std::string name) const {
   SceneObject& viewport = AddViewport(std::move(name));

@@ -43,13 +43,18 @@ Insets CardInsets(float sides, float top) { return {sides, top, sides, sides + l
 }  // namespace
 
 Frame::Frame(const Box& screen, Motion motion)
-    : screen_(screen), moving_(screen), canvas_(screen.Object().Add<Canvas>().WithCamera()), motion_(motion) {}
+    : screen_(screen),
+      moving_(screen),
+      canvas_(screen.Object().Add<Canvas>().WithCamera()),
+      motion_(motion) {}
 
 PlayableAssetData Frame::ViewIn() const { return Clip(InMotion()); }
 
 PlayableAssetData Frame::ViewOut() const { return Clip(OutMotion()); }
 
-PlayableAssetData Frame::Clip(Timeline timeline) const { return {Root().GetOrAdd<TimelinePlayer>(), std::move(timeline)}; }
+PlayableAssetData Frame::Clip(Timeline timeline) const {
+  return {Root().GetOrAdd<TimelinePlayer>(), std::move(timeline)};
+}
 
 Timeline Frame::InMotion() const {
   Timeline motion;
@@ -85,7 +90,9 @@ LabelPiece PopupFrame::Title() const {
 ButtonPiece PopupFrame::CloseButton() const {
   Insets padding = body_.Object().Get<LayoutGroup>()->Padding();
   padding.Top = HeadRoom;
-  return body_.Padding(padding).RoundButton("close", "icons/close", CloseDiameter).Straddle(anchor::TopRight, CloseOffset);
+  return body_.Padding(padding)
+      .RoundButton("close", "icons/close", CloseDiameter)
+      .Straddle(anchor::TopRight, CloseOffset);
 }
 
 PopupFrame PopupFrame::Wide() const {
@@ -101,7 +108,9 @@ ViewFrame::ViewFrame(const Box& screen)
 }
 
 Box ViewFrame::Body() const {
-  return area_.Column("body").Align(anchor::Top).Cover({look::ScreenMargin, look::HeaderHeight, look::ScreenMargin, look::ScreenMargin});
+  return area_.Column("body")
+      .Align(anchor::Top)
+      .Cover({look::ScreenMargin, look::HeaderHeight, look::ScreenMargin, look::ScreenMargin});
 }
 
 Box ViewFrame::Card() const {
@@ -110,7 +119,8 @@ Box ViewFrame::Card() const {
 
 Box ViewFrame::Card(const Wording& title) const {
   const Box card = Card().Padding(CardInsets(NarrowPadding, HeadRoom));
-  card.Cover({look::ScreenMargin, look::HeaderHeight + RibbonOverhang, look::ScreenMargin, look::ScreenMargin});
+  card.Cover(
+      {look::ScreenMargin, look::HeaderHeight + RibbonOverhang, look::ScreenMargin, look::ScreenMargin});
   card.Ribbon(title);
   return card;
 }

@@ -16,7 +16,8 @@ constexpr float OutlineShare = 0.075f;
 constexpr float StrikeThickness = 5;
 constexpr float StrikeTurn = 8;
 
-constexpr PlateStyle RibbonStyle{look::Teal, look::White, look::PillRadius, look::TealLip, look::ButtonLip, 12};
+constexpr PlateStyle RibbonStyle{look::Teal,    look::White,     look::PillRadius,
+                                 look::TealLip, look::ButtonLip, 12};
 constexpr Vec2 RibbonSize{640, 138};
 constexpr float RibbonPadding = 48;
 // Keeps a long title clear of the close button.
@@ -54,7 +55,8 @@ LabelPiece Box::Ribbon(const Wording& wording) const {
   const Box holder = Stack("ribbon").Cover();
   holder.Object().StretchAlong(Axis::Horizontal, 1, RibbonSize.y, Insets::Symmetric(RibbonMargin, 0));
   holder.Object().SetPivot(anchor::Center);
-  const Box band = holder.Row("band").On(RibbonStyle).Padding({RibbonPadding, 0, RibbonPadding, look::ButtonLip});
+  const Box band =
+      holder.Row("band").On(RibbonStyle).Padding({RibbonPadding, 0, RibbonPadding, look::ButtonLip});
   band.Layout().SetPreferredAtLeast(RibbonSize);
   return {holder.Object(), band.Title(wording).Named("title")};
 }

@@ -70,24 +70,26 @@ PicturePiece Box::Portrait(std::string name, float side) const {
 }
 
 PicturePiece Box::Spinner(std::string name) const {
-  const PicturePiece spinner = Icon("effects/spinner", SpinnerSize).Named(std::move(name)).Pin(anchor::Center);
+  const PicturePiece spinner =
+      Icon("effects/spinner", SpinnerSize).Named(std::move(name)).Pin(anchor::Center);
   spinner.Object().Add<Rotate>(SpinnerSpeed);
   return spinner;
 }
 
 Control<ParticleSystem> Box::Confetti(std::string name) const {
-  return AddParticles(Object(), std::move(name),
-                      {.Picture = SpriteAt("effects/confetti"),
-                       .Colors = {look::Gold, look::Play, look::Confirm, look::Video, look::Alert, look::White},
-                       .BurstCount = 90,
-                       .Area = {320, 80},
-                       .Lifetime = {1.8f, 2.8f},
-                       .StartSize = {28, 48},
-                       .Speed = {900, 2600},
-                       .Direction = {45, 135},
-                       .Spin = {-420, 420},
-                       .Gravity = {0, -1300},
-                       .Drag = 2.2f});
+  return AddParticles(
+      Object(), std::move(name),
+      {.Picture = SpriteAt("effects/confetti"),
+       .Colors = {look::Gold, look::Play, look::Confirm, look::Video, look::Alert, look::White},
+       .BurstCount = 90,
+       .Area = {320, 80},
+       .Lifetime = {1.8f, 2.8f},
+       .StartSize = {28, 48},
+       .Speed = {900, 2600},
+       .Direction = {45, 135},
+       .Spin = {-420, 420},
+       .Gravity = {0, -1300},
+       .Drag = 2.2f});
 }
 
 Control<ParticleSystem> Box::SparkleBurst(std::string name) const {
@@ -120,7 +122,10 @@ PicturePiece Box::TutorialPointer(std::string name) const {
   const Box away = tip.Child("away").Size(0).Pin(anchor::Center, PointerNudge);
   const PicturePiece hand = tip.Picture("effects/hand");
   hand.Object().SetPivot(Fingertip).Add<PointToPointMover>(
-      PointToPointMover::Settings{.PointA = away.Object(), .PointB = tip.Object(), .Mode = MoveMode::PingPong, .Duration = PointerNudgeSeconds});
+      PointToPointMover::Settings{.PointA = away.Object(),
+                                  .PointB = tip.Object(),
+                                  .Mode = MoveMode::PingPong,
+                                  .Duration = PointerNudgeSeconds});
   return {tip.Object(), hand, *this};
 }
 
@@ -135,7 +140,11 @@ PicturePiece PicturePiece::Glow() const {
   // The rays reach well beyond the picture: a margin keeps the brightest part off its neighbours.
   const Box halo = parent_.Stack("glow").Padding(look::Gap);
   halo.Object().SetSiblingIndex(Object().SiblingIndex());
-  halo.Picture("effects/rays", side * RaysScale).Tinted(RaysColor).Pin(anchor::Center).Object().Add<Rotate>(RaysSpeed);
+  halo.Picture("effects/rays", side * RaysScale)
+      .Tinted(RaysColor)
+      .Pin(anchor::Center)
+      .Object()
+      .Add<Rotate>(RaysSpeed);
   halo.Picture("effects/glow", side * HaloScale).Tinted(RaysColor).Pin(anchor::Center);
   Object().SetParent(halo.Object());
   return {halo.Object(), component_, parent_};

@@ -17,7 +17,8 @@ void PieceBase::Flex(Axis axis, float share) const {
   Object().GetOrAdd<LayoutElement>().SetFlexible(axis, share);
 }
 
-// It asks for no length of its own, so that equal shares come out equal and long text cannot crowd the others.
+// It asks for no length of its own, so that equal shares come out equal and long text cannot crowd the
+// others.
 void PieceBase::FlexAlongParent(float share) const {
   const Ref<LinearLayout> line = Object().Parent() ? Object().Parent()->Get<LinearLayout>() : nullptr;
   const Axis axis = line ? line->Direction() : Axis::Vertical;

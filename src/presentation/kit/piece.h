@@ -75,7 +75,8 @@ class Piece : public PieceBase {
     return Me();
   }
 
-  // These three take it out of its parent's layout. Pin keeps it inside the parent, against that anchor point.
+  // These three take it out of its parent's layout. Pin keeps it inside the parent, against that anchor
+  // point.
   Self Pin(Vec2 anchor, Vec2 offset = {}) const {
     PinAt(anchor, anchor, offset);
     return Me();
@@ -99,7 +100,8 @@ class Piece : public PieceBase {
 template <class Self, class T>
 class ComponentPiece : public Piece<Self> {
  public:
-  ComponentPiece(SceneObject& whole, Ref<T> component) : Piece<Self>(whole), component_(std::move(component)) {}
+  ComponentPiece(SceneObject& whole, Ref<T> component)
+      : Piece<Self>(whole), component_(std::move(component)) {}
 
   T* operator->() const { return &*component_; }
   T& operator*() const { return *component_; }

@@ -50,7 +50,8 @@ class PicturePiece final : public ComponentPiece<PicturePiece, Image> {
 
 class ButtonPiece final : public ComponentPiece<ButtonPiece, engine::Button> {
  public:
-  ButtonPiece(const Box& face, Ref<engine::Button> button) : ComponentPiece(face.Object(), std::move(button)), face_(face) {}
+  ButtonPiece(const Box& face, Ref<engine::Button> button)
+      : ComponentPiece(face.Object(), std::move(button)), face_(face) {}
 
   // Before the caption.
   ButtonPiece WithIcon(std::string_view address) const;
@@ -81,7 +82,8 @@ class ButtonPiece final : public ComponentPiece<ButtonPiece, engine::Button> {
 
 class GaugePiece final : public ComponentPiece<GaugePiece, FilledSlicedImage> {
  public:
-  GaugePiece(const Box& track, Ref<FilledSlicedImage> fill) : ComponentPiece(track.Object(), std::move(fill)), track_(track) {}
+  GaugePiece(const Box& track, Ref<FilledSlicedImage> fill)
+      : ComponentPiece(track.Object(), std::move(fill)), track_(track) {}
 
   GaugePiece Filled(float amount) const;
   GaugePiece Tinted(Color color) const;

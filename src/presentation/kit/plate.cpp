@@ -47,7 +47,8 @@ void AddGloss(Mesh& mesh, Rect face) {
 
 PlateStyle PlateStyle::Of(Surface surface) {
   switch (surface) {
-    case Surface::Card: return {look::Cream, look::Ink, look::CardRadius, look::CreamLip, look::CardLip, CardShadow};
+    case Surface::Card:
+      return {look::Cream, look::Ink, look::CardRadius, look::CreamLip, look::CardLip, CardShadow};
     case Surface::Sand: return {look::Sand};
     case Surface::White: return {look::White};
     case Surface::Highlight: return {look::Teal, look::White};

@@ -34,7 +34,8 @@ void ScalingLayoutGroup::Arrange(Axis axis) {
     const auto line = rest.first(static_cast<std::size_t>(count));
     rest = rest.subspan(line.size());
     Vec2 extent{-plan.Gap.x, 0};
-    for (const auto& item : line) extent = {extent.x + plan.Gap.x + item.Cell.x, std::max(extent.y, item.Cell.y)};
+    for (const auto& item : line)
+      extent = {extent.x + plan.Gap.x + item.Cell.x, std::max(extent.y, item.Cell.y)};
 
     float left = start + (plan.Block.x - extent.x) * alignment;
     for (const auto& item : line) {
@@ -59,7 +60,9 @@ ScalingLayoutGroup::Plan ScalingLayoutGroup::MakePlan() const {
 
   const Vec2 gap = greatest * style_.SpacingFraction;
   LineSplit split = SelectSplit(cells, gap, {Room(Axis::Horizontal), Room(Axis::Vertical)});
-  const auto factor = [&](bool expands) { return expands ? split.Multiplier : std::min(split.Multiplier, 1.f); };
+  const auto factor = [&](bool expands) {
+    return expands ? split.Multiplier : std::min(split.Multiplier, 1.f);
+  };
   const Vec2 scale{factor(style_.ForceExpandChildWidth), factor(style_.ForceExpandChildHeight)};
   for (std::size_t i = 0; i < cells.size(); ++i) {
     plan.Items[i].Size *= scale;

@@ -71,7 +71,8 @@ class SimpleDynamicLayoutGroup final : public ScalingLayoutGroup {
 
  private:
   LineSplit SelectSplit(std::span<const Vec2> cells, Vec2 gap, Vec2 available) const override {
-    return SelectGridSplit(static_cast<int>(cells.size()), cells.empty() ? Vec2{0} : cells.front(), gap, available, rules_);
+    return SelectGridSplit(static_cast<int>(cells.size()), cells.empty() ? Vec2{0} : cells.front(), gap,
+                           available, rules_);
   }
 
   GridSplitRules rules_;

@@ -32,8 +32,7 @@ float FitFactor(glm::vec2 block, glm::vec2 available) {
 
 float Gaps(int count, float gap) { return gap * static_cast<float>(std::max(count - 1, 0)); }
 
-glm::vec2 MeasureBlock(std::span<const glm::vec2> items, const ItemsCountPerLine& counts,
-                       glm::vec2 gap) {
+glm::vec2 MeasureBlock(std::span<const glm::vec2> items, const ItemsCountPerLine& counts, glm::vec2 gap) {
   glm::vec2 block{0, Gaps(static_cast<int>(counts.size()), gap.y)};
   for (const int count : counts) {
     glm::vec2 line{Gaps(count, gap.x), 0};
@@ -97,8 +96,7 @@ int PreferredLimit(int count, const GridSplitRules& rules) {
   return std::max(1, std::min(static_cast<int>(std::ceil(share)), rules.PreferredMax));
 }
 
-Grid AspectGrid(int count, glm::vec2 cell, glm::vec2 gap, glm::vec2 available,
-                const GridSplitRules& rules) {
+Grid AspectGrid(int count, glm::vec2 cell, glm::vec2 gap, glm::vec2 available, const GridSplitRules& rules) {
   const glm::vec2 strips = MeasureGrid({count, count}, cell, gap);
   const float aspect = (available.x / available.y) / (strips.x / strips.y);
   if (!std::isfinite(aspect) || aspect <= 0) return SquareGrid(count, available);
@@ -148,8 +146,7 @@ LineSplit SelectFreeSplit(std::span<const glm::vec2> items, glm::vec2 gap, glm::
     const glm::vec2 block = MeasureBlock(items, counts, gap);
     const auto [fewest, most] = std::ranges::minmax(counts);
     Candidate cut{
-        .Split = {std::move(counts), block,
-                  std::min(FitFactor(block, available), rules.MaxMultiplier)},
+        .Split = {std::move(counts), block, std::min(FitFactor(block, available), rules.MaxMultiplier)},
         .Ratio = rules.ReversePreferredMinRatio ? block.y / block.x : block.x / block.y,
         .Spread = most - fewest,
     };

@@ -1,9 +1,10 @@
 // How to cut a sequence of items into lines so that, scaled alike, they fill a container best.
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <span>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 namespace lorvane::presentation {
 

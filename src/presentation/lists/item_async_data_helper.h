@@ -12,7 +12,10 @@ template <class Model>
 class ItemAsyncDataHelper {
  public:
   ItemAsyncDataHelper(RecyclingList& adapter, bool isAdapterReady, bool keepVelocityOnCountChange = true)
-      : adapter_(adapter), keepVelocity_(keepVelocityOnCountChange), wasReady_(isAdapterReady), ready_(isAdapterReady) {}
+      : adapter_(adapter),
+        keepVelocity_(keepVelocityOnCountChange),
+        wasReady_(isAdapterReady),
+        ready_(isAdapterReady) {}
 
   int Count() const { return static_cast<int>(models_.size()); }
   // Throw std::out_of_range beyond the list.

@@ -65,7 +65,8 @@ class ItemAsyncListAdapter : public RecyclingList {
   }
 
  protected:
-  virtual void PrepareRepopulateListConfig(const PopulateConfig& config, const std::vector<Model>& models) = 0;
+  virtual void PrepareRepopulateListConfig(const PopulateConfig& config,
+                                           const std::vector<Model>& models) = 0;
   virtual void CallUpdateViewFunction(Holder& view, CancellationToken token) = 0;
 
   std::shared_ptr<Exposer> MakeRow(const Model& model, SceneObject& parent) const {

@@ -1,4 +1,5 @@
-// A list with one row that never leaves the view: a copy of it waits at the edge while the row is scrolled out.
+// A list with one row that never leaves the view: a copy of it waits at the edge while the row is scrolled
+// out.
 #pragma once
 
 #include <algorithm>
@@ -26,7 +27,8 @@ class StickyItemAsyncListAdapter : public ItemAsyncListAdapter<Exposer, Model, s
   }
 
  private:
-  void PrepareRepopulateListConfig(const std::optional<int>& stickyIndex, const std::vector<Model>& models) override {
+  void PrepareRepopulateListConfig(const std::optional<int>& stickyIndex,
+                                   const std::vector<Model>& models) override {
     if (stickyIndex) {
       const Model& model = models.at(static_cast<std::size_t>(*stickyIndex));
       if (!copy_) copy_ = this->MakeRow(model, this->Object());

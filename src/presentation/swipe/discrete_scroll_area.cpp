@@ -27,7 +27,8 @@ void DiscreteScrollArea::ScrollItem(int value, bool direct) {
 Observable<int> DiscreteScrollArea::GetIndexButtonClicked() const {
   std::vector<Observable<int>> clicks;
   for (const Ref<Button>& button : IndexButtons) {
-    clicks.push_back(button->OnClickAsObservable().Select([index = static_cast<int>(clicks.size())] { return index; }));
+    clicks.push_back(
+        button->OnClickAsObservable().Select([index = static_cast<int>(clicks.size())] { return index; }));
   }
   return Observable<int>::MergeAll(clicks);
 }

@@ -37,7 +37,9 @@ class DiscreteScrollArea final : public Component {
   void Update() override;
   void QueueStep(int step);
   void BeginMove();
-  Axis StripAxis() const { return Direction == SwipeDirection::Horizontal ? Axis::Horizontal : Axis::Vertical; }
+  Axis StripAxis() const {
+    return Direction == SwipeDirection::Horizontal ? Axis::Horizontal : Axis::Vertical;
+  }
   Vec2 PositionOf(int panel) const;
   void RefreshIndexButtons() const;
 

@@ -1,6 +1,7 @@
 #include "presentation/swipe/swipe_utils.h"
 
 #include <cmath>
+
 #include <glm/trigonometric.hpp>
 
 #include "engine/input/input.h"
@@ -21,10 +22,11 @@ int SwipeStep(Vec2 delta, bool horizontal) {
 Observable<NavigationStep> GetNavigationStream(Input& input, SceneObject& swipeCaptureArea,
                                                const Ref<SceneObject>& swipeToleranceArea, bool horizontal) {
   using Gesture = Observable<NavigationStep>;
-  const Gesture swipes =
-      input.FingerSwipe().Select([horizontal](Vec2 delta) { return NavigationStep{SwipeStep(delta, horizontal)}; });
+  const Gesture swipes = input.FingerSwipe().Select(
+      [horizontal](Vec2 delta) { return NavigationStep{SwipeStep(delta, horizontal)}; });
   const auto gesturesOn = [&](SceneObject& area, bool isToleranceArea) {
-    const Gesture gesture = swipes.Merge(input.FingerTap().Select([=](Vec2) { return NavigationStep{0, isToleranceArea}; }));
+    const Gesture gesture =
+        swipes.Merge(input.FingerTap().Select([=](Vec2) { return NavigationStep{0, isToleranceArea}; }));
     return area.GetOrAdd<PointerEvents>().Down().Select([gesture](const PointerEvent&) { return gesture; });
   };
 

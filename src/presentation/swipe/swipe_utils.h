@@ -23,7 +23,8 @@ struct NavigationStep {
 
 int SwipeStep(Vec2 delta, bool horizontal);
 
-// Gestures count that begin on either area; the second is optional. Each needs a raycast target on or below it.
+// Gestures count that begin on either area; the second is optional. Each needs a raycast target on or below
+// it.
 Observable<NavigationStep> GetNavigationStream(Input& input, SceneObject& swipeCaptureArea,
                                                const Ref<SceneObject>& swipeToleranceArea, bool horizontal);
 

@@ -8,8 +8,8 @@ namespace {
 using Particles = StageTest;
 
 TEST_F(Particles, EmitAfterTheDelayAtTheRateAndThenDieOut) {
-  auto& system = Root().AddChild("sparks").Add<ParticleSystem>(
-      ParticleSettings{.StartDelay = 0.5f, .BurstCount = 5, .RatePerSecond = 10.5f, .Duration = 1, .Lifetime = {3}});
+  auto& system = Root().AddChild("sparks").Add<ParticleSystem>(ParticleSettings{
+      .StartDelay = 0.5f, .BurstCount = 5, .RatePerSecond = 10.5f, .Duration = 1, .Lifetime = {3}});
   system.Play();
   Advance(0.4s);
   EXPECT_EQ(system.ParticleCount(), 0);
@@ -22,7 +22,9 @@ TEST_F(Particles, EmitAfterTheDelayAtTheRateAndThenDieOut) {
 
 TEST_F(Particles, ATrailStaysBehind) {
   SceneObject& comet = Root().AddChild("comet");
-  comet.Add<ParticleSystem>(ParticleSettings{.Colors = {Color::Hex(0xFF0000)}, .Lifetime = {60}, .WorldSpace = true})
+  comet
+      .Add<ParticleSystem>(
+          ParticleSettings{.Colors = {Color::Hex(0xFF0000)}, .Lifetime = {60}, .WorldSpace = true})
       .Emit(1);
   comet.SetPosition({300, 0});
   StepFrames();

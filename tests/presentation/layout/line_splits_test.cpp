@@ -1,8 +1,8 @@
 #include "presentation/layout/line_splits.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 namespace lorvane::presentation {
 namespace {
@@ -12,9 +12,9 @@ constexpr glm::vec2 Tile{100, 100};
 
 TEST(LineSplits, ListsEveryCutInTieBreakingOrder) {
   EXPECT_EQ(GetAllSplits(0), (std::vector<Counts>{{0}}));
-  EXPECT_EQ(GetAllSplits(4),
-            (std::vector<Counts>{
-                {4}, {1, 3}, {1, 1, 2}, {1, 1, 1, 1}, {1, 2, 1}, {2, 2}, {2, 1, 1}, {3, 1}}));
+  EXPECT_EQ(
+      GetAllSplits(4),
+      (std::vector<Counts>{{4}, {1, 3}, {1, 1, 2}, {1, 1, 1, 1}, {1, 2, 1}, {2, 2}, {2, 1, 1}, {3, 1}}));
 }
 
 TEST(LineSplits, FreeSplitKeepsTheCutThatGrowsMost) {
