@@ -95,6 +95,8 @@ class Font::Face {
 
   // Never the empty box: an unknown space is a space, and anything else unknown a question mark.
   FT_UInt GlyphOf(char32_t character) const {
+    // The font's own narrow space, which groups digits in French, is too thin to see.
+    if (character == U'\u202F') character = U' ';
     const char32_t standIn = utf8::IsWhiteSpace(character) ? U' ' : U'?';
     const FT_UInt glyph = FT_Get_Char_Index(outlines_.get(), character);
     return glyph != 0 ? glyph : FT_Get_Char_Index(outlines_.get(), standIn);

@@ -67,6 +67,14 @@ void Compositor::Append(Drawable& drawable, const State& state) {
   runs_.back().End = inTreeOrder_.size();
 }
 
+Rect Compositor::ClippedBounds(const Item& item) const {
+  Rect bounds = item.ToWorld.Bounds(item.Source->Object().LocalRect());
+  for (int clip = item.ClipIndex; clip != NoClip; clip = clips_[clip].Parent) {
+    bounds = bounds.Intersection(clips_[clip].ToWorld.Bounds(clips_[clip].Area));
+  }
+  return bounds;
+}
+
 bool Compositor::IsClippedAway(const Item& item, Vec2 worldPoint) const {
   for (int clip = item.ClipIndex; clip != NoClip; clip = clips_[clip].Parent) {
     if (!clips_[clip].Contains(worldPoint)) return true;

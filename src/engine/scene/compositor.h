@@ -29,7 +29,8 @@ class Compositor {
   void Compose(const SceneObject& root, std::span<const Camera* const> cameras, bool withOverlays);
 
   std::span<const Item> Items() const { return items_; }
-  bool IsClippedAway(const Item& item, Vec2 worldPoint) const;
+  // Around what the masks leave of the item's rectangle, in world space.
+  Rect ClippedBounds(const Item& item) const;
   Drawable* HitTest(Vec2 worldPoint) const;
   void Fill(DrawList& list) const;
 
@@ -51,6 +52,7 @@ class Compositor {
     std::size_t End = 0;
   };
 
+  bool IsClippedAway(const Item& item, Vec2 worldPoint) const;
   void Visit(const SceneObject& object, State state);
   bool EnterCanvas(const Canvas& canvas, State& state) const;
   void Append(Drawable& drawable, const State& state);

@@ -42,4 +42,10 @@ class Scene {
   SceneObject* stageRoot_ = nullptr;
 };
 
+// Makes a component injectable, keeping it safe to touch for as long as the container lasts.
+template <class... Contracts, class T>
+Container::Binding BindComponent(Container& container, T& component) {
+  return container.BindInstance<Contracts...>(std::shared_ptr<T>(component.shared_from_this(), &component));
+}
+
 }  // namespace lorvane::inline engine

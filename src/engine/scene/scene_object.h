@@ -44,6 +44,8 @@ class SceneObject final : public SceneElement {
   // --- Tree ---
   SceneObject& AddChild(std::string name);
   SceneObject* Parent() const { return parent_; }
+  // The number of its ancestors.
+  int Depth() const { return parent_ ? parent_->Depth() + 1 : 0; }
   // Makes this the last child, drawn in front; anchors, position and scale keep their values. Once on stage,
   // an object leaves it only by being destroyed.
   SceneObject& SetParent(SceneObject& parent);

@@ -1,0 +1,65 @@
+#include "desktop/game.h"
+
+#include <stdexcept>
+
+#include "desktop/system/cloud/local_cloud.h"
+#include "desktop/system/data_folder.h"
+#include "desktop/system/journal_file.h"
+#include "engine/assets/assets_installer.h"
+#include "engine/audio/sound_mixer.h"
+#include "shell/application.h"
+
+namespace lorvane::desktop {
+namespace {
+
+Culture DeviceCulture(const std::string& locale) {
+  if (locale.empty()) return Culture::Current();
+  if (const std::optional<Culture> culture = Culture::Find(locale)) return *culture;
+  throw std::invalid_argument("There is no locale " + locale);
+}
+
+SystemOptions SystemOptionsFor(const std::filesystem::path& folder, bool live) {
+  if (live) return {.DataFolder = folder};
+  return {folder, DiskFiles::Flush::Skip, JournalFile(folder / "journal.jsonl")};
+}
+
+}  // namespace
+
+Game::Game(const LaunchOptions& options, const Surroundings& surroundings)
+    : folder_(ChooseDataFolder(options.DataFolder)),
+      culture_(DeviceCulture(options.Locale)),
+      random_(surroundings.Seed),
+      system_(surroundings.Clock, SystemOptionsFor(folder_, surroundings.Live)),
+      host_(surroundings.PixelSize) {
+  Container& container = host_.Services();
+  container.BindValue(options);
+  InstallPorts(container, surroundings.Live);
+  ConnectSound(container);
+  shell::StartApplication(host_);
+}
+
+Game::~Game() { host_.Lifecycle().AnnounceQuit(); }
+
+void Game::InstallPorts(Container& container, bool live) {
+  container.BindReference(random_);
+  system_.Install(container);
+  LocalCloudInstaller(container);
+  AssetsInstaller(container, live ? OpenSpeakers() : nullptr);
+}
+
+void Game::ConnectSound(Container& container) {
+  SoundMixer& mixer = container.Resolve<SoundMixer>();
+  host_.Lifecycle()
+      .PauseChanged()
+      .Subscribe([&mixer](bool paused) { mixer.SetPaused(paused); })
+      .AddTo(subscriptions_);
+  mixer.Started()
+      .Subscribe([this](const StartedSound& sound) {
+        system_.Journal.Record(
+            "sound", sound.Loops ? "loop" : "play",
+            {{"address", sound.Address}, {"group", sound.Group}, {"decibels", sound.Decibels}});
+      })
+      .AddTo(subscriptions_);
+}
+
+}  // namespace lorvane::desktop

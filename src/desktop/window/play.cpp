@@ -1,0 +1,53 @@
+#include "desktop/window/play.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include "desktop/game.h"
+#include "desktop/window/window.h"
+#include "engine/render/renderer.h"
+
+namespace lorvane::desktop {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr auto FramePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+// After a stall, motion carries on from where it was.
+constexpr Seconds LongestFrame{1.0 / 3};
+
+}  // namespace
+
+void RunFrames(Window& window, Host& host) {
+  Stage& stage = host.GetStage();
+  Renderer renderer(window.Handle(), stage.GetFont());
+  window.Show();
+
+  std::uint64_t drawnRevision = 0;
+  SteadyClock::time_point lastFrame = SteadyClock::now();
+  SteadyClock::time_point nextFrame = lastFrame;
+  while (!host.Lifecycle().IsQuitRequested()) {
+    window.ForwardEvents(stage, host.Lifecycle());
+    const SteadyClock::time_point now = SteadyClock::now();
+    host.Loop().Tick(std::min<Seconds>(now - std::exchange(lastFrame, now), LongestFrame));
+
+    if (!host.Lifecycle().IsPaused() && drawnRevision != stage.Revision()) {
+      renderer.Present(stage.Drawing());
+      drawnRevision = stage.Revision();
+    }
+    nextFrame = std::max(nextFrame + FramePeriod, SteadyClock::now());
+    std::this_thread::sleep_until(nextFrame);
+  }
+}
+
+void Play(const LaunchOptions& options) {
+  Window window(options.Size);
+  SystemClock clock;
+  Game game(options,
+            {.Clock = clock, .Seed = Random::FreshSeed(), .PixelSize = window.PixelSize(), .Live = true});
+  RunFrames(window, game.GetHost());
+}
+
+}  // namespace lorvane::desktop

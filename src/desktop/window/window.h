@@ -1,0 +1,40 @@
+// The game's window, and its events put in the engine's terms.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/video_system.h"
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace lorvane::inline engine {
+class AppLifecycle;
+class Input;
+class Stage;
+}  // namespace lorvane::inline engine
+
+namespace lorvane::desktop {
+
+class Window {
+ public:
+  // Hidden at first. Without a size it is a portrait that fits the screen. Throws DisplayError.
+  explicit Window(std::optional<Vec2i> size);
+
+  SDL_Window& Handle() const { return *window_; }
+  // On a high-density display this is more than the window's size.
+  Vec2i PixelSize() const;
+  void Show() const;
+
+  void ForwardEvents(Stage& stage, AppLifecycle& lifecycle) const;
+
+ private:
+  void ForwardInput(const SDL_Event& event, Input& input) const;
+  void ForwardWindowEvent(const SDL_WindowEvent& event, Stage& stage, AppLifecycle& lifecycle) const;
+  Vec2 ToScreenPoint(int x, int y) const;
+
+  VideoSystem video_{VideoSystem::Output::Display};
+  WindowHandle window_;
+};
+
+}  // namespace lorvane::desktop

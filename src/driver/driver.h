@@ -1,0 +1,106 @@
+// The whole game with no window, and a clock that moves only when told. See docs/driver.md.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/launch_options.h"
+#include "driver/ui_elements.h"
+#include "engine/core/clock.h"
+#include "engine/core/container.h"
+#include "engine/core/json.h"
+#include "engine/core/log_capture.h"
+#include "engine/core/seconds.h"
+#include "engine/input/input_event.h"
+
+namespace lorvane::inline engine {
+class Host;
+class OffscreenRenderer;
+}  // namespace lorvane::inline engine
+
+namespace lorvane::desktop {
+class Game;
+}
+
+namespace lorvane::driver {
+
+struct DriverOptions {
+  // The size is 540 x 960 and the locale English unless given.
+  desktop::LaunchOptions Launch;
+  std::uint64_t Seed = 1;
+  // Local time.
+  DateTime Now{2026, 3, 2, 10, 0, 0};
+};
+
+// Something was asked that cannot be done now, such as tapping what is not there.
+class DriverError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// It adds nothing to the game: it looks, and it sends the input that a finger would. Each input runs one
+// frame. Points are window pixels from the top left.
+class Driver {
+ public:
+  static constexpr Seconds FrameTime{1.0 / 60};
+
+  // Runs the first frame, which loads the first scene.
+  explicit Driver(DriverOptions options);
+  // Quits, if the game has not yet.
+  ~Driver();
+
+  void Wait(Seconds duration);
+  // Runs frames until the condition holds. False if it still does not after `limit`.
+  [[nodiscard]] bool WaitUntil(const Callback<bool()>& condition, Seconds limit = Seconds{30});
+  // Moves the wall clock without running frames.
+  void Skip(Seconds duration) { clock_.Advance(duration); }
+
+  std::string SceneName();
+  // The errors logged since this was last asked.
+  std::vector<std::string> TakeErrors() { return log_.TakeErrors(); }
+  std::vector<UiElement> Ui();
+  // By a tail of its path. If several match, the one that is tappable; failing that, a DriverError.
+  std::optional<UiElement> Find(std::string_view pathTail);
+  // The same, and a DriverError if there is none.
+  UiElement Element(std::string_view pathTail);
+  void Shot(const std::filesystem::path& file);
+
+  void Tap(std::string_view pathTail);
+  void Press(Vec2 point) { Send(PointerPressed{ToScreen(point)}); }
+  void Move(Vec2 point) { Send(PointerMoved{ToScreen(point)}); }
+  void Release() { Send(PointerReleased{}); }
+  void Wheel(float notches) { Send(WheelTurned{{0, notches}}); }
+  void Type(std::string_view text) { Send(TextEntered{std::string(text)}); }
+  void Strike(Key key) { Send(KeyStruck{key}); }
+  void Enter() { Strike(Key::Enter); }
+  void Back() { Strike(Key::Escape); }
+
+  void SetPaused(bool paused);
+  void Resize(Vec2i size);
+  void Quit();
+  bool HasQuit() const { return !game_; }
+
+  // These throw a DriverError once the game has quit.
+  Host& GetHost();
+  // The current scene's container, which also sees the root's.
+  Container& Services();
+
+ private:
+  void StepFrame();
+  void Send(InputEvent event);
+  Vec2 ToScreen(Vec2 windowPoint);
+
+  log::Capture log_;
+  ManualClock clock_;
+  std::unique_ptr<desktop::Game> game_;
+  // Made for the first picture.
+  std::unique_ptr<OffscreenRenderer> renderer_;
+};
+
+}  // namespace lorvane::driver

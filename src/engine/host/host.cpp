@@ -1,0 +1,26 @@
+#include "engine/host/host.h"
+
+#include "engine/core/packaged.h"
+
+namespace lorvane::inline engine {
+
+Host::Host(Vec2i pixelSize) : font_(PackagedFolder() / Font::PackagedFile), stage_(loop_, font_, pixelSize) {
+  services_.BindReference(loop_);
+  services_.BindReference(lifecycle_);
+  services_.BindReference(scenes_);
+  stage_.BindTo(services_);
+}
+
+Host::~Host() {
+  scenes_.Unload();
+  services_.Dispose();
+  stage_.Root().DestroyNow();
+}
+
+void Host::Start(std::vector<SceneDefinition> scenes) {
+  scenes_.SetScenes(std::move(scenes));
+  scenes_.Load(0);
+  services_.Start();
+}
+
+}  // namespace lorvane::inline engine

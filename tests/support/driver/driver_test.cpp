@@ -1,0 +1,25 @@
+#include "support/driver/driver_test.h"
+
+#include <gmock/gmock.h>
+
+namespace lorvane {
+
+DriverTest::DriverTest() : consoleLevel_(log::SetConsoleLevel(log::Level::Off)) {
+  Options.Launch.DataFolder = Folder.Path();
+}
+
+DriverTest::~DriverTest() {
+  CloseGame();
+  log::SetConsoleLevel(consoleLevel_);
+}
+
+driver::Driver& DriverTest::Game() { return game_ ? *game_ : game_.emplace(Options); }
+
+void DriverTest::CloseGame() {
+  if (!game_) return;
+  game_->Quit();
+  EXPECT_THAT(game_->TakeErrors(), testing::IsEmpty());
+  game_.reset();
+}
+
+}  // namespace lorvane
