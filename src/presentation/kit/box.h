@@ -23,6 +23,7 @@ class GaugePiece;
 class ImprovedSlider;
 class ImprovedToggle;
 class LabelPiece;
+class PagerPiece;
 class PicturePiece;
 class Plate;
 class RemainingCountExposer;
@@ -125,6 +126,8 @@ class Box : public Piece<Box> {
   Control<ImprovedToggle> Switch(std::string name) const;
   Control<ImprovedSlider> Slider(std::string name, float max) const;
   Control<engine::TextField> TextField(std::string name, const Wording& placeholder = "placeholder") const;
+  // Pages side by side, over a row of dots. Its owner calls Init, and turns swipes and dots into ScrollItem.
+  PagerPiece Pager(int pageCount, Vec2 pageSize, std::string name = "pager") const;
   // Put Tabs in a TabBar, and their pages in a Stack.
   Box TabBar(std::string name = "tabs") const;
   Control<TabButton> Tab(std::string name, const Wording& caption) const;

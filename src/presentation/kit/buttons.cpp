@@ -10,8 +10,8 @@
 namespace lorvane::presentation {
 namespace {
 
-constexpr Vec2 PillSize{560, 132};
-constexpr Vec2 LargePillSize{620, 180};
+constexpr Vec2 PillSize{620, 132};
+constexpr Vec2 LargePillSize{640, 180};
 constexpr Vec2 SmallPillSize{220, 100};
 constexpr float PillPadding = 44;
 constexpr float SmallPillPadding = 30;

@@ -18,7 +18,8 @@ class Frame {
  public:
   SceneObject& Root() const { return screen_.Object(); }
   Ref<Canvas> GetCanvas() const { return canvas_; }
-  // A stack over the whole screen, in front of all that was built before: for confetti, bubbles and pointers.
+  // A stack over the whole screen. What is put in it lies in front of the card: for confetti, bubbles and
+  // pointers.
   Box Screen() const { return screen_; }
 
   // Both stop by themselves.

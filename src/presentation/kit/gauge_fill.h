@@ -1,4 +1,4 @@
-// The bar of a gauge. Until it is given a picture it draws a glossy pill, round at its tip at any amount.
+// The bar of a gauge. Until it is given a picture it draws a pill, round at its tip at any amount.
 #pragma once
 
 #include "presentation/graphics/filled_sliced_image.h"

@@ -6,6 +6,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/linear_layout.h"
 #include "presentation/controls/remaining_count_exposer.h"
+#include "presentation/kit/in_front.h"
 #include "presentation/kit/pieces.h"
 #include "presentation/kit/plate.h"
 
@@ -54,7 +55,7 @@ LabelPiece Box::Amount(const Wording& wording) const {
 LabelPiece Box::Ribbon(const Wording& wording) const {
   const Box holder = Stack("ribbon").Cover();
   holder.Object().StretchAlong(Axis::Horizontal, 1, RibbonSize.y, Insets::Symmetric(RibbonMargin, 0));
-  holder.Object().SetPivot(anchor::Center);
+  holder.Object().SetPivot(anchor::Center).Add<InFront>();
   const Box band =
       holder.Row("band").On(RibbonStyle).Padding({RibbonPadding, 0, RibbonPadding, look::ButtonLip});
   band.Layout().SetPreferredAtLeast(RibbonSize);

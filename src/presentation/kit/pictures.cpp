@@ -15,7 +15,7 @@ constexpr std::string_view IconFolder = "icons/";
 constexpr float PortraitRim = 0.04f;
 
 // As multiples of the picture's longer side.
-constexpr float RaysScale = 1.75f;
+constexpr float RaysScale = 1.65f;
 constexpr float HaloScale = 1.4f;
 constexpr float RaysSpeed = -14;
 constexpr Color RaysColor = look::Gold.WithAlpha(0.5f);
@@ -138,7 +138,7 @@ PicturePiece PicturePiece::Glow() const {
   const Vec2 size = Object().Size();
   const float side = std::max(size.x, size.y);
   // The rays reach well beyond the picture: a margin keeps the brightest part off its neighbours.
-  const Box halo = parent_.Stack("glow").Padding(look::Gap);
+  const Box halo = parent_.Stack("glow").Padding(look::Step);
   halo.Object().SetSiblingIndex(Object().SiblingIndex());
   halo.Picture("effects/rays", side * RaysScale)
       .Tinted(RaysColor)

@@ -1,6 +1,8 @@
 // The pieces that have more to offer than their placing.
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -13,6 +15,7 @@ class ScrollView;
 
 namespace lorvane::presentation {
 
+class DiscreteScrollArea;
 class FilledSlicedImage;
 class FilledSlicedProgress;
 
@@ -95,6 +98,18 @@ class GaugePiece final : public ComponentPiece<GaugePiece, FilledSlicedImage> {
 
  private:
   Box track_;
+};
+
+class PagerPiece final : public ComponentPiece<PagerPiece, DiscreteScrollArea> {
+ public:
+  PagerPiece(SceneObject& whole, Ref<DiscreteScrollArea> area, std::vector<Box> pages)
+      : ComponentPiece(whole, std::move(area)), pages_(std::move(pages)) {}
+
+  // Each is a column.
+  const std::vector<Box>& Pages() const { return pages_; }
+
+ private:
+  std::vector<Box> pages_;
 };
 
 class ScrollPiece final : public ComponentPiece<ScrollPiece, ScrollView> {
