@@ -1,6 +1,13 @@
 #include "engine/animation/timeline_player.h"
 
 namespace lorvane::inline engine {
+namespace {
+
+bool IsSwitchedOff(const SceneObject& object) {
+  return !object.IsActive() || (object.Parent() && IsSwitchedOff(*object.Parent()));
+}
+
+}  // namespace
 
 TimelinePlayer::TimelinePlayer(Timeline timeline)
     : timeline_(std::make_shared<Timeline>(std::move(timeline))) {}
@@ -73,7 +80,7 @@ void TimelinePlayer::OnEnable() {
 
 void TimelinePlayer::OnDisable() {
   Stop();
-  deactivated_.OnNext(false);
+  if (IsSwitchedOff(Object())) deactivated_.OnNext(false);
 }
 
 TimelinePlayer& Loop(Target owner, Timeline timeline) {
