@@ -8,6 +8,7 @@
 #include "foundation/io/io_service.h"
 #include "foundation/remote_config/remote_config_stream.h"
 #include "foundation/scene_loading/single_scene_loader_controller.h"
+#include "presentation/sound/sounds_installer.h"
 
 namespace lorvane::shell {
 
@@ -19,6 +20,8 @@ void RootInstaller(Container& container) {
   SceneLoaderInstaller(container);
   BindStream<NativeBackStream, INativeBackStream>(container);
   contracts::RootRelaysInstaller(container);
+  presentation::MusicInstaller(container);
+  presentation::SfxListInstaller(container);
 }
 
 }  // namespace lorvane::shell
