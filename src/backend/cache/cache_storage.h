@@ -1,0 +1,71 @@
+// What the keyed cache and the single-item cache have in common: a lifetime and a file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "backend/wire/wire.h"
+#include "engine/core/callback.h"
+#include "engine/core/seconds.h"
+
+namespace lorvane::inline engine {
+class IClock;
+}
+
+namespace lorvane::inline foundation {
+class IIoService;
+}
+
+namespace lorvane::backend {
+
+struct CacheConfig {
+  // The most items that a keyed cache holds.
+  std::size_t Size = 1;
+  std::optional<Seconds> ItemLifetime;
+  // Empty for a cache that lives in memory only.
+  std::filesystem::path PersistentFilePath;
+  // In unscaled time. A single-item cache is saved by its owner instead.
+  std::optional<Seconds> SaveInterval;
+  bool EncryptionEnabled = false;
+};
+
+struct CacheItem {
+  Json Value;
+  std::int64_t IncrementalUniqueId = 0;
+  // Unix milliseconds.
+  std::int64_t InsertTimestamp = 0;
+
+  static CacheItem Read(const JsonReader& stored);
+  Json Write() const;
+};
+
+class CacheStorage {
+ public:
+  CacheStorage(CacheConfig config, std::string_view itemType, IIoService& io, const IClock& clock);
+
+  const CacheConfig& Config() const { return config_; }
+  std::int64_t Now() const;
+  bool HasExpired(const CacheItem& item) const;
+
+  // Hands the file's content to `accept`. A file that cannot be read, or that makes `accept` throw, is
+  // deleted.
+  void Load(const Callback<void(const JsonReader&)>& accept);
+  void MarkChanged() { dirty_ = true; }
+  // Writes the content if it has changed, or deletes the file if it is null. After a failure the next save
+  // tries again.
+  void Save(const Callback<Json()>& content);
+
+ private:
+  void LogError(const std::exception_ptr& error) const;
+
+  CacheConfig config_;
+  std::string itemType_;
+  IIoService& io_;
+  const IClock& clock_;
+  bool dirty_ = false;
+};
+
+}  // namespace lorvane::backend

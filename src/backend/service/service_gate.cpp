@@ -1,0 +1,10 @@
+#include "backend/service/service_gate.h"
+
+namespace lorvane::backend {
+
+Task<> ServiceGate::Pass(CancellationToken token) const {
+  if (isEligible_ && !co_await isEligible_(token)) throw UserNotEligibleException();
+  co_await login_.LoginIfNeededAsync(token);
+}
+
+}  // namespace lorvane::backend

@@ -1,0 +1,45 @@
+// What stands before every service operation: the player may use the feature, and is logged in.
+#pragma once
+
+#include <stdexcept>
+
+#include "engine/core/task.h"
+
+namespace lorvane::backend {
+
+class IInternalLoginService {
+ public:
+  virtual ~IInternalLoginService() = default;
+
+  // Ends once the player is logged in; throws what made the login fail.
+  virtual Task<> LoginIfNeededAsync(CancellationToken token) = 0;
+};
+
+using GetUserEligibilityFunc = Callback<Task<bool>(CancellationToken)>;
+
+class UserNotEligibleException : public std::runtime_error {
+ public:
+  UserNotEligibleException() : std::runtime_error("User is not eligible for this feature") {}
+};
+
+//   Task<ServiceResult<void, JoinTeamError>> TeamService::JoinTeamAsync(...) try {
+//     co_await gate_.Pass(token);
+//     ...
+//   } catch (...) {
+//     co_return CaughtFailure();
+//   }
+class ServiceGate {
+ public:
+  // Without `isEligible`, everybody is.
+  explicit ServiceGate(IInternalLoginService& login, GetUserEligibilityFunc isEligible = {})
+      : login_(login), isEligible_(std::move(isEligible)) {}
+
+  // A player who is not eligible is not logged in either.
+  Task<> Pass(CancellationToken token) const;
+
+ private:
+  IInternalLoginService& login_;
+  GetUserEligibilityFunc isEligible_;
+};
+
+}  // namespace lorvane::backend

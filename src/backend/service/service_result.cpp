@@ -1,0 +1,28 @@
+#include "backend/service/service_result.h"
+
+#include <fmt/format.h>
+
+#include "backend/http/http_errors.h"
+#include "backend/service/service_gate.h"
+#include "engine/core/log.h"
+
+namespace lorvane::backend {
+
+std::string detail::ErrorText(const std::string& name, int number, const std::exception_ptr& innerException) {
+  return fmt::format("Error: {} ({}), InnerException: {}", name, number,
+                     innerException ? log::Describe(innerException) : "");
+}
+
+CaughtFailure::CaughtFailure() {
+  try {
+    throw;
+  } catch (const UserNotEligibleException&) {
+    code_ = GenericError::UserNotEligible;
+  } catch (const ServiceUnavailableException&) {
+    code_ = GenericError::ServiceUnavailable;
+  } catch (...) {
+    code_ = GenericError::InnerException;
+  }
+}
+
+}  // namespace lorvane::backend
