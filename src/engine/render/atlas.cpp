@@ -42,6 +42,11 @@ void Atlas::Clear() {
   solid_ = Rect::Around(Pack(Bitmap({2, 2}, Pixel::From(Color::White()))).Uv.Center(), {0, 0});
 }
 
+void Atlas::Reset() {
+  pictures_.clear();
+  Clear();
+}
+
 void Atlas::Grow() {
   if (sheet_.Pixels.Size().x < LargestSheet) sheet_ = {Bitmap(sheet_.Pixels.Size() * 2)};
   Clear();

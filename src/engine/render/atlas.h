@@ -53,7 +53,10 @@ class Atlas {
 
   // True once something did not fit. Regions found since then may be blank: make room and draw again.
   bool IsFull() const { return full_; }
+  // Empties the shared sheet.
   void Clear();
+  // Also drops the large pictures.
+  void Reset();
   // Doubles the sheet and clears it, unless it is as large as every device allows.
   void Grow();
   // Lets go of large pictures that are gone or have not been drawn for a while.

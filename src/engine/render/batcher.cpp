@@ -38,6 +38,8 @@ void AppendFan(Batcher::Batch& batch, std::span<const ScreenVertex> polygon) {
 std::span<const Batcher::Batch> Batcher::Build(const DrawList& list, Vec2i pixelSize) {
   viewport_ = {{0, 0}, pixelSize};
   const Vec2 scale = viewport_.Size() / list.View.Size();
+  // Dragging a window's edge would otherwise pile up a copy of the background for every size it passes.
+  if (std::abs(scale.x / worldToPixels_.X.x - 1) > 1e-4f) atlas_.Reset();
   worldToPixels_ = {{scale.x, 0}, {0, -scale.y}, Vec2{-list.View.Min.x, list.View.Max.y} * scale};
   clips_ = list.Clips;
   if (clippers_.size() < clips_.size()) clippers_.resize(clips_.size());

@@ -142,7 +142,7 @@ void SceneObject::MarkLayoutDirty() {
     if (object != this) object->layoutDirtyBelow_ = {true, true};
     affected = affected && !object->ignoresLayout_ && object->parent_ && object->parent_->ArrangesChildren();
   }
-  RequestRedraw();
+  if (live_) RequestRedraw();
 }
 
 SceneObject& SceneObject::SetIgnoresLayout(bool ignores) {

@@ -1,0 +1,96 @@
+// Runs real windows on a virtual X server, with xdotool as the player.
+#include "desktop/window/window.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "desktop/window/play.h"
+#include "engine/core/packaged.h"
+#include "engine/core/task.h"
+#include "engine/host/host.h"
+#include "engine/input/pointer_events.h"
+#include "engine/scene/canvas.h"
+#include "engine/ui/image.h"
+#include "support/foundation/temporary_folder.h"
+
+namespace lorvane::desktop {
+namespace {
+
+using Pipe = std::unique_ptr<FILE, decltype(&pclose)>;
+
+Pipe StartShell(const std::string& script) { return {popen(script.c_str(), "r"), pclose}; }
+
+std::string ReadAll(const Pipe& pipe) {
+  std::string text;
+  for (int letter; (letter = std::fgetc(pipe.get())) != EOF;) text += static_cast<char>(letter);
+  return text;
+}
+
+class WindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    int display = 0;
+    ASSERT_EQ(std::fscanf(server_.get(), "%d %d", &serverProcess_, &display), 2) << "Xvfb did not start";
+    setenv("DISPLAY", fmt::format(":{}", display).c_str(), true);
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  void TearDown() override {
+    if (serverProcess_ > 0) kill(serverProcess_, SIGTERM);
+  }
+
+ private:
+  Pipe server_ = StartShell("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x1000x24 -noreset 2>/dev/null");
+  pid_t serverProcess_ = 0;
+};
+
+TEST_F(WindowTest, ARealPointerAndKeyboardReachTheStage) {
+  Window window(std::nullopt);
+  EXPECT_EQ(window.PixelSize(), Vec2i(506, 900));
+  Host host(window.PixelSize());
+  Input& input = host.GetStage().GetInput();
+  SceneObject& button = host.GetStage().Root().AddChild("button").Place(anchor::TopLeft, {0, 0}, {400, 400});
+  button.Add<Canvas>();
+  button.Add<Image>(Color::White()).SetRaycastTarget();
+
+  std::vector<std::string> heard;
+  CompositeDisposable listening;
+  const auto note = [&](const auto& stream, const char* event) {
+    stream.Subscribe([&heard, event] { heard.push_back(event); }).AddTo(listening);
+  };
+  note(host.GetStage().GetScreen().Changed(), "resized");
+  note(button.Add<PointerEvents>().Click(), "click");
+  note(input.FingerUp(), "lift");
+  input.TextTyped().Subscribe([&](const std::string& text) { heard.push_back(text); }).AddTo(listening);
+  input.BeginTextInput();
+  input.KeyPressed().Subscribe([&](Key key) { if (key == Key::Escape) host.Lifecycle().RequestQuit(); }).AddTo(listening);
+  host.Loop().After(120s, [&] { host.Lifecycle().RequestQuit(); }).AddTo(listening);
+
+  // The player starts once frames are running. The second press ends outside the window.
+  Pipe player(nullptr, pclose);
+  host.Loop().AfterFrames(2, [&] {
+    player = StartShell(
+        "w=$(xdotool search --sync --onlyvisible --name Lorvane); xdotool windowsize --sync $w 540 600 "
+        "windowfocus --sync $w sleep 0.2 mousemove --window $w 50 50 click 1 sleep 0.2 "
+        "mousedown 1 sleep 0.2 mousemove 5 990 mouseup 1 key a Escape");
+  }).AddTo(listening);
+  RunFrames(window, host);
+  EXPECT_THAT(heard, testing::ElementsAre("resized", "click", "lift", "lift", "a"));
+}
+
+TEST_F(WindowTest, TheProgramRefusesASecondCopyOrNoDisplayAndQuitsCleanly) {
+  const TemporaryFolder data;
+  const std::string game = fmt::format("SDL_AUDIODRIVER=dummy '{}' --data '{}'",
+                                       (PackagedFolder() / "../../bin/lorvane").string(), data.Path().string());
+  const std::string output = ReadAll(StartShell(fmt::format(
+      "{0} & first=$!; timeout 120 xdotool search --sync --onlyvisible --name Lorvane >/dev/null; "
+      "{0} 2>&1; echo second=$?; kill $first; wait $first; echo first=$?; DISPLAY= {0} 2>&1; echo blind=$?",
+      game)));
+  EXPECT_THAT(output, testing::ContainsRegex("already running.*second=1\nfirst=0\n.*lorvane: No display.*blind=1"));
+}
+
+}  // namespace
+}  // namespace lorvane::desktop

@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/batcher.h"
+#include "engine/scene/canvas.h"
+#include "engine/scene/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line.h"
+#include "engine/ui/mask.h"
+#include "support/engine/stage_test.h"
+
+namespace lorvane {
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255}, White{255, 255, 255, 255}, Red{255, 0, 0, 255}, Blue{0, 0, 255, 255};
+
+// Blue, with a red top left quarter.
+Sprite Flag(Insets slice = {}) {
+  Bitmap bitmap({40, 40}, Blue);
+  for (int y = 0; y < 20; ++y) std::fill_n(&bitmap.At(0, y), 20, Red);
+  return Sprite::FromBitmap(std::move(bitmap), {80, 80}, slice);
+}
+
+// The lit area in pixels, and how many pixels are only partly lit.
+std::pair<double, int> Coverage(const Bitmap& picture) {
+  std::pair<double, int> coverage;
+  for (const Pixel pixel : std::span(picture.Data(), picture.Size().x * picture.Size().y)) {
+    coverage.first += pixel.R / 255.0;
+    coverage.second += pixel.R > 20 && pixel.R < 235;
+  }
+  return coverage;
+}
+
+using RenderingTest = StageTest;
+
+TEST_F(RenderingTest, ImagesStretchSliceFitCoverAndFill) {
+  const auto add = [&](float y, Sprite sprite, ImageType type = ImageType::Stretch) -> Image& {
+    return Root().AddChild("image").SetSize({800, 200}).SetPosition({0, y}).Add<Image>(sprite, type);
+  };
+  add(750, Flag());
+  add(500, Flag(Insets::All(36)));
+  add(250, Flag(), ImageType::Fit);
+  add(0, Flag(), ImageType::Cover);
+  add(-250, Flag()).SetFillOrigin(FillOrigin::Right).SetFillAmount(0.75f);
+  add(-500, Flag()).SetFillOrigin(FillOrigin::Clockwise).SetFillAmount(0.25f);
+  add(-750, Flag()).SetFillAmount(std::nanf(""));
+
+  const Bitmap picture = Capture();
+  const std::pair<Vec2, Pixel> expected[] = {
+      {{-100, 800}, Red}, {{-100, 700}, Blue},  {{100, 800}, Blue},   {{-390, 590}, Red},   {{390, 590}, Blue},
+      {{-50, 300}, Red},  {{-150, 300}, Black}, {{-390, 90}, Red},    {{-390, 120}, Black}, {{-100, -200}, Red},
+      {{-300, -200}, Black}, {{300, -450}, Blue}, {{300, -550}, Black}, {{-100, -450}, Black}, {{0, -750}, Black},
+  };
+  for (const auto& [point, pixel] : expected) EXPECT_EQ(PixelAt(picture, point), pixel) << point.x << ", " << point.y;
+}
+
+TEST_F(RenderingTest, RoundShapesAndRoundMasksHaveSmoothEdgesAndTheirTrueArea) {
+  const double disc = std::numbers::pi * 100 * 100;
+  SceneObject& dot = Root().AddChild("dot").SetScale(2);
+  dot.Add<Line>(200).SetPoints(std::array{Vec2{0}, Vec2{0}});
+  const auto [drawnArea, drawnEdge] = Coverage(Capture());
+  EXPECT_NEAR(drawnArea, disc, disc * 0.004);
+  EXPECT_THAT(drawnEdge, testing::AllOf(testing::Gt(400), testing::Lt(800)));
+
+  dot.SetActive(false);
+  SceneObject& round = Root().AddChild("round").SetSize({400, 400}).SetRotation(30);
+  round.Add<Mask>(999);
+  SceneObject& half = round.AddChild("half").SetSize({900, 900}).SetPivot(anchor::Left);
+  half.Add<Mask>();
+  half.AddChild("content").SetSize({2000, 2000}).Add<Image>(Color::White());
+  const auto [clippedArea, clippedEdge] = Coverage(Capture());
+  EXPECT_NEAR(clippedArea, disc / 2, disc * 0.004);
+  EXPECT_THAT(clippedEdge, testing::AllOf(testing::Gt(200), testing::Lt(400)));
+}
+
+TEST_F(RenderingTest, ASnapshotKeepsWhatItsCameraSawAndFadesWithItsGroup) {
+  SceneObject& scenery = GetStage().Root().AddChild("scenery").Stretch();
+  const Ref<Camera> camera = scenery.Add<Canvas>().WithCamera(CameraKind::Base).WorldCamera();
+  scenery.Add<Image>(Flag());
+  SceneObject& cover = Root().AddChild("cover").Stretch();
+  Image& shown = cover.Add<Image>(Color::White());
+  shown.SetSprite(camera->Snapshot({270, 480}));
+  scenery.DestroyNow();
+
+  const Bitmap picture = Capture();
+  EXPECT_EQ(PixelAt(picture, {-300, 500}), Red);
+  EXPECT_EQ(PixelAt(picture, {-300, -500}), Blue);
+  cover.Add<CanvasGroup>().SetAlpha(0.5f);
+  EXPECT_NEAR(PixelAt(Capture(), {-300, 500}).R, 128, 2);
+}
+
+TEST_F(RenderingTest, TextPicturesShapesAndMasksShareOneDrawCall) {
+  for (int i = 0; i < 30; ++i) {
+    SceneObject& row = Root().AddChild("row").SetPosition({0, i * 20});
+    row.Add<Mask>(20);
+    row.Add<Image>(Color::White());
+    row.AddChild("icon").Add<Image>(Flag());
+    row.AddChild("text").Add<Label>(std::to_string(i), 20 + i).SetOutline({}, 2);
+  }
+  EXPECT_EQ(Batcher(GetStage().GetFont()).Build(GetStage().Drawing(), {540, 960}).size(), 1u);
+}
+
+TEST_F(RenderingTest, AFrameThatOverfillsTheAtlasIsStillDrawnWhole) {
+  for (int i = 0; i < 20; ++i) {
+    const Sprite large = Sprite::FromBitmap(Bitmap({520, 520}, i < 19 ? Blue : White), {1040, 1040});
+    Root().AddChild("large").Add<Image>(large).SetNativeSize();
+  }
+  EXPECT_EQ(PixelAt(Capture(), {0, 0}), White);
+}
+
+TEST_F(RenderingTest, AnUnreadablePictureOrFontIsLoggedOnceAndSkipped) {
+  Root().AddChild("broken").Add<Image>(Sprite::FromFile("/proc/self/status", {100, 100}));
+  Capture();
+  EXPECT_EQ(PixelAt(Capture(), {0, 0}), Black);
+  EXPECT_FALSE(Sprite::Decode("not a picture"));
+
+  const Font font("missing.ttf");
+  EXPECT_TRUE(font.Rasterize(U'a', 20, 0, 0).Pixels.IsEmpty());
+  EXPECT_GT(font.Advance(U'a'), 0);
+  EXPECT_THAT(Log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("status"), testing::HasSubstr("missing.ttf")));
+}
+
+TEST(BitmapTest, ShrinkingKeepsThinStrokesAndTheirColour) {
+  Bitmap stroke({8, 1});
+  stroke.At(5, 0) = Red;
+  Bitmap small = stroke.Shrunk({2, 1});
+  small.BleedEdges();
+  EXPECT_EQ(small.At(1, 0), (Pixel{255, 0, 0, 64}));
+  EXPECT_EQ(small.At(0, 0), (Pixel{255, 0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace lorvane
