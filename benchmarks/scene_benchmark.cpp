@@ -12,6 +12,7 @@
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_element.h"
 
 namespace {
 thread_local std::int64_t allocations = 0;
@@ -31,6 +32,8 @@ namespace {
 constexpr Vec2i PixelSize{1080, 1920};
 // Each is a tile, a letter and a coin.
 constexpr int CellCount = 167;
+constexpr int ColumnCount = 12;
+constexpr float CellSide = 88;
 
 class Tile final : public Graphic {
   void BuildMesh(Mesh& mesh) override { mesh.AddRoundedRect(Object().LocalRect(), 20, Color::White()); }
@@ -42,10 +45,11 @@ class Board {
     SceneObject& canvas = host_.GetStage().Root().AddChild("board").Stretch();
     canvas.Add<Canvas>();
     canvas.Add<Image>(pictures_.Get("backgrounds/lake"), ImageType::Cover);
-    canvas.Add<GridLayout>(Vec2{88, 88});
+    canvas.Add<GridLayout>(ColumnCount);
     for (int i = 0; i < CellCount; ++i) {
       SceneObject& cell = canvas.AddChild("cell");
       cell.Add<Tile>();
+      cell.Add<LayoutElement>().SetFixed(Vec2{CellSide});
       cell.AddChild("coin").SetSize({30, 30}).Add<Image>(pictures_.Get("coins/coin"));
       letters_.push_back(cell.AddChild("letter").Stretch().Add<Label>(Letter(i), 60));
     }
@@ -54,7 +58,8 @@ class Board {
   // Moves every cell, and makes the grid lay itself out again.
   void Stir() {
     ++step_;
-    for (const Ref<Label>& letter : letters_) letter->Object().Parent()->SetRotation(static_cast<float>(step_ % 10));
+    for (const Ref<Label>& letter : letters_)
+      letter->Object().Parent()->SetRotation(static_cast<float>(step_ % 10));
     letters_.front()->SetText(Letter(step_));
     letters_.front()->Object().Parent()->MarkLayoutDirty();
   }
@@ -64,11 +69,15 @@ class Board {
     host_.Loop().Tick(Seconds{1.0 / 60});
     Stage& stage = host_.GetStage();
     if (drawnRevision_ == stage.Revision()) return;
-    DrawCalls += std::ssize(batcher_.Build(stage.Drawing(), PixelSize));
+    for (const Batcher::Batch& batch : batcher_.Build(stage.Drawing(), PixelSize)) {
+      ++DrawCalls;
+      Triangles += std::ssize(batch.Indices) / 3;
+    }
     drawnRevision_ = stage.Revision();
   }
 
   std::int64_t DrawCalls = 0;
+  std::int64_t Triangles = 0;
 
  private:
   static std::string Letter(int index) { return {static_cast<char>('A' + index % 26)}; }
@@ -84,7 +93,7 @@ class Board {
 void BoardFrame(benchmark::State& state, bool moving) {
   Board board;
   for (int warmUp = 0; warmUp < 3; ++warmUp) board.RunFrame();
-  board.DrawCalls = 0;
+  board.DrawCalls = board.Triangles = 0;
   std::int64_t allocated = 0;
   for (auto _ : state) {
     const std::int64_t before = allocations;
@@ -93,6 +102,7 @@ void BoardFrame(benchmark::State& state, bool moving) {
     allocated += allocations - before;
   }
   state.counters["allocations"] = {static_cast<double>(allocated), benchmark::Counter::kAvgIterations};
+  state.counters["triangles"] = {static_cast<double>(board.Triangles), benchmark::Counter::kAvgIterations};
   state.counters["draw_calls"] = {static_cast<double>(board.DrawCalls), benchmark::Counter::kAvgIterations};
 }
 BENCHMARK_CAPTURE(BoardFrame, AllMoving, true)->Unit(benchmark::kMicrosecond);

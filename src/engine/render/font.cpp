@@ -23,6 +23,9 @@ constexpr float FallbackLineHeight = 1.25f;
 constexpr float FallbackCapHeight = 0.7f;
 constexpr float FallbackAdvance = 0.55f;
 
+// It groups digits in French, and is too thin to see at the game's sizes.
+constexpr char32_t NarrowSpace = U'\u202F';
+
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
 GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
@@ -94,13 +97,12 @@ class Font::Face {
   float PerEm(int fontUnits) const { return static_cast<float>(fontUnits) / outlines_->units_per_EM; }
 
   // Never the empty box: an unknown space is a space, and anything else unknown a question mark.
-  FT_UInt GlyphOf(char32_t character) const {
-    // The font's own narrow space, which groups digits in French, is too thin to see.
-    if (character == U'\u202F') character = U' ';
-    const char32_t standIn = utf8::IsWhiteSpace(character) ? U' ' : U'?';
-    const FT_UInt glyph = FT_Get_Char_Index(outlines_.get(), character);
-    return glyph != 0 ? glyph : FT_Get_Char_Index(outlines_.get(), standIn);
+  char32_t Shown(char32_t character) const {
+    if (FT_Get_Char_Index(outlines_.get(), character) != 0 && character != NarrowSpace) return character;
+    return utf8::IsWhiteSpace(character) ? U' ' : U'?';
   }
+
+  FT_UInt GlyphOf(char32_t character) const { return FT_Get_Char_Index(outlines_.get(), Shown(character)); }
 
   float TopOf(char32_t character) const {
     hb_glyph_extents_t extents{};
@@ -109,7 +111,7 @@ class Font::Face {
   }
 
   float ShapePair(char32_t left, char32_t right) {
-    const std::array<hb_codepoint_t, 2> pair{left, right};
+    const std::array<hb_codepoint_t, 2> pair{Shown(left), Shown(right)};
     const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START,
                                    HB_FEATURE_GLOBAL_END};
     const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());

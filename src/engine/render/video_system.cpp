@@ -5,6 +5,11 @@
 
 #include <SDL.h>
 
+#ifdef LORVANE_SANITIZE
+// Graphics drivers leave a little memory behind when they are unloaded, which also takes their names away.
+extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>"; }
+#endif
+
 namespace lorvane::inline engine {
 
 VideoSystem::VideoSystem(Output output) {

@@ -66,30 +66,40 @@ TEST_F(WindowTest, ARealPointerAndKeyboardReachTheStage) {
   note(input.FingerUp(), "lift");
   input.TextTyped().Subscribe([&](const std::string& text) { heard.push_back(text); }).AddTo(listening);
   input.BeginTextInput();
-  input.KeyPressed().Subscribe([&](Key key) { if (key == Key::Escape) host.Lifecycle().RequestQuit(); }).AddTo(listening);
+  input.KeyPressed()
+      .Subscribe([&](Key key) {
+        if (key == Key::Escape) host.Lifecycle().RequestQuit();
+      })
+      .AddTo(listening);
   host.Loop().After(120s, [&] { host.Lifecycle().RequestQuit(); }).AddTo(listening);
 
   // The player starts once frames are running. The second press ends outside the window.
   Pipe player(nullptr, pclose);
-  host.Loop().AfterFrames(2, [&] {
-    player = StartShell(
-        "w=$(xdotool search --sync --onlyvisible --name Lorvane); xdotool windowsize --sync $w 540 600 "
-        "windowfocus --sync $w sleep 0.2 mousemove --window $w 50 50 click 1 sleep 0.2 "
-        "mousedown 1 sleep 0.2 mousemove 5 990 mouseup 1 key a Escape");
-  }).AddTo(listening);
+  host.Loop()
+      .AfterFrames(2,
+                   [&] {
+                     player = StartShell(
+                         "w=$(xdotool search --sync --onlyvisible --name Lorvane); xdotool windowsize --sync "
+                         "$w 540 600 "
+                         "windowfocus --sync $w sleep 0.2 mousemove --window $w 50 50 click 1 sleep 0.2 "
+                         "mousedown 1 sleep 0.2 mousemove 5 990 mouseup 1 key a Escape");
+                   })
+      .AddTo(listening);
   RunFrames(window, host);
   EXPECT_THAT(heard, testing::ElementsAre("resized", "click", "lift", "lift", "a"));
 }
 
 TEST_F(WindowTest, TheProgramRefusesASecondCopyOrNoDisplayAndQuitsCleanly) {
   const TemporaryFolder data;
-  const std::string game = fmt::format("SDL_AUDIODRIVER=dummy '{}' --data '{}'",
-                                       (PackagedFolder() / "../../bin/lorvane").string(), data.Path().string());
+  const std::string game =
+      fmt::format("SDL_AUDIODRIVER=dummy '{}' --data '{}'", (PackagedFolder() / "../../bin/lorvane").string(),
+                  data.Path().string());
   const std::string output = ReadAll(StartShell(fmt::format(
       "{0} & first=$!; timeout 120 xdotool search --sync --onlyvisible --name Lorvane >/dev/null; "
       "{0} 2>&1; echo second=$?; kill $first; wait $first; echo first=$?; DISPLAY= {0} 2>&1; echo blind=$?",
       game)));
-  EXPECT_THAT(output, testing::ContainsRegex("already running.*second=1\nfirst=0\n.*lorvane: No display.*blind=1"));
+  EXPECT_THAT(output,
+              testing::ContainsRegex("already running.*second=1\nfirst=0\n.*lorvane: No display.*blind=1"));
 }
 
 }  // namespace

@@ -15,7 +15,9 @@ using Events = std::vector<std::string>;
 
 struct Scroller : Component, IDragHandler {
   Scroller(Events& events, Axis axis) : Heard(events), Direction(axis) {}
-  bool AcceptsDrag(const PointerEvent& event) const override { return Along(event.Position - event.PressPosition, Direction) != 0; }
+  bool AcceptsDrag(const PointerEvent& event) const override {
+    return Along(event.Position - event.PressPosition, Direction) != 0;
+  }
   void OnBeginDrag(const PointerEvent&) override { Heard.push_back("begin " + Object().Name()); }
   void OnEndDrag(const PointerEvent&) override { Heard.push_back("end " + Object().Name()); }
 

@@ -47,11 +47,13 @@ TEST_F(RenderingTest, ImagesStretchSliceFitCoverAndFill) {
 
   const Bitmap picture = Capture();
   const std::pair<Vec2, Pixel> expected[] = {
-      {{-100, 800}, Red}, {{-100, 700}, Blue},  {{100, 800}, Blue},   {{-390, 590}, Red},   {{390, 590}, Blue},
-      {{-50, 300}, Red},  {{-150, 300}, Black}, {{-390, 90}, Red},    {{-390, 120}, Black}, {{-100, -200}, Red},
-      {{-300, -200}, Black}, {{300, -450}, Blue}, {{300, -550}, Black}, {{-100, -450}, Black}, {{0, -750}, Black},
+      {{-100, 800}, Red},   {{-100, 700}, Blue},   {{100, 800}, Blue},    {{-390, 590}, Red},
+      {{390, 590}, Blue},   {{-50, 300}, Red},     {{-150, 300}, Black},  {{-390, 90}, Red},
+      {{-390, 120}, Black}, {{-100, -200}, Red},   {{-300, -200}, Black}, {{300, -450}, Blue},
+      {{300, -550}, Black}, {{-100, -450}, Black}, {{0, -750}, Black},
   };
-  for (const auto& [point, pixel] : expected) EXPECT_EQ(PixelAt(picture, point), pixel) << point.x << ", " << point.y;
+  for (const auto& [point, pixel] : expected)
+    EXPECT_EQ(PixelAt(picture, point), pixel) << point.x << ", " << point.y;
 }
 
 TEST_F(RenderingTest, RoundShapesAndRoundMasksHaveSmoothEdgesAndTheirTrueArea) {
@@ -117,7 +119,8 @@ TEST_F(RenderingTest, AnUnreadablePictureOrFontIsLoggedOnceAndSkipped) {
   const Font font("missing.ttf");
   EXPECT_TRUE(font.Rasterize(U'a', 20, 0, 0).Pixels.IsEmpty());
   EXPECT_GT(font.Advance(U'a'), 0);
-  EXPECT_THAT(Log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("status"), testing::HasSubstr("missing.ttf")));
+  EXPECT_THAT(Log.TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("status"), testing::HasSubstr("missing.ttf")));
 }
 
 TEST(BitmapTest, ShrinkingKeepsThinStrokesAndTheirColour) {

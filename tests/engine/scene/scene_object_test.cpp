@@ -38,7 +38,8 @@ struct Script : Component {
 struct Column : Component, ILayoutController, ILayoutElement {
   LayoutSize Measure(Axis axis) override {
     float sum = 0;
-    for (const auto& child : Object().Children()) sum += child->TakesPartInLayout() ? child->Measure(axis).Preferred : 0;
+    for (const auto& child : Object().Children())
+      sum += child->TakesPartInLayout() ? child->Measure(axis).Preferred : 0;
     return {.Preferred = sum};
   }
   void Arrange(Axis axis) override {
@@ -83,7 +84,8 @@ TEST_F(SceneObjectTest, IsInjectedFromTheNearestContainerBeforeItWakes) {
   Services.BindValue(std::string("outer"));
   const Ref<SceneObject> tree = SceneObject::Create("tree");
   tree->Add<Probe>(events_).SetEnabled(false);
-  SceneObject& scoped = tree->AddChild("scoped").SetInstaller([](Container& own) { own.BindValue(std::string("inner")); });
+  SceneObject& scoped =
+      tree->AddChild("scoped").SetInstaller([](Container& own) { own.BindValue(std::string("inner")); });
   scoped.AddChild("child").Add<Probe>(events_).SetEnabled(false);
 
   tree->SetParent(Root());
@@ -222,7 +224,8 @@ TEST_F(SceneObjectTest, SafeAreaPanelsFollowTheScreenWhileEnabled) {
 }
 
 TEST_F(SceneObjectTest, APoolReusesOnlyWhatIsReleasedAndAlive) {
-  ObjectPool<Label> pool([](SceneObject& parent) -> Ref<Label> { return parent.AddChild("item").Add<Label>(); });
+  ObjectPool<Label> pool(
+      [](SceneObject& parent) -> Ref<Label> { return parent.AddChild("item").Add<Label>(); });
   const Ref<Label> first = pool.Acquire(Root());
   pool.Release(first);
   pool.Release(first);

@@ -10,7 +10,9 @@ namespace {
 
 class LabelTest : public StageTest {
  protected:
-  Label& AddLabel(std::string text, Vec2 size) { return Root().AddChild("label").SetSize(size).Add<Label>(std::move(text), 40); }
+  Label& AddLabel(std::string text, Vec2 size) {
+    return Root().AddChild("label").SetSize(size).Add<Label>(std::move(text), 40);
+  }
 
   // The letters that are drawn, with '|' between lines.
   static std::string Drawn(Label& label) {
@@ -28,8 +30,12 @@ TEST_F(LabelTest, BreaksLinesWhereAReaderExpects) {
   // Six of these letters fit on a line.
   const float width = AddLabel("oooooo", {}).PreferredWidth();
   const std::pair<const char*, const char*> cases[] = {
-      {"oooooo", "oooooo"},          {"oo oo ooo", "oooo|ooo"},   {"o\no", "o|o"}, {"ooo-oooo", "ooo-|oooo"},
-      {"oo ooo\u00A0oo", "oo|ooo\u00A0oo"}, {"oooooooo", "oooooo|oo"},
+      {"oooooo", "oooooo"},
+      {"oo oo ooo", "oooo|ooo"},
+      {"o\no", "o|o"},
+      {"ooo-oooo", "ooo-|oooo"},
+      {"oo ooo\u00A0oo", "oo|ooo\u00A0oo"},
+      {"oooooooo", "oooooo|oo"},
   };
   for (const auto& [text, lines] : cases) EXPECT_EQ(Drawn(AddLabel(text, {width, 500}).SetWrap()), lines);
   EXPECT_EQ(Drawn(AddLabel("ooo", {0, 0}).SetWrap()), "o|o|o");
@@ -65,9 +71,12 @@ TEST_F(LabelTest, ReadsTheTagsItKnowsAndShowsTheRest) {
     std::size_t Pictures;
   };
   const Case cases[] = {
-      {"5<sprite=0><sprite name=\"Coin\">", "5", 2}, {"<color=#FF0000>a</color></color>b", "ab", 0},
-      {"1<2>0<", "1<2>0<", 0}, {"<color=red><sprite=x><sprite=>", "<color=red><sprite=x><sprite=>", 0},
-      {"a\xFF", "a\uFFFD", 0}, {"<sprite=7><sprite=7>", "", 0},
+      {"5<sprite=0><sprite name=\"Coin\">", "5", 2},
+      {"<color=#FF0000>a</color></color>b", "ab", 0},
+      {"1<2>0<", "1<2>0<", 0},
+      {"<color=red><sprite=x><sprite=>", "<color=red><sprite=x><sprite=>", 0},
+      {"a\xFF", "a\uFFFD", 0},
+      {"<sprite=7><sprite=7>", "", 0},
   };
   for (const Case& tried : cases) {
     Label& label = AddLabel(tried.Text, {900, 100});
@@ -89,6 +98,7 @@ TEST_F(LabelTest, TheCaretCountsLettersAndKerning) {
   Label& label = AddLabel("", {400, 100}).SetAlignment(anchor::Left);
   EXPECT_EQ(label.CaretX(0), -200);
   EXPECT_NEAR(label.SetText("é a").CaretX(3), -200 + label.PreferredWidth(), 0.01);
+  EXPECT_EQ(label.SetText("1\u202F2").CaretX(2), label.SetText("1 2").CaretX(2));
   EXPECT_LT(label.SetText("AV").CaretX(1), label.SetText("AH").CaretX(1));
 }
 

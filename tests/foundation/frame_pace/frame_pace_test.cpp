@@ -14,14 +14,16 @@ TEST_F(FramePaceTest, EachLimitBelongsToTheFasterClass) {
     data.Count(std::nextafter(limit, 1.f));
   }
   data.Count(0.5f);
-  EXPECT_EQ(data.ToString(), "Count: 9, UltraLow: 2, Low: 2, MediumLow: 2, Acceptable: 2, Perfect: 1, , Max: 0.5");
+  EXPECT_EQ(data.ToString(),
+            "Count: 9, UltraLow: 2, Low: 2, MediumLow: 2, Acceptable: 2, Perfect: 1, , Max: 0.5");
 }
 
 TEST_F(FramePaceTest, ReportsEveryTwentySecondsOfCountedFrames) {
   FramePaceController pace;
   pace.Initialize();
   std::vector<int> totals;
-  const Subscription reports = pace.Subscribe([&](const FramePaceData& data) { totals.push_back(data.Total()); });
+  const Subscription reports =
+      pace.Subscribe([&](const FramePaceData& data) { totals.push_back(data.Total()); });
   const auto run = [&](int frames, Seconds each) {
     while (frames-- > 0) Loop.Tick(each);
   };
@@ -44,7 +46,8 @@ TEST_F(FramePaceTest, TheStopwatchSkipsPausesAndReportsOnce) {
   LoadGameController watch;
   watch.Initialize();
   std::vector<std::int64_t> reported;
-  const Subscription stops = watch.Subscribe([&](std::int64_t milliseconds) { reported.push_back(milliseconds); });
+  const Subscription stops =
+      watch.Subscribe([&](std::int64_t milliseconds) { reported.push_back(milliseconds); });
   Loop.Tick(1s);
   watch.Pause();
   Loop.Tick(2s);
