@@ -39,6 +39,11 @@ void RecyclingList::ScrollTo(int index, float viewportOffset, float itemPivot) {
   request_ = {index, viewportOffset, itemPivot};
 }
 
+void RecyclingList::SetOffset(double offset) {
+  request_.reset();
+  Scroller::SetOffset(offset);
+}
+
 void RecyclingList::RefillItem(int index) {
   if (ItemView* view = ViewOf(index)) UpdateView(*view);
 }

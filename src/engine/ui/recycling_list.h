@@ -32,6 +32,7 @@ class RecyclingList : public Scroller {
   // Brings the point of the item at the fraction `itemPivot` from its top to the fraction `viewportOffset` of
   // the viewport, as far as the ends allow.
   void ScrollTo(int index, float viewportOffset = 0, float itemPivot = 0);
+  void SetOffset(double offset) override;
   // Does nothing if the item is out of view.
   void RefillItem(int index);
 

@@ -12,7 +12,7 @@ class Scroller : public Component, public IDragHandler, public IWheelHandler {
  public:
   // How far the content has moved up, or to the left.
   double Offset() const { return motion_.Offset(); }
-  void SetOffset(double offset);
+  virtual void SetOffset(double offset);
   // From 0 at the start to 1 at the end.
   double NormalizedOffset() const;
   void SetNormalizedOffset(double fraction);
