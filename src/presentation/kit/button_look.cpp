@@ -11,7 +11,7 @@ namespace lorvane::presentation {
 namespace {
 
 constexpr float PressedScale = 0.97f;
-constexpr float DisabledAlpha = 0.45f;
+constexpr float DisabledAlpha = 0.5f;
 
 }  // namespace
 
@@ -56,13 +56,16 @@ void ButtonLook::SetPress(float press) {
 void ButtonLook::SetDisabled(bool disabled) {
   const bool greyed = disabled && Greys;
   if (std::exchange(greyed_, greyed) == greyed) return;
-  if (const Ref<Plate> plate = Object().Get<Plate>()) plate->SetGreyed(greyed);
+  // A coloured button turns grey. That would muddy a pale one, which fades instead.
+  const Ref<Plate> plate = Object().Get<Plate>();
+  const bool coloured = plate && plate->Style().Ink == look::White;
+  if (plate) plate->SetGreyed(greyed && coloured);
+  faded_ = greyed && !coloured;
   RequestRedraw();
 }
 
-// With no plate to grey, it fades.
 void ButtonLook::Modify(DrawEffect& effect) const {
-  if (greyed_ && !Object().Get<Plate>()) effect.Alpha *= DisabledAlpha;
+  if (faded_) effect.Alpha *= DisabledAlpha;
 }
 
 }  // namespace lorvane::presentation

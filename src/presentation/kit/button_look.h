@@ -31,6 +31,7 @@ class ButtonLook final : public Component, public IDrawModifier {
 
   float press_ = 0;
   bool greyed_ = false;
+  bool faded_ = false;
 };
 
 }  // namespace lorvane::presentation

@@ -135,7 +135,11 @@ SceneObject& Box::AddViewport(std::string name) const {
   return Child(std::move(name)).FillWidth().FillHeight().Object();
 }
 
-void Box::Dress(RecyclingList& list) { list.SetSpacing(RowGap); }
+void Box::Dress(RecyclingList& list) {
+  list.SetSpacing(RowGap);
+  // Rows slide out of sight behind a pinned row's round corners, not past them.
+  list.Object().Get<Mask>()->SetCornerRadius(look::RowRadius);
+}
 
 GaugePiece GaugePiece::Filled(float amount) const {
   component_->SetFillAmount(amount);

@@ -6,6 +6,7 @@
 #include "engine/ui/particle_system.h"
 #include "presentation/decor/point_to_point_mover.h"
 #include "presentation/decor/rotate.h"
+#include "presentation/kit/in_front.h"
 #include "presentation/kit/pieces.h"
 
 namespace lorvane::presentation {
@@ -119,6 +120,7 @@ Control<ParticleSystem> Box::Sparkles(Vec2 area, std::string name) const {
 
 PicturePiece Box::TutorialPointer(std::string name) const {
   const Box tip = Child(std::move(name)).Size(0).Pin(anchor::Center);
+  tip.Object().Add<InFront>();
   const Box away = tip.Child("away").Size(0).Pin(anchor::Center, PointerNudge);
   const PicturePiece hand = tip.Picture("effects/hand");
   hand.Object().SetPivot(Fingertip).Add<PointToPointMover>(
