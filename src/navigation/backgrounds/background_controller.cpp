@@ -34,8 +34,11 @@ void BackgroundController::SetBackground(const GameBackgroundInfo& game) {
 }
 
 void BackgroundController::InitializeController() {
-  navigation_->Where(IsEnteringHomeSide).Subscribe([this] { Request(LoadableBackgroundType::Home); }).AddTo(Disposable);
-  if (board_) board_->ReadyToOpen().Subscribe([this] { Request(LoadableBackgroundType::Game); }).AddTo(Disposable);
+  navigation_->Where(IsEnteringHomeSide)
+      .Subscribe([this] { Request(LoadableBackgroundType::Home); })
+      .AddTo(Disposable);
+  if (board_)
+    board_->ReadyToOpen().Subscribe([this] { Request(LoadableBackgroundType::Game); }).AddTo(Disposable);
   gameBackgrounds_->Subscribe([this](const std::optional<GameBackgroundInfo>& game) { game_ = game; })
       .AddTo(Disposable);
   homeBackgrounds_->Subscribe([this](const std::optional<HomeBackgroundInfo>& home) { OnHomeLoaded(home); })

@@ -68,7 +68,9 @@ class AddressableViewEntity : public AddressableViewBase {
   using Exposer = TExposer;
 
   // Empty while the view is not loaded.
-  Ref<Exposer> ViewExposer() const { return ViewRoot() ? ViewRoot()->template Get<Exposer>() : Ref<Exposer>(); }
+  Ref<Exposer> ViewExposer() const {
+    return ViewRoot() ? ViewRoot()->template Get<Exposer>() : Ref<Exposer>();
+  }
 
  protected:
   using AddressableViewBase::AddressableViewBase;

@@ -24,8 +24,9 @@ void BindViewEntity(Container& container) {
 template <std::derived_from<ViewEntity> View, class... Interfaces, class Build>
 void BindViewEntity(Container& container, const std::string& address, Build build) {
   using Built = std::invoke_result_t<Build, presentation::Kit&>;
-  static_assert(std::same_as<Built, typename View::Exposer> || std::same_as<Built, Ref<typename View::Exposer>>,
-                "The template must return the view's exposer");
+  static_assert(
+      std::same_as<Built, typename View::Exposer> || std::same_as<Built, Ref<typename View::Exposer>>,
+      "The template must return the view's exposer");
   presentation::BindTemplate(container, address, std::move(build));
   container.BindFactory<View, View, ViewEntity, Interfaces...>([address](Container&) {
     auto view = std::make_shared<View>();

@@ -36,38 +36,40 @@ void CheckEntering(const ViewState& state, NavigationState stage, const ViewEnti
 void CheckClosed(const ViewState& state, const ViewEntity* view) {
   CheckStage(state, Transiting);
   Require(view == state.From, "The view {} is not closing, {} is.", view, state.From);
-  Require(state.FromTransitionState == Closing, "Closed call when not in {} on {}, actually is in {}", Closing, view,
-          state.FromTransitionState);
+  Require(state.FromTransitionState == Closing, "Closed call when not in {} on {}, actually is in {}",
+          Closing, view, state.FromTransitionState);
 
   const TransitionState other = state.CurrentTransitionState;
   switch (state.TransitionType) {
     case TransitionType::Cross:
-      return Require(other == Opening || other == Opened, "Opening view is not in {} or {}, actually is in {}",
-                     Opened, Opening, other);
+      return Require(other == Opening || other == Opened,
+                     "Opening view is not in {} or {}, actually is in {}", Opened, Opening, other);
     case TransitionType::OpenClose:
       return Require(other == Opened, "Opened view is not in {}, actually is in {}", Opened, other);
     case TransitionType::CloseOpen:
-      return Require(other == WaitForOpening, "View to open is not in {}, actually is in {}", WaitForOpening, other);
+      return Require(other == WaitForOpening, "View to open is not in {}, actually is in {}", WaitForOpening,
+                     other);
   }
 }
 
 void CheckOpened(const ViewState& state, const ViewEntity* view) {
   CheckStage(state, Transiting);
   Require(view == state.Current, "The view {} is not opening, {} is.", view, state.Current);
-  Require(state.CurrentTransitionState == Opening, "Opened call when not {} on {}, actually is in {}", Opening, view,
-          state.CurrentTransitionState);
+  Require(state.CurrentTransitionState == Opening, "Opened call when not {} on {}, actually is in {}",
+          Opening, view, state.CurrentTransitionState);
 
   const TransitionState other = state.FromTransitionState;
   if (other == None) return;
   switch (state.TransitionType) {
     case TransitionType::Cross:
-      return Require(other == Closing || other == Closed, "Closing view is not in {}, {} or {}, actually is in {}",
-                     Closed, Closing, None, other);
+      return Require(other == Closing || other == Closed,
+                     "Closing view is not in {}, {} or {}, actually is in {}", Closed, Closing, None, other);
     case TransitionType::OpenClose:
-      return Require(other == WaitForClosing, "View to close is not in {} or {}, actually is in {}", WaitForClosing,
-                     None, other);
+      return Require(other == WaitForClosing, "View to close is not in {} or {}, actually is in {}",
+                     WaitForClosing, None, other);
     case TransitionType::CloseOpen:
-      return Require(other == Closed, "Closed view is not in {} or {}, actually is in {}", Closed, None, other);
+      return Require(other == Closed, "Closed view is not in {} or {}, actually is in {}", Closed, None,
+                     other);
   }
 }
 
@@ -78,7 +80,8 @@ CheckNavigationManagerDecorator::CheckNavigationManagerDecorator(INavigationMana
   Expose(unchecked_.Untyped());
 }
 
-TransitionResult CheckNavigationManagerDecorator::CanTransitTo(ViewEntity* to, ViewEntity* from, bool isBack) const {
+TransitionResult CheckNavigationManagerDecorator::CanTransitTo(ViewEntity* to, ViewEntity* from,
+                                                               bool isBack) const {
   return unchecked_.CanTransitTo(to, from, isBack);
 }
 
@@ -132,8 +135,8 @@ void CheckNavigationManagerDecorator::InformOpenedValidationComplete(ViewEntity&
   unchecked_.InformOpenedValidationComplete(view);
 }
 
-void CheckNavigationManagerDecorator::InformOpenedValidationCompleteAndOverrideHistory(ViewEntity& view,
-                                                                                       ViewEntity* overrideFrom) {
+void CheckNavigationManagerDecorator::InformOpenedValidationCompleteAndOverrideHistory(
+    ViewEntity& view, ViewEntity* overrideFrom) {
   CheckEntering(Value(), WaitingOpenedValidation, &view);
   unchecked_.InformOpenedValidationCompleteAndOverrideHistory(view, overrideFrom);
 }

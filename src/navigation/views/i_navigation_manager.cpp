@@ -32,7 +32,8 @@ TransitionResult INavigationManager::CanTransitTo(ViewEntityId to, ViewEntityId 
   return CanTransitTo(Get(to), Get(from), isBack);
 }
 
-TransitionResult INavigationManager::TransitTo(ViewEntityId to, ViewEntityId from, bool isBack, bool ignorePause) {
+TransitionResult INavigationManager::TransitTo(ViewEntityId to, ViewEntityId from, bool isBack,
+                                               bool ignorePause) {
   return TransitTo(Get(to), Get(from), isBack, ignorePause);
 }
 

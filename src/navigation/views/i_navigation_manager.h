@@ -51,7 +51,8 @@ class INavigationManager : public IStream<ViewState>, public contracts::INavigat
   virtual void InformOpenedValidationContinue(ViewEntity& view) = 0;
   virtual void InformOpenedValidationComplete(ViewEntity& view) = 0;
   // Leaves only `overrideFrom` to go back to.
-  virtual void InformOpenedValidationCompleteAndOverrideHistory(ViewEntity& view, ViewEntity* overrideFrom) = 0;
+  virtual void InformOpenedValidationCompleteAndOverrideHistory(ViewEntity& view,
+                                                                ViewEntity* overrideFrom) = 0;
 };
 
 class INavigationHistory {

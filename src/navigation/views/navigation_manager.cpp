@@ -76,10 +76,12 @@ TransitionResult NavigationManager::CanTransitTo(ViewEntity* to, ViewEntity* fro
   return Valid;
 }
 
-TransitionResult NavigationManager::TransitTo(ViewEntity* to, ViewEntity* from, bool isBack, bool ignorePause) {
+TransitionResult NavigationManager::TransitTo(ViewEntity* to, ViewEntity* from, bool isBack,
+                                              bool ignorePause) {
   const TransitionResult result = CanTransitTo(to, from, isBack);
   if (result == TransitionResult::InvalidIsPaused && ignorePause) {
-    log::Error("Force Transit From {} to {} when paused due to {}", NameOf(IdOf(from)), NameOf(to), GetPauseIds());
+    log::Error("Force Transit From {} to {} when paused due to {}", NameOf(IdOf(from)), NameOf(to),
+               GetPauseIds());
   } else if (result != TransitionResult::Valid) {
     return result;
   }
@@ -141,7 +143,8 @@ void NavigationManager::InformOpened(ViewEntity&) {
 }
 
 void NavigationManager::InformClosedValidationComplete(ViewEntity&, bool stopProcess) {
-  StartNextStage(stopProcess ? Value().WithNewNavigationState(NavigationState::WaitingOpenedValidation) : Value());
+  StartNextStage(stopProcess ? Value().WithNewNavigationState(NavigationState::WaitingOpenedValidation)
+                             : Value());
 }
 
 void NavigationManager::InformOpenedValidationContinue(ViewEntity&) {
@@ -152,7 +155,8 @@ void NavigationManager::InformOpenedValidationContinue(ViewEntity&) {
 
 void NavigationManager::InformOpenedValidationComplete(ViewEntity&) { StartNextStage(Value()); }
 
-void NavigationManager::InformOpenedValidationCompleteAndOverrideHistory(ViewEntity& view, ViewEntity* overrideFrom) {
+void NavigationManager::InformOpenedValidationCompleteAndOverrideHistory(ViewEntity& view,
+                                                                         ViewEntity* overrideFrom) {
   history_.SetValueAndForceNotify(overrideFrom ? std::vector{overrideFrom, &view} : std::vector{&view});
   StartNextStage(Value());
 }
@@ -188,7 +192,9 @@ void NavigationManager::StartNextStage(ViewState state) {
         return state.From->WaitForClosedValidation(to);
       }
       [[fallthrough]];
-    case WaitingClosedValidation: store(WaitingOpenedValidation); return to.WaitForOpenedValidation(state.From);
+    case WaitingClosedValidation:
+      store(WaitingOpenedValidation);
+      return to.WaitForOpenedValidation(state.From);
     case WaitingOpenedValidation: state.From = BackTarget(); return store(ReadyToTransit);
   }
 }

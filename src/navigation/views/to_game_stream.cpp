@@ -10,7 +10,8 @@ using data::LevelKindEnum;
 void ToGameStream::OnInjected() {
   SetObservable(
       requests_.DelayFrame(1)
-          .WithLatestFrom(*levelLoaded_, [this](Unit, const data::LevelData& level) { return BackgroundReady(level); })
+          .WithLatestFrom(*levelLoaded_,
+                          [this](Unit, const data::LevelData& level) { return BackgroundReady(level); })
           .Switch());
 }
 

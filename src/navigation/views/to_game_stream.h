@@ -39,7 +39,8 @@ class ToGameStream final : public SharedStream<contracts::IToGameStream>, public
 };
 
 // For an edition without landscapes: every request goes through on the next frame.
-class ToGameNoBackgroundStream final : public SharedStream<contracts::IToGameStream>, public contracts::IGoToGame {
+class ToGameNoBackgroundStream final : public SharedStream<contracts::IToGameStream>,
+                                       public contracts::IGoToGame {
  public:
   ToGameNoBackgroundStream() { SetObservable(requests_.DelayFrame(1)); }
 

@@ -74,7 +74,8 @@ class ViewEntity : public AbstractController<> {
   std::optional<ViewEntityId> OverriddenBack;
 
  private:
-  void ReportAfter(const Observable<Unit>& animationEnded, bool blockNavigation, void (ViewEntity::*report)());
+  void ReportAfter(const Observable<Unit>& animationEnded, bool blockNavigation,
+                   void (ViewEntity::*report)());
 
   ViewEntityId id_;
   Inject<INavigationManager> manager_{*this};

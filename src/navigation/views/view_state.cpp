@@ -78,8 +78,9 @@ std::string_view NameOf(TransitionType type) {
 }
 
 std::string_view NameOf(TransitionResult result) {
-  static constexpr std::array Names{"Valid",           "InvalidIsTransiting",    "InvalidWrongFrom", "InvalidIsPaused",
-                                    "InvalidGoToSelf", "InvalidNoBackAvailable", "InvalidNoSuchView"};
+  static constexpr std::array Names{
+      "Valid",           "InvalidIsTransiting",    "InvalidWrongFrom", "InvalidIsPaused",
+      "InvalidGoToSelf", "InvalidNoBackAvailable", "InvalidNoSuchView"};
   return Names.at(static_cast<std::size_t>(result));
 }
 

@@ -22,7 +22,8 @@ void BackgroundExposer::OnAdded() {
   rootCamera_ = Object().Stretch().Add<Canvas>().WithCamera(CameraKind::Base).WorldCamera();
   rootCamera_->SetBackground(look::Teal);
   root_ = Object().AddChild("landscape").Stretch();
-  screenshotImage_ = Object().AddChild("previous").Stretch().SetActive(false).Add<Image>(Sprite(), ImageType::Cover);
+  screenshotImage_ =
+      Object().AddChild("previous").Stretch().SetActive(false).Add<Image>(Sprite(), ImageType::Cover);
 }
 
 void BackgroundExposer::ShowImmediate(const Sprite& picture) {
@@ -58,7 +59,7 @@ Vec2i SnapshotSize(Vec2i screen) {
 
 BackgroundExposer& AddBackground(Scene& scene) {
   auto& background = scene.Root().AddChild("Background").Add<BackgroundExposer>();
-  scene.Services().BindReference(background);
+  BindComponent(scene.Services(), background);
   return background;
 }
 

@@ -30,13 +30,12 @@ Color ReadColor(const JsonReader& field) {
 }  // namespace
 
 BackgroundTheme BackgroundTheme::Read(const JsonReader& config) {
-  BackgroundTheme theme{
-      .homeBackgrounds = config["homeBackgrounds"].List([](const JsonReader& home) {
-        return Definition{home.Get<std::string>("Name"), home.Get<std::string>("Address")};
-      }),
-      .mainPuzzleAddresses = config["mainPuzzleAddresses"].List<std::string>(),
-      .dailyPuzzleAddress = config.Get<std::string>("dailyPuzzleAddress"),
-      .defaultAddress = config.Get<std::string>("defaultAddress")};
+  BackgroundTheme theme{.homeBackgrounds = config["homeBackgrounds"].List([](const JsonReader& home) {
+                          return Definition{home.Get<std::string>("Name"), home.Get<std::string>("Address")};
+                        }),
+                        .mainPuzzleAddresses = config["mainPuzzleAddresses"].List<std::string>(),
+                        .dailyPuzzleAddress = config.Get<std::string>("dailyPuzzleAddress"),
+                        .defaultAddress = config.Get<std::string>("defaultAddress")};
   if (theme.mainPuzzleAddresses.empty()) config["mainPuzzleAddresses"].Fail("must not be empty");
 
   const auto readRack = [&](const std::string& address) {
@@ -61,12 +60,14 @@ const std::string& BackgroundTheme::GetHomeBackgroundAddress(std::string_view th
 
 const std::string& BackgroundTheme::GetGameBackgroundAddress(bool isDaily, std::int64_t index) const {
   if (isDaily) return dailyPuzzleAddress;
-  const auto chapter = static_cast<std::size_t>(data::PuzzleInfo::GetOverallChapter(std::max<std::int64_t>(index, 0)));
+  const auto chapter =
+      static_cast<std::size_t>(data::PuzzleInfo::GetOverallChapter(std::max<std::int64_t>(index, 0)));
   return mainPuzzleAddresses[chapter % mainPuzzleAddresses.size()];
 }
 
 std::string_view SeasonalThemeName(DateTime localDate) {
-  return std::ranges::lower_bound(Seasons, std::pair{localDate.Month(), localDate.Day()}, {}, &Season::LastDay)
+  return std::ranges::lower_bound(Seasons, std::pair{localDate.Month(), localDate.Day()}, {},
+                                  &Season::LastDay)
       ->ThemeName;
 }
 

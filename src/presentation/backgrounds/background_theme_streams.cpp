@@ -47,7 +47,8 @@ std::string HomeBackgroundThemeStream::AutomaticThemeName() const {
 }
 
 void HomeBackgroundThemeStream::OnInjected() {
-  const auto describe = [this](const BackgroundThemePtr& theme, const std::optional<std::string>& forcedName) {
+  const auto describe = [this](const BackgroundThemePtr& theme,
+                               const std::optional<std::string>& forcedName) {
     return HomeBackgroundInfo{.Address = ChooseAddress(theme, forcedName)};
   };
   SetObservable(LoadLatest(*assets_, theme_->CombineLatest(forcedThemeName_, describe)));
@@ -63,7 +64,8 @@ void GameBackgroundThemeStream::OnInjected() {
   SetObservable(LoadLatest(*assets_, wantsToLoad_.CombineLatest(theme_->Take(1), Describe)));
 }
 
-GameBackgroundInfo GameBackgroundThemeStream::Describe(const Request& request, const BackgroundThemePtr& theme) {
+GameBackgroundInfo GameBackgroundThemeStream::Describe(const Request& request,
+                                                       const BackgroundThemePtr& theme) {
   if (!theme) {
     log::Error("BackgroundTheme not ready");
     return {};

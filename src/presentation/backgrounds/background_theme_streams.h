@@ -26,7 +26,9 @@ class HomeBackgroundThemeStream final : public RepeatableStream<IHomeBackgroundS
                                         public IHomeBackgroundThemeOverride {
  public:
   std::optional<std::string> ForcedThemeName() const override { return forcedThemeName_.Value(); }
-  void SetForcedThemeName(std::optional<std::string> name) override { forcedThemeName_.SetValue(std::move(name)); }
+  void SetForcedThemeName(std::optional<std::string> name) override {
+    forcedThemeName_.SetValue(std::move(name));
+  }
   std::string AutomaticThemeName() const override;
   const std::vector<std::string>& AvailableThemeNames() const override { return availableThemeNames_; }
 

@@ -56,8 +56,8 @@ void ProgressBarWithHiddenRangesBehaviour::UpdateCompletion(bool snapToCompletio
 void ProgressBarWithHiddenRangesBehaviour::SnapTransformToProgress() const {
   if (!SnapToProgressTransform) return;
   const Rect bar = ProgressBar->Object().WorldRect();
-  SnapToProgressTransform->SetWorldPosition(
-      {std::lerp(bar.Min.x, bar.Max.x, ProgressBar->FillAmount()), SnapToProgressTransform->WorldPosition().y});
+  SnapToProgressTransform->SetWorldPosition({std::lerp(bar.Min.x, bar.Max.x, ProgressBar->FillAmount()),
+                                             SnapToProgressTransform->WorldPosition().y});
 }
 
 void ProgressBarWithHiddenRangesBehaviour::LateUpdate() {

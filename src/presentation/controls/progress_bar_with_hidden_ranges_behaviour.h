@@ -20,7 +20,8 @@ float DisplayPosition(std::span<const HiddenRange> ranges, float completion);
 
 class ProgressBarWithHiddenRangesBehaviour final : public Component {
  public:
-  ProgressBarWithHiddenRangesBehaviour(Ref<FilledSlicedImage> progressBar, std::vector<HiddenRange> hiddenRanges)
+  ProgressBarWithHiddenRangesBehaviour(Ref<FilledSlicedImage> progressBar,
+                                       std::vector<HiddenRange> hiddenRanges)
       : ProgressBar(std::move(progressBar)), HiddenRanges(std::move(hiddenRanges)) {}
 
   void SetCompletion(float percent);

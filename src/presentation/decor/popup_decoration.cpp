@@ -25,7 +25,9 @@ Projects PopupDecorationBehaviour::Filters() const {
   return filter ? filter->Filter() : Projects::None;
 }
 
-bool PopupDecorationBehaviour::HasFilter() const { return static_cast<bool>(Object().Get<DestroyObjectByProject>()); }
+bool PopupDecorationBehaviour::HasFilter() const {
+  return static_cast<bool>(Object().Get<DestroyObjectByProject>());
+}
 
 void PopupDecorationContainerBehaviour::SetDepth(int depth) {
   if (PopupDecoration) PopupDecoration->UpdateDepth(std::exchange(settings_.depth, depth), depth);
@@ -42,8 +44,10 @@ void PopupDecorationContainerBehaviour::SwitchSerializedFields(Projects project)
 
 void PopupDecorationContainerBehaviour::Awake() {
   if (!PopupDecoration) return;
-  if (settings_.ratioScaleMapping) PopupDecoration->Object().Add<ScreenRatioScaler>(*settings_.ratioScaleMapping);
-  if (settings_.maskInteraction) PopupDecoration->InitMaskInteraction(*settings_.maskInteraction, settings_.depth);
+  if (settings_.ratioScaleMapping)
+    PopupDecoration->Object().Add<ScreenRatioScaler>(*settings_.ratioScaleMapping);
+  if (settings_.maskInteraction)
+    PopupDecoration->InitMaskInteraction(*settings_.maskInteraction, settings_.depth);
 }
 
 void PopupDecorationContainerBehaviour::OnEnable() {

@@ -27,7 +27,8 @@ void LevelNameLabelBehaviour::ForceInit(const contracts::ILevelCompleteStream& l
       .AddTo(Disposable);
 }
 
-LocalizedString LevelNameLabelBehaviour::NameOf(const data::LevelData& level, const data::UserData& userData) {
+LocalizedString LevelNameLabelBehaviour::NameOf(const data::LevelData& level,
+                                                const data::UserData& userData) {
   switch (level.LevelKind()) {
     case data::LevelKindEnum::Main:
       numbered_ = numbered_.Named("WorldName", level.WorldName()).Named("ChapterName", level.ChapterName());

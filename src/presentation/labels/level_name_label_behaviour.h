@@ -51,7 +51,6 @@ class LevelNameLabelBehaviour final : public Component {
   LevelNameLabelOptions options_;
   // `localizedString`, with the world and chapter of the latest main level.
   LocalizedString numbered_;
-
 };
 
 }  // namespace lorvane::presentation

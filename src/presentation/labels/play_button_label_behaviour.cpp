@@ -7,7 +7,8 @@ namespace lorvane::presentation {
 
 void PlayButtonLabelBehaviour::OnInjected() {
   userData_->LastPlayedMainLevel.ObserveAtEndOfFrame()
-      .Subscribe([this](std::int64_t index) { ShowText(*label_, localizedString_.Named("LevelName", index + 1)); })
+      .Subscribe(
+          [this](std::int64_t index) { ShowText(*label_, localizedString_.Named("LevelName", index + 1)); })
       .AddTo(Disposable);
 }
 

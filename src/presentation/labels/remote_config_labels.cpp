@@ -18,7 +18,8 @@ void RemoteConfigLocalizedBehaviour::OnInjected() {
 void HintLockedMessageBehaviour::OnInjected() {
   levelLoaded_->Take(1)
       .AsUnit()
-      .WithLatestFrom(*remoteConfig_, [this](Unit, const RemoteConfigPtr& config) { return config->GetInt(key_); })
+      .WithLatestFrom(*remoteConfig_,
+                      [this](Unit, const RemoteConfigPtr& config) { return config->GetInt(key_); })
       .Subscribe([this](int world) { ShowText(*label_, localizedString_.Named("WorldName", world)); })
       .AddTo(Disposable);
 }

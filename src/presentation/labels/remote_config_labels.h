@@ -19,8 +19,11 @@ namespace lorvane::presentation {
 // Fills {0} with the key's text. The label stays off until a configuration has come.
 class RemoteConfigLocalizedBehaviour final : public Component {
  public:
-  RemoteConfigLocalizedBehaviour(Ref<Label> label, LocalizedString localizedString, std::string remoteConfigKey)
-      : label_(std::move(label)), localizedString_(std::move(localizedString)), key_(std::move(remoteConfigKey)) {}
+  RemoteConfigLocalizedBehaviour(Ref<Label> label, LocalizedString localizedString,
+                                 std::string remoteConfigKey)
+      : label_(std::move(label)),
+        localizedString_(std::move(localizedString)),
+        key_(std::move(remoteConfigKey)) {}
 
  private:
   void OnInjected() override;
@@ -34,9 +37,12 @@ class RemoteConfigLocalizedBehaviour final : public Component {
 // Tells after which world hints unlock: fills {WorldName} with the key's number, when the first level loads.
 class HintLockedMessageBehaviour final : public Component {
  public:
-  explicit HintLockedMessageBehaviour(Ref<Label> label, LocalizedString localizedString = Text("Level/HintLocked"),
+  explicit HintLockedMessageBehaviour(Ref<Label> label,
+                                      LocalizedString localizedString = Text("Level/HintLocked"),
                                       std::string remoteConfigKey = "unlock_letter_hint_when_finishing_world")
-      : label_(std::move(label)), localizedString_(std::move(localizedString)), key_(std::move(remoteConfigKey)) {}
+      : label_(std::move(label)),
+        localizedString_(std::move(localizedString)),
+        key_(std::move(remoteConfigKey)) {}
 
  private:
   void OnInjected() override;

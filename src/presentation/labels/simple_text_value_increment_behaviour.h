@@ -18,7 +18,8 @@ class SimpleTextValueIncrementBehaviour final : public Component {
  private:
   // Late, so that it shows what this frame's animation has set.
   void LateUpdate() override {
-    const float value = Completion * static_cast<float>(EndValue - StartValue) + static_cast<float>(StartValue);
+    const float value =
+        Completion * static_cast<float>(EndValue - StartValue) + static_cast<float>(StartValue);
     if (text_) text_->SetText(std::to_string(static_cast<int>(value)));
   }
 

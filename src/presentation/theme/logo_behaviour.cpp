@@ -24,14 +24,18 @@ void LogoBehaviour::ClearReferencedAsset(const Sprite& alphaSprite) { logoImage_
 void LogoBehaviour::Awake() {
   if (loadedLogo_->Picture) logoImage_->SetSprite(loadedLogo_->Picture).SetRaycastTarget(false);
   if (userData_) return Load(*userData_);
-  userChanged_->Subscribe([this](const std::shared_ptr<data::UserData>& profile) { Load(*profile); }).AddTo(Disposable);
+  userChanged_->Subscribe([this](const std::shared_ptr<data::UserData>& profile) { Load(*profile); })
+      .AddTo(Disposable);
 }
 
 void LogoBehaviour::Load(const data::UserData& profile) {
-  const std::string locale = profile.ChangedLocale() ? profile.PreferredLocale() : localization_->SelectedLocale();
+  const std::string locale =
+      profile.ChangedLocale() ? profile.PreferredLocale() : localization_->SelectedLocale();
   const std::string address = theme_->LogoDefinition.AddressFor(locale);
   assets_->Load<Sprite>(address)
-      .Subscribe([this, address](const Sprite& logo) { logo ? Show(logo) : log::Error("Cannot load logo {}", address); })
+      .Subscribe([this, address](const Sprite& logo) {
+        logo ? Show(logo) : log::Error("Cannot load logo {}", address);
+      })
       .AddTo(Disposable);
 }
 

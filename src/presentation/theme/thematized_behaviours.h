@@ -27,7 +27,9 @@ class ThematizedGradient2Behaviour final : public Component {
       : graphic_(std::move(graphic)), gradientIndex_(static_cast<std::size_t>(gradientIndex)) {}
 
  private:
-  void OnInjected() override { graphic_->SetGradient(theme_->GradientsDefinition.Gradients.at(gradientIndex_)); }
+  void OnInjected() override {
+    graphic_->SetGradient(theme_->GradientsDefinition.Gradients.at(gradientIndex_));
+  }
 
   Inject<ThemeExposer> theme_{*this};
   Ref<Shaded> graphic_;

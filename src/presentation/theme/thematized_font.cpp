@@ -5,9 +5,8 @@
 
 namespace lorvane::presentation {
 
-ThematizedTextFontAndMaterialAssetBehaviour::ThematizedTextFontAndMaterialAssetBehaviour(Ref<Label> text,
-                                                                                         std::size_t fontIndex,
-                                                                                         bool ignoreColor)
+ThematizedTextFontAndMaterialAssetBehaviour::ThematizedTextFontAndMaterialAssetBehaviour(
+    Ref<Label> text, std::size_t fontIndex, bool ignoreColor)
     : text_(std::move(text)), fontIndex_(fontIndex), ignoreColor_(ignoreColor) {}
 
 void ThematizedTextFontAndMaterialAssetBehaviour::ChangeFontAndMaterialForBuild(
@@ -19,7 +18,8 @@ void ThematizedTextFontAndMaterialAssetBehaviour::ChangeFontAndMaterialForBuild(
 void ThematizedTextFontAndMaterialAssetBehaviour::SetFontAndMaterial(const FontAndMaterial& entry) {
   const FontAndMaterial::Outline outline = entry.Material.value_or(FontAndMaterial::Outline{});
   text_->SetOutline(outline.OutlineColor, outline.Width);
-  if (!ignoreColor_) text_->SetColor(entry.FontColor).SetGradient(entry.IsGradient ? entry.FontGradient : Gradient{});
+  if (!ignoreColor_)
+    text_->SetColor(entry.FontColor).SetGradient(entry.IsGradient ? entry.FontGradient : Gradient{});
   setup_ = true;
 }
 

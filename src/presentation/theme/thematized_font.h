@@ -13,7 +13,8 @@ namespace lorvane::presentation {
 // It has no business in the running game, and says so.
 class ThematizedTextFontAndMaterialAssetBehaviour final : public Component {
  public:
-  ThematizedTextFontAndMaterialAssetBehaviour(Ref<Label> text, std::size_t fontIndex, bool ignoreColor = false);
+  ThematizedTextFontAndMaterialAssetBehaviour(Ref<Label> text, std::size_t fontIndex,
+                                              bool ignoreColor = false);
 
   // An index beyond the definition's entries stands for the first.
   void ChangeFontAndMaterialForBuild(const FontAndMaterialDefinition& definition);

@@ -16,7 +16,8 @@ constexpr Gradient GoldGradient{look::Gold, look::Amber};
 
 LogoDefinition ReadLogos(const JsonReader& config) {
   return {config["LocalizedLogos"].List([](const JsonReader& logo) {
-            return LogoDefinition::LocalizedLogo{logo.Get<std::string>("Lang"), logo.Get<std::string>("Address")};
+            return LogoDefinition::LocalizedLogo{logo.Get<std::string>("Lang"),
+                                                 logo.Get<std::string>("Address")};
           }),
           config.Get<std::string>("DefaultLocalizedLogoAddress")};
 }
@@ -32,7 +33,11 @@ ThemeExposer LoadTheme() {
           .FontAndMaterialDefinition = {{
               {.Name = "Body", .FontColor = Ink},
               {.Name = "Outlined", .Material = inkOutline, .FontColor = White},
-              {.Name = "Reward", .Material = inkOutline, .IsGradient = true, .FontColor = White, .FontGradient = GoldGradient},
+              {.Name = "Reward",
+               .Material = inkOutline,
+               .IsGradient = true,
+               .FontColor = White,
+               .FontGradient = GoldGradient},
           }}};
 }
 

@@ -26,6 +26,8 @@ class KitTest : public StageTest {
   // The paths of the visible labels whose text does not fit.
   std::vector<std::string> OverflowingLabels();
 
+  Camera& BaseCamera() const { return *camera_; }
+
  private:
   void Present(SceneObject& root);
 
