@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "contracts/navigation/navigation_blocked_stream.h"
 #include "desktop/game.h"
+#include "navigation/views/i_navigation_manager.h"
 #include "engine/render/offscreen_renderer.h"
 
 namespace lorvane::driver {
@@ -57,6 +59,16 @@ bool Driver::WaitUntil(const Callback<bool()>& condition, Seconds limit) {
 std::string Driver::SceneName() {
   const Scene* const scene = GetHost().Scenes().Current();
   return scene ? scene->Name() : std::string{};
+}
+
+contracts::ViewEntityId Driver::View() {
+  const auto* manager = Services().TryResolve<navigation::INavigationManager>();
+  return manager ? manager->Value().CurrentId() : contracts::ViewEntityId::None;
+}
+
+bool Driver::IsBlocked() {
+  const auto* blocked = Services().TryResolve<contracts::INavigationBlockedStream>();
+  return blocked && blocked->IsBlocked();
 }
 
 std::vector<UiElement> Driver::Ui() { return ListUiElements(GetHost().GetStage()); }

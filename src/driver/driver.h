@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "contracts/navigation/view_entity_id.h"
 #include "desktop/launch_options.h"
 #include "driver/ui_elements.h"
 #include "engine/core/clock.h"
@@ -62,6 +63,10 @@ class Driver {
   void Skip(Seconds duration) { clock_.Advance(duration); }
 
   std::string SceneName();
+  // The view that is shown or being entered; None in a scene without views.
+  contracts::ViewEntityId View();
+  // Whether touches and the back key are being ignored.
+  bool IsBlocked();
   // The errors logged since this was last asked.
   std::vector<std::string> TakeErrors() { return log_.TakeErrors(); }
   std::vector<UiElement> Ui();

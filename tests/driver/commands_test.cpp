@@ -90,6 +90,8 @@ TEST_F(CommandsTest, RefusesBadLinesAndCarriesOn) {
     EXPECT_NE(answer["error"].Text(), "") << line;
   }
   EXPECT_EQ(Run("state")["scene"], Json("StartUp"));
+  EXPECT_EQ(Run("state")["view"], Json("None"));
+  EXPECT_EQ(Run("state")["blocked"], Json(false));
 }
 
 TEST_F(CommandsTest, WaitRunsFramesAndSkipOnlyMovesTheClock) {

@@ -8,11 +8,20 @@ namespace lorvane::contracts {
 class INavigationBlockedStream : public IStream<bool> {
  public:
   virtual void BlockNavigation(bool blocked) = 0;
+  // The stream replays nothing; this is its latest value.
+  virtual bool IsBlocked() const = 0;
 };
 
 class NavigationBlockedStream final : public SubjectStream<INavigationBlockedStream> {
  public:
-  void BlockNavigation(bool blocked) override { OnNext(blocked); }
+  void BlockNavigation(bool blocked) override {
+    blocked_ = blocked;
+    OnNext(blocked);
+  }
+  bool IsBlocked() const override { return blocked_; }
+
+ private:
+  bool blocked_ = false;
 };
 
 }  // namespace lorvane::contracts

@@ -72,10 +72,11 @@ bool NavigationTest::StepUntilAtRest() {
   return StepUntil([this] { return Navigation().Value().IsAtRest(); });
 }
 
+bool NavigationTest::IsBlocked() const { return Get<contracts::INavigationBlockedStream>().IsBlocked(); }
+
 void NavigationTest::Watch() {
   Get<contracts::INavigationBlockedStream>()
       .Subscribe([this](bool blocked) {
-        blocked_ = blocked;
         Get<INativeBackStream>().Enable(!blocked);
       })
       .AddTo(subscriptions_);

@@ -54,7 +54,7 @@ class NavigationTest : public presentation::KitTest {
   ViewEntityId CurrentView() const { return Navigation().Value().CurrentId(); }
   // Ignored while input is blocked, as in the game.
   void PressBack() { Send(KeyStruck{Key::Escape}); }
-  bool IsBlocked() const { return blocked_; }
+  bool IsBlocked() const;
   // The addresses of the sound effects played since the last call.
   std::vector<std::string> TakeSounds() { return std::exchange(sounds_, {}); }
 
@@ -70,7 +70,6 @@ class NavigationTest : public presentation::KitTest {
   std::unique_ptr<Scene> scene_;
   CompositeDisposable subscriptions_;
   std::vector<std::string> sounds_;
-  bool blocked_ = false;
 };
 
 }  // namespace lorvane::navigation
