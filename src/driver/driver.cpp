@@ -5,8 +5,8 @@
 
 #include "contracts/navigation/navigation_blocked_stream.h"
 #include "desktop/game.h"
-#include "navigation/views/i_navigation_manager.h"
 #include "engine/render/offscreen_renderer.h"
+#include "navigation/views/i_navigation_manager.h"
 
 namespace lorvane::driver {
 namespace {

@@ -27,7 +27,7 @@ struct LoadedLogo {
   Sprite Picture;
 };
 
-//   const auto logo = area.Slot("logo", 0).Size(960, 280);
+//   const auto logo = area.Picture("logo/logo").Pin(anchor::Top, {0, -240});
 //   logo.Object().Add<LogoBehaviour>(logo);
 class LogoBehaviour final : public Component, public IReferencedAssetHolder, public ISceneObjectProvider {
  public:

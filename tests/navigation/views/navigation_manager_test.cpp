@@ -26,11 +26,21 @@ class ScriptedView final : public ViewEntity {
 
   bool CanGoBack() const override { return LetsGo; }
   TransitionType GetTransitionType(ViewEntity*) const override { return Type; }
-  void WarmupClose(ViewEntity&) override { Do("WarmupClose", [this] { InformClosingWarmupComplete(); }); }
-  void WarmupOpen(ViewEntity*) override { Do("WarmupOpen", [this] { InformOpeningWarmupComplete(); }); }
-  void Close(ViewEntity&) override { Do("Close", [this] { InformClosed(); }); }
-  void Open(ViewEntity*) override { Do("Open", [this] { InformOpened(); }); }
-  void WaitForClosedValidation(ViewEntity&) override { Do("Closed", [this] { InformClosedValidationComplete(); }); }
+  void WarmupClose(ViewEntity&) override {
+    Do("WarmupClose", [this] { InformClosingWarmupComplete(); });
+  }
+  void WarmupOpen(ViewEntity*) override {
+    Do("WarmupOpen", [this] { InformOpeningWarmupComplete(); });
+  }
+  void Close(ViewEntity&) override {
+    Do("Close", [this] { InformClosed(); });
+  }
+  void Open(ViewEntity*) override {
+    Do("Open", [this] { InformOpened(); });
+  }
+  void WaitForClosedValidation(ViewEntity&) override {
+    Do("Closed", [this] { InformClosedValidationComplete(); });
+  }
   void WaitForOpenedValidation(ViewEntity* from) override {
     ValidatedFrom = from;
     Do("Opened", [this] { InformOpenedValidationComplete(); });
@@ -76,10 +86,11 @@ TEST_F(NavigationManagerTest, TheFirstMoveSkipsTheStagesOfTheViewBeingLeft) {
   EXPECT_EQ(Navigation().TransitTo(Home, None, false, false), Valid);
 
   using enum NavigationState;
-  EXPECT_THAT(stages.Values,
-              ElementsAre(WaitingOpeningWarmup, Transiting, Transiting, WaitingOpenedValidation, ReadyToTransit));
+  EXPECT_THAT(stages.Values, ElementsAre(WaitingOpeningWarmup, Transiting, Transiting,
+                                         WaitingOpenedValidation, ReadyToTransit));
   EXPECT_THAT(TakeCalls(), ElementsAre("Home.WarmupOpen", "Home.Open", "Home.Opened"));
-  EXPECT_EQ(Navigation().Value().ToString(), "NavigationState: ReadyToTransit, Current: Home, From: , IsPaused: False");
+  EXPECT_EQ(Navigation().Value().ToString(),
+            "NavigationState: ReadyToTransit, Current: Home, From: , IsPaused: False");
 }
 
 TEST_F(NavigationManagerTest, EachTransitionTypeOrdersTheTwoAnimations) {
@@ -98,7 +109,9 @@ TEST_F(NavigationManagerTest, EachTransitionTypeOrdersTheTwoAnimations) {
   CheckNavigationManagerDecorator checked(Navigation());
   View(Home).WaitsAt = "Close";
   View(Shop).WaitsAt = "Open";
-  const auto report = [&](bool closed) { closed ? checked.InformClosed(View(Home)) : checked.InformOpened(View(Shop)); };
+  const auto report = [&](bool closed) {
+    closed ? checked.InformClosed(View(Home)) : checked.InformOpened(View(Shop));
+  };
 
   for (const auto& [type, started, closesFirst, afterFirstReport] : cases) {
     SCOPED_TRACE(NameOf(type));
@@ -200,9 +213,10 @@ TEST_F(NavigationManagerTest, ValidationsCanBeRepeatedSkippedOrRewriteTheHistory
 
 TEST_F(NavigationManagerTest, AListenerMayStartTheNextMoveAsSoonAsOneEnds) {
   StartAtHome();
-  const Subscription onwards = Navigation()
-                                   .Where([](const ViewState& state) { return state.IsAtRest() && state.CurrentId() == Game; })
-                                   .Subscribe([this] { View(Shop).GoTo(); });
+  const Subscription onwards =
+      Navigation()
+          .Where([](const ViewState& state) { return state.IsAtRest() && state.CurrentId() == Game; })
+          .Subscribe([this] { View(Shop).GoTo(); });
   GoTo(Game);
   EXPECT_EQ(CurrentView(), Shop);
   EXPECT_THAT(History(), ElementsAre(Home, Game, Shop));
@@ -217,7 +231,8 @@ TEST_F(NavigationManagerTest, TheCheckingDecoratorStopsReportsThatBreakTheProtoc
   GoTo(Home);
   View(Shop).WaitsAt = "WarmupOpen";
   checked.GoTo(Shop);
-  EXPECT_THAT([&] { checked.InformOpeningWarmupComplete(View(Home)); }, fails("Bad current view, is Home, should be Shop"));
+  EXPECT_THAT([&] { checked.InformOpeningWarmupComplete(View(Home)); },
+              fails("Bad current view, is Home, should be Shop"));
   EXPECT_THAT([&] { checked.InformClosed(View(Home)); },
               fails("NavigationState state should be at Transiting but is in WaitingOpeningWarmup"));
 

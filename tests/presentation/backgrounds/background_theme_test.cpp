@@ -14,8 +14,8 @@ TEST(BackgroundTheme, SeasonsChangeOnTheirFirstDay) {
   const struct {
     int Month, Day;
     std::string_view DayBefore, Name;
-  } changes[] = {{1, 1, "christmas", "winter"},   {3, 20, "winter", ""},
-                 {9, 22, "", "autumn"},           {10, 21, "autumn", "halloween"},
+  } changes[] = {{1, 1, "christmas", "winter"},  {3, 20, "winter", ""},
+                 {9, 22, "", "autumn"},          {10, 21, "autumn", "halloween"},
                  {11, 4, "halloween", "winter"}, {12, 17, "winter", "christmas"}};
   for (const auto& [month, day, dayBefore, name] : changes) {
     const DateTime first(2026, month, day);
@@ -26,8 +26,10 @@ TEST(BackgroundTheme, SeasonsChangeOnTheirFirstDay) {
 
 TEST(BackgroundTheme, ChaptersGoRoundTheMainLandscapes) {
   const BackgroundTheme theme{.mainPuzzleAddresses = {"a", "b", "c"}, .dailyPuzzleAddress = "daily"};
-  const std::pair<int, std::string_view> levels[] = {{0, "a"}, {3, "a"}, {4, "b"}, {11, "c"}, {12, "a"}, {32, "b"}};
-  for (const auto& [index, address] : levels) EXPECT_EQ(theme.GetGameBackgroundAddress(false, index), address) << index;
+  const std::pair<int, std::string_view> levels[] = {{0, "a"},  {3, "a"},  {4, "b"},
+                                                     {11, "c"}, {12, "a"}, {32, "b"}};
+  for (const auto& [index, address] : levels)
+    EXPECT_EQ(theme.GetGameBackgroundAddress(false, index), address) << index;
   EXPECT_EQ(theme.GetGameBackgroundAddress(true, -1), "daily");
 }
 

@@ -13,10 +13,12 @@ TEST(HiddenRanges, TheFillJumpsOverEachRange) {
   const struct {
     std::vector<HiddenRange> Ranges;
     float Completion, Fill;
-  } cases[] = {{{}, 0.3f, 0.3f},  {one, 0.25f, 0.2f},       {one, 0.5f, 0.4f},          {one, 0.75f, 0.8f},
-               {one, 1, 1},       {TwoRanges, 0.35f, 0.38f}, {{{0, 0.1f, 0}}, 0, 0.1f}, {{{0.9f, 1, 1}}, 1, 0.9f}};
+  } cases[] = {
+      {{}, 0.3f, 0.3f}, {one, 0.25f, 0.2f},        {one, 0.5f, 0.4f},         {one, 0.75f, 0.8f},
+      {one, 1, 1},      {TwoRanges, 0.35f, 0.38f}, {{{0, 0.1f, 0}}, 0, 0.1f}, {{{0.9f, 1, 1}}, 1, 0.9f}};
   for (const auto& [ranges, completion, fill] : cases) {
-    EXPECT_NEAR(DisplayPosition(ranges, completion), fill, 1e-5) << ranges.size() << " ranges at " << completion;
+    EXPECT_NEAR(DisplayPosition(ranges, completion), fill, 1e-5)
+        << ranges.size() << " ranges at " << completion;
   }
 }
 

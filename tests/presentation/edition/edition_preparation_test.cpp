@@ -42,7 +42,8 @@ TEST_F(EditionPreparationTest, ADecorationFollowsItsPopupsDepthAndTheScreensShap
   ornament.Add<MaskInteractionParameters>();
   auto& holder = Root().Add<PopupDecorationContainerBehaviour>(
       ornament.Add<PopupDecorationBehaviour>(),
-      PopupDecorationSettings{.ratioScaleMapping = KeyframeCurve::Constant(2), .maskInteraction = MaskInteraction::None});
+      PopupDecorationSettings{.ratioScaleMapping = KeyframeCurve::Constant(2),
+                              .maskInteraction = MaskInteraction::None});
   EXPECT_EQ(ornament.Scale(), Vec2(2));
   holder.SetDepth(3100);
   holder.SetDepth(3100);
@@ -66,7 +67,8 @@ TEST_F(EditionPreparationTest, TheChosenInstallersSurviveTheCleaning) {
   InheritedProjectContext context;
   context.Lorvane = {[](Container& container) { container.BindValue(1); }};
   context.Kestrine = {[](Container& container) { container.BindValue(2); }};
-  EXPECT_THROW(context.SwitchProjectInstallers(Projects::Lorvane | Projects::Kestrine, true), std::out_of_range);
+  EXPECT_THROW(context.SwitchProjectInstallers(Projects::Lorvane | Projects::Kestrine, true),
+               std::out_of_range);
   context.SwitchProjectInstallers(Projects::Lorvane, false);
   context.SwitchProjectInstallers(Projects::Kestrine, true);
   context.Install(Services);

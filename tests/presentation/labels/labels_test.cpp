@@ -1,13 +1,13 @@
 #include <set>
 
 #include "contracts/level/level_streams.h"
+#include "engine/text/localization.h"
 #include "presentation/decor/hide_on_daily_puzzle.h"
 #include "presentation/labels/gameboard_reward_label_behaviour.h"
 #include "presentation/labels/level_name_label_behaviour.h"
 #include "presentation/labels/play_button_label_behaviour.h"
 #include "presentation/labels/remote_config_labels.h"
 #include "presentation/labels/simple_text_value_increment_behaviour.h"
-#include "engine/text/localization.h"
 #include "support/data/puzzles.h"
 #include "support/data/test_profile.h"
 #include "support/foundation/fake_remote_config.h"
@@ -39,7 +39,8 @@ class LabelsTest : public KitTest {
   TestProfile Profile;
   SubjectStream<contracts::ILevelDataLoadedStream> Loaded;
   contracts::LevelCompleteStream Completed;
-  FakeRemoteConfigStream Config{Json::Object{{"unlock_letter_hint_when_finishing_world", 2}, {"prize", "five"}}};
+  FakeRemoteConfigStream Config{
+      Json::Object{{"unlock_letter_hint_when_finishing_world", 2}, {"prize", "five"}}};
 };
 
 TEST_F(LabelsTest, TheLevelLabelNamesEachKindOfLevel) {

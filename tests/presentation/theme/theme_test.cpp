@@ -32,7 +32,8 @@ class ThemeTest : public KitTest {
 
 TEST_F(ThemeTest, TheLogoIsInTheProfilesLanguage) {
   const Image& logo = AddLogo(false);
-  const std::pair<std::string, std::string> choices[] = {{"auto", "logo_de"}, {"ja", "logo"}, {"fr", "logo_fr"}};
+  const std::pair<std::string, std::string> choices[] = {
+      {"auto", "logo_de"}, {"ja", "logo"}, {"fr", "logo_fr"}};
   for (const auto& [locale, picture] : choices) {
     Profile->SetPreferredLocale(locale);
     Users.SetUser(Profile.Shared());
@@ -67,7 +68,9 @@ TEST_F(ThemeTest, LabelsAreDressedFromTheTheme) {
   using FontBehaviour = ThematizedTextFontAndMaterialAssetBehaviour;
   label.Object().Add<FontBehaviour>(label, 1u, true).ChangeFontAndMaterialForBuild(fonts);
   EXPECT_EQ(label.GetColor(), look::Gold);
-  label.Object().Add<FontBehaviour>(label, fonts.FontsAndMaterials.size()).ChangeFontAndMaterialForBuild(fonts);
+  label.Object()
+      .Add<FontBehaviour>(label, fonts.FontsAndMaterials.size())
+      .ChangeFontAndMaterialForBuild(fonts);
   EXPECT_EQ(label.GetColor(), fonts.FontsAndMaterials.front().FontColor);
   EXPECT_TRUE(Log.Contains("Test/title"));
 }

@@ -76,9 +76,7 @@ bool NavigationTest::IsBlocked() const { return Get<contracts::INavigationBlocke
 
 void NavigationTest::Watch() {
   Get<contracts::INavigationBlockedStream>()
-      .Subscribe([this](bool blocked) {
-        Get<INativeBackStream>().Enable(!blocked);
-      })
+      .Subscribe([this](bool blocked) { Get<INativeBackStream>().Enable(!blocked); })
       .AddTo(subscriptions_);
   Navigation()
       .Where(&ViewState::HasValue)
