@@ -1,0 +1,43 @@
+#include "backend/sign_in/login_marker.h"
+
+#include "platform/preferences.h"
+
+namespace lorvane::backend {
+
+namespace {
+
+constexpr std::string_view MethodKey = "lmc";
+constexpr std::string_view UserKey = "fid";
+constexpr std::string_view ProviderKey = "fpid";
+
+}  // namespace
+
+std::string LoginMarker::GetSignInProviderId(const platform::CloudUser& user) {
+  for (const platform::CloudProviderInfo& provider : user.ProviderData) {
+    if (!provider.ProviderId.empty() && provider.ProviderId != user.ProviderId) return provider.ProviderId;
+  }
+  return user.ProviderId;
+}
+
+int LoginMarker::LastMethod() const { return preferences_.GetInt(MethodKey, -1); }
+
+std::string LoginMarker::CloudUserId() const { return preferences_.GetString(UserKey); }
+
+std::string LoginMarker::ProviderId() const { return preferences_.GetString(ProviderKey); }
+
+void LoginMarker::Save(const std::optional<platform::CloudUser>& user) {
+  preferences_.SetInt(MethodKey, user ? 1 : 0);
+  if (user) {
+    preferences_.SetString(UserKey, user->UserId);
+    preferences_.SetString(ProviderKey, GetSignInProviderId(*user));
+  }
+  preferences_.Save();
+}
+
+void LoginMarker::Clear() {
+  preferences_.DeleteKey(UserKey);
+  preferences_.DeleteKey(ProviderKey);
+  Save(std::nullopt);
+}
+
+}  // namespace lorvane::backend

@@ -1,0 +1,35 @@
+// Who was signed in at the last start-up, kept on the device for the support mail.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/cloud/cloud_user.h"
+
+namespace lorvane::platform {
+class IPreferences;
+}
+
+namespace lorvane::backend {
+
+class LoginMarker {
+ public:
+  explicit LoginMarker(platform::IPreferences& preferences) : preferences_(preferences) {}
+
+  // The provider through which the user signed in, or else the user's own.
+  static std::string GetSignInProviderId(const platform::CloudUser& user);
+
+  // 1 with a cloud user, 0 without, and -1 before the first start-up.
+  int LastMethod() const;
+  // These two outlast a start-up without a user.
+  std::string CloudUserId() const;
+  std::string ProviderId() const;
+
+  void Save(const std::optional<platform::CloudUser>& user);
+  void Clear();
+
+ private:
+  platform::IPreferences& preferences_;
+};
+
+}  // namespace lorvane::backend

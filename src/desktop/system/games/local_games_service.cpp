@@ -1,0 +1,60 @@
+#include "desktop/system/games/local_games_service.h"
+
+#include <algorithm>
+
+#include "desktop/system/json_file.h"
+#include "foundation/result_logging.h"
+#include "foundation/settings/settings.h"
+#include "platform/files.h"
+#include "platform/journal.h"
+
+namespace lorvane::desktop {
+
+namespace {
+
+using platform::SignInStatus;
+
+constexpr std::string_view File = "achievements.json";
+constexpr std::string_view Service = "games";
+
+}  // namespace
+
+void LocalGamesService::OnInjected() { marks_ = ReadJsonObjectOrEmpty(*files_, File); }
+
+Task<SignInStatus> LocalGamesService::SignIn(std::string_view setting) {
+  journal_->Record(Service, "sign-in");
+  co_await NextFrame();
+  if (signedIn_) co_return SignInStatus::Success;
+  const auto status = (*settings_)[setting].OneOf<SignInStatus>(
+      {{"success", SignInStatus::Success}, {"error", SignInStatus::InternalError}, {"canceled", SignInStatus::Canceled}});
+  signedIn_ = status == SignInStatus::Success;
+  co_return status;
+}
+
+void LocalGamesService::Mark(std::string_view change, const std::string& id) {
+  journal_->Record(Service, change, {{"id", id}});
+  if (marks_[id] == change || marks_[id] == "unlock") return;
+  marks_.Set(id, change);
+  LogIfException(Try([this] { files_->Write(File, marks_.Dump()); }));
+}
+
+Task<std::vector<platform::AchievementState>> LocalGamesService::LoadAchievementsAsync() {
+  journal_->Record(Service, "load");
+  co_await NextFrame();
+  const auto secrets = (*settings_)["hidden_achievements"].List<std::string>();
+  std::vector<platform::AchievementState> achievements;
+  for (const auto& [role, setting] : (*settings_)["achievement_ids"].Members()) {
+    const auto id = setting.As<std::string>();
+    achievements.push_back({.Id = id,
+                            .Completed = marks_[id] == "unlock",
+                            .Hidden = std::ranges::count(secrets, role) > 0 && !marks_.Contains(id)});
+  }
+  co_return achievements;
+}
+
+void LocalGamesService::ShowAchievementsUI() {
+  journal_->Record(Service, "show");
+  listRequested_.OnNext();
+}
+
+}  // namespace lorvane::desktop
