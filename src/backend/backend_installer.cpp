@@ -1,5 +1,14 @@
 #include "backend/backend_installer.h"
 
+#include "backend/achievements/games_service_controller.h"
+#include "backend/cloud_save/cloud_save_controller.h"
+#include "backend/crosspromo/cross_promo_counters.h"
+#include "backend/crosspromo/cross_promo_service.h"
+#include "backend/game_hooks.h"
+#include "backend/sign_in/apple_cloud_sign_in_controller.h"
+#include "backend/sign_in/auth_controller.h"
+#include "backend/sign_in/login_marker.h"
+#include "foundation/binding.h"
 #include "backend/http/http_service.h"
 #include "backend/messaging/admin_messaging_service.h"
 #include "backend/service/make_from.h"
@@ -8,12 +17,29 @@
 
 namespace lorvane::backend {
 
+void BackendInstaller(Container& container) {
+  ServiceClientsInstaller(container);
+  BindController<GameHooks>(container);
+  BindController<CloudSaveController>(container);
+  container.BindFactory<LoginMarker>(MakeFrom<LoginMarker, platform::IPreferences>);
+  container.Bind<AppleCloudSignInController>().Lazy();
+}
+
 void ServiceClientsInstaller(Container& container) {
   container.BindFactory<HttpService>(
       MakeFrom<HttpService, platform::IHttpTransport, IClock, platform::Journal>);
   UserServiceInstaller(container);
   TeamServiceInstaller(container);
   AdminMessagingServiceInstaller(container);
+  container.BindFactory<CrossPromoCounters>(MakeFrom<CrossPromoCounters, platform::IPreferences>);
+  container.BindFactory<CrossPromoService>(
+      MakeFrom<CrossPromoService, HttpService, Endpoints, Settings, CrossPromoCounters, Random>);
+}
+
+void AuthInstaller(Container& container) { BindController<AuthController>(container); }
+
+void GamesServiceInstaller(Container& container) {
+  BindController<GamesServiceController, IGamesServiceController>(container);
 }
 
 }  // namespace lorvane::backend

@@ -1,6 +1,7 @@
 #include "contracts/relays.h"
 
 #include "contracts/ads/rewarded_video_streams.h"
+#include "contracts/collections/collection_progress.h"
 #include "contracts/currency/bankruptcy_stream.h"
 #include "contracts/currency/currency_update_stream.h"
 #include "contracts/currency/purchase_initiated_stream.h"
@@ -37,6 +38,7 @@ void GameSceneRelaysInstaller(Container& container) {
   BindStream<WateringCanProcessInUse, IWateringCanProcessInUse>(container);
   BindStream<DailyPuzzleScoreUpdateStream, IDailyPuzzleScoreUpdateStream>(container);
 
+  BindStream<CollectibleCategoryCompletedStream, ICollectibleCategoryCompletedStream>(container);
   BindStream<CurrencyUpdateStream, ICurrencyUpdateStream>(container);
   BindStream<BankruptcyStream, IBankruptcyStream>(container);
   BindStream<RewardedVideoRequestedStream, IRewardedVideoRequestedStream>(container);

@@ -4,7 +4,10 @@
 
 #include "desktop/system/cloud/local_cloud.h"
 #include "desktop/system/data_folder.h"
+#include "desktop/system/device_id.h"
+#include "desktop/system/games/local_games_service.h"
 #include "desktop/system/journal_file.h"
+#include "desktop/system/sign_in/local_sign_in_kits.h"
 #include "engine/assets/assets_installer.h"
 #include "engine/audio/sound_mixer.h"
 #include "shell/application.h"
@@ -30,9 +33,11 @@ Game::Game(const LaunchOptions& options, const Surroundings& surroundings)
       culture_(DeviceCulture(options.Locale)),
       random_(surroundings.Seed),
       system_(surroundings.Clock, SystemOptionsFor(folder_, surroundings.Live)),
+      network_(system_, options.Backend, surroundings.Live),
       host_(surroundings.PixelSize) {
   Container& container = host_.Services();
   container.BindValue(options);
+  container.BindValue(LoadDeviceId(system_.Preferences, surroundings.Seed));
   InstallPorts(container, surroundings.Live);
   ConnectSound(container);
   shell::StartApplication(host_);
@@ -43,7 +48,10 @@ Game::~Game() { host_.Lifecycle().AnnounceQuit(); }
 void Game::InstallPorts(Container& container, bool live) {
   container.BindReference(random_);
   system_.Install(container);
+  network_.Install(container);
   LocalCloudInstaller(container);
+  LocalSignInKitsInstaller(container);
+  container.Bind<LocalGamesService, LocalGamesService, platform::IGamesService>();
   AssetsInstaller(container, live ? OpenSpeakers() : nullptr);
 }
 

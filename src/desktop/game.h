@@ -6,6 +6,7 @@
 
 #include "desktop/folder_lock.h"
 #include "desktop/launch_options.h"
+#include "desktop/network.h"
 #include "desktop/system/system.h"
 #include "engine/core/random.h"
 #include "engine/host/host.h"
@@ -40,6 +41,7 @@ class Game {
   CultureScope culture_;
   Random random_;
   System system_;
+  Network network_;
   Host host_;
   CompositeDisposable subscriptions_;
 };

@@ -1,5 +1,6 @@
 #include "shell/root_installer.h"
 
+#include "backend/backend_installer.h"
 #include "contracts/relays.h"
 #include "foundation/back_key/native_back_stream.h"
 #include "foundation/binding.h"
@@ -20,6 +21,7 @@ void RootInstaller(Container& container) {
   SceneLoaderInstaller(container);
   BindStream<NativeBackStream, INativeBackStream>(container);
   contracts::RootRelaysInstaller(container);
+  backend::BackendInstaller(container);
   presentation::MusicInstaller(container);
   presentation::SfxListInstaller(container);
 }

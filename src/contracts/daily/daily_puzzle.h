@@ -18,4 +18,11 @@ struct DailyPuzzleSettings {
 class IDailyPuzzleScoreUpdateStream : public IPushableStream<DateTime> {};
 class DailyPuzzleScoreUpdateStream final : public SubjectStream<IDailyPuzzleScoreUpdateStream> {};
 
+class IDailyPuzzleProgress {
+ public:
+  virtual ~IDailyPuzzleProgress() = default;
+  // Whether every day of the date's month has a star.
+  virtual bool HasPlayerPlayedAllMonthPuzzles(DateTime month) const = 0;
+};
+
 }  // namespace lorvane::contracts

@@ -61,7 +61,7 @@ void UserData::CheckConsecutiveDaysPlayed() {
 }
 
 bool UserData::Write() {
-  if (!IsDirty()) return false;
+  if (!IsDirty() || isSavingSuspended_) return false;
   const std::int64_t previousCount = SaveCount();
   SetSaveCount(std::min(previousCount, MaxSaveCount - 1) + 1);
   SetAppVersion(host_.AppVersion);
@@ -82,9 +82,9 @@ bool UserData::FlushImmediate() {
   return Write();
 }
 
-bool UserData::OverwriteConnected() { return connectedFile_.Save(Values()); }
+bool UserData::OverwriteConnected() { return !isSavingSuspended_ && connectedFile_.Save(Values()); }
 
-bool UserData::OverwriteDefault() { return defaultFile_.Save(Values()); }
+bool UserData::OverwriteDefault() { return !isSavingSuspended_ && defaultFile_.Save(Values()); }
 
 void UserData::EndDraw() { Write(); }
 

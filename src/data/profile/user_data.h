@@ -66,6 +66,9 @@ class UserData final : public ProfileStore,
   // These write one file, dirty or not, and leave the save count alone.
   bool OverwriteConnected();
   bool OverwriteDefault();
+  // While the account is being deleted, and once it has been, the profile is written nowhere.
+  bool IsSavingSuspended() const { return isSavingSuspended_; }
+  void SetSavingSuspended(bool suspended) { isSavingSuspended_ = suspended; }
 
   // Whether the profile has had its one copy to the cloud backup.
   bool IsBackupMarked() const;
@@ -198,6 +201,7 @@ class UserData final : public ProfileStore,
   Number highestUnlockedExpertLevel_{*this, ProfileKeys::HighestUnlockedExpertLevel, -1};
   bool connected_;
   bool welcomePackJustGiven_ = false;
+  bool isSavingSuspended_ = false;
 };
 
 }  // namespace lorvane::data
