@@ -5,15 +5,15 @@
 #include "backend/crosspromo/cross_promo_counters.h"
 #include "backend/crosspromo/cross_promo_service.h"
 #include "backend/game_hooks.h"
-#include "backend/sign_in/apple_cloud_sign_in_controller.h"
-#include "backend/sign_in/auth_controller.h"
-#include "backend/sign_in/login_marker.h"
-#include "foundation/binding.h"
 #include "backend/http/http_service.h"
 #include "backend/messaging/admin_messaging_service.h"
 #include "backend/service/make_from.h"
+#include "backend/sign_in/apple_cloud_sign_in_controller.h"
+#include "backend/sign_in/auth_controller.h"
+#include "backend/sign_in/login_marker.h"
 #include "backend/team/team_service.h"
 #include "backend/user/user_service.h"
+#include "foundation/binding.h"
 
 namespace lorvane::backend {
 

@@ -20,7 +20,9 @@ void GameHooks::InitializeController() {
   userHooks_->GetUserGameIdFunc = [this] { return UserGameId(); };
   userHooks_->GetUserDisplayNameIfEmptyFunc = defaultName;
   userHooks_->GetUserDisplayNameIfBadBehaviourFunc = defaultName;
-  teamHooks_->GetTeamUserEligibilityFunc = [this] { return CompletedTask(profile_ && profile_->TeamUnlocked.Value()); };
+  teamHooks_->GetTeamUserEligibilityFunc = [this] {
+    return CompletedTask(profile_ && profile_->TeamUnlocked.Value());
+  };
 }
 
 std::string GameHooks::UserGameId() const {

@@ -1,5 +1,5 @@
-// Tells the service clients about the profile in play. They outlive every profile, so the hooks always look at
-// the current one.
+// Tells the service clients about the profile in play. They outlive every profile, so the hooks always look
+// at the current one.
 #pragma once
 
 #include <memory>

@@ -34,7 +34,8 @@ Network::Network(System& system, std::string backend, bool live)
   if (backend == "off") return;
   endpoints_.User = BaseUrl(backend.empty() ? settings.Get<std::string>("user_endpoint") : backend);
   if (endpoints_.User.empty()) log::Guard("The game goes on offline", [this] { StartServer(); });
-  if (backend.empty() && !server_) endpoints_.Leaderboard = BaseUrl(settings.Get<std::string>("leaderboard_endpoint"));
+  if (backend.empty() && !server_)
+    endpoints_.Leaderboard = BaseUrl(settings.Get<std::string>("leaderboard_endpoint"));
   if (endpoints_.Leaderboard.empty()) endpoints_.Leaderboard = endpoints_.User;
 }
 
@@ -50,7 +51,8 @@ void Network::StartServer() {
                                                   [this] { return serverTime_.load(); });
   endpoints_.User = server_->Url();
   system_.Faults.Declare(WholeServer, server::FaultModes());
-  for (const std::string& path : server::Service::PostPaths()) system_.Faults.Declare(path, server::FaultModes());
+  for (const std::string& path : server::Service::PostPaths())
+    system_.Faults.Declare(path, server::FaultModes());
   log::Guard("The server's seed is not used", [this] { SeedServer(); });
 }
 

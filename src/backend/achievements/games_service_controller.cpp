@@ -19,7 +19,9 @@ using TournamentInfo = std::optional<contracts::LeaderboardInfo>;
 constexpr int PodiumPlaces = 3;
 
 std::int64_t JoinedPeriodId(const TournamentInfo& info) {
-  return info && info->CurrentPeriodInfo && info->State == LeaderboardState::InGroup ? info->CurrentPeriodInfo->Id : -1;
+  return info && info->CurrentPeriodInfo && info->State == LeaderboardState::InGroup
+             ? info->CurrentPeriodInfo->Id
+             : -1;
 }
 
 bool IsOnPodium(const TournamentInfo& info) {
@@ -47,7 +49,8 @@ void GamesServiceController::FollowPlay() {
         if (found.Word) UnlockAt(achievement::WordLengths, found.Word->Length());
       })
       .AddTo(Disposable);
-  categoryCompleted_->Subscribe([this] { UnlockAt(achievement::Categories, collection_->GetCategoryRewardedCount()); })
+  categoryCompleted_
+      ->Subscribe([this] { UnlockAt(achievement::Categories, collection_->GetCategoryRewardedCount()); })
       .AddTo(Disposable);
   dailyScores_->Where([this](DateTime day) { return dailyPuzzles_->HasPlayerPlayedAllMonthPuzzles(day); })
       .Subscribe([this] { Unlock(achievement::FullMonth); })
@@ -68,7 +71,11 @@ void GamesServiceController::FollowTournaments() {
       .Where([](std::int64_t periodId) { return periodId >= 0; })
       .Subscribe([this] { UnlockAt(achievement::Tournaments, userData_->NbLeaderboardSeen()); })
       .AddTo(Disposable);
-  leaderboard_->Info().Where(IsOnPodium).Take(1).Subscribe([this] { Unlock(achievement::Podium); }).AddTo(Disposable);
+  leaderboard_->Info()
+      .Where(IsOnPodium)
+      .Take(1)
+      .Subscribe([this] { Unlock(achievement::Podium); })
+      .AddTo(Disposable);
 }
 
 void GamesServiceController::OnLevelComplete(const data::EndOfGameData& completed) {

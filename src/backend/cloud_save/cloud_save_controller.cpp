@@ -20,11 +20,13 @@ platform::DocumentPath PathOf(std::string_view collection, const CloudUser& user
 void CloudSaveController::InitializeController() {
   // Start-up reports a cloud that is not there.
   appStream_->Take(1)
-      .Subscribe([this] { documents_->SetLogLevel(IsDebugBuild ? log::Level::Debug : log::Level::Error); }, [] {})
+      .Subscribe([this] { documents_->SetLogLevel(IsDebugBuild ? log::Level::Debug : log::Level::Error); },
+                 [] {})
       .AddTo(Disposable);
 }
 
-Task<std::optional<Json>> CloudSaveController::GetDataAsync(const CloudUser& user, const CancellationToken& token) {
+Task<std::optional<Json>> CloudSaveController::GetDataAsync(const CloudUser& user,
+                                                            const CancellationToken& token) {
   return WithCancellation(documents_->ReadAsync(PathOf(Collection, user)), token);
 }
 
@@ -65,7 +67,8 @@ Observable<bool> CloudSaveController::SaveUserData(const Observable<Unit>& saveO
                                                    std::shared_ptr<data::UserData> profile) {
   const auto users = userStream_->Catch([] { return Observable<User>::Return(std::nullopt); });
   const auto save = [this, profile](Unit, const User& user) {
-    if (!user || !profile->Connected() || profile->IsSavingSuspended()) return Observable<bool>::Return(false);
+    if (!user || !profile->Connected() || profile->IsSavingSuspended())
+      return Observable<bool>::Return(false);
     return SetData(user, *profile).Select([] { return true; });
   };
   return saveOn.WithLatestFrom(users, save).Switch().DoOnError([](const std::exception_ptr& error) {

@@ -25,7 +25,9 @@ void CrossPromoCounters::SetStoredConfigId(int id) {
 
 int CrossPromoCounters::GetStoredDisplayCount() const { return preferences_.GetInt(DisplayCountKey); }
 
-void CrossPromoCounters::IncrementStoredDisplayCount() { Write(DisplayCountKey, GetStoredDisplayCount() + 1); }
+void CrossPromoCounters::IncrementStoredDisplayCount() {
+  Write(DisplayCountKey, GetStoredDisplayCount() + 1);
+}
 
 std::optional<int> CrossPromoCounters::GetStoredClickedConfigId() const { return Read(ClickedIdKey); }
 

@@ -71,7 +71,8 @@ std::optional<InitializeError> CrossPromoService::Elect(const CrossPromoSchedule
 
   counters_.SetStoredConfigId(schedule.Id);
   if (!counters_.GetStoredDisplayChance()) counters_.SetStoredDisplayChance(random_.Between(0, 1));
-  if (counters_.GetStoredDisplayChance() > schedule.AudienceShare / Percent) return InitializeError::UserNotElected;
+  if (counters_.GetStoredDisplayChance() > schedule.AudienceShare / Percent)
+    return InitializeError::UserNotElected;
   return std::nullopt;
 }
 

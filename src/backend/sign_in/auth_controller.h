@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/core/task.h"
 #include "foundation/abstract_controller.h"
 #include "platform/cloud/cloud_user.h"
 

@@ -2,6 +2,7 @@
 
 #include "backend/cloud_save/cloud_save_controller.h"
 #include "backend/sign_in/auth_controller.h"
+#include "engine/core/subject.h"
 #include "support/backend/account_test.h"
 #include "support/engine/recorder.h"
 

@@ -19,7 +19,9 @@ class AuthControllerTest : public AccountTest {
  protected:
   AuthController& Auth() { return Get<AuthController>(); }
   bool IsSignedIn() { return Get<platform::ICloudAuth>().CurrentUser().has_value(); }
-  bool HasFiles() { return System.Files.Exists("user-defaults.json") || System.Files.Exists("user-connected.json"); }
+  bool HasFiles() {
+    return System.Files.Exists("user-defaults.json") || System.Files.Exists("user-connected.json");
+  }
 
   // With both files, all three documents and the marker.
   platform::CloudUser PlaySignedIn(SignInProvider provider) {

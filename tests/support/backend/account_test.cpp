@@ -56,7 +56,8 @@ void AccountTest::LoadScene(bool connected) {
 }
 
 std::optional<Json> AccountTest::Document(std::string_view collection, const platform::CloudUser& user) {
-  return desktop::ReadJsonObject(System.Files, std::filesystem::path("cloud") / collection / (user.UserId + ".json"));
+  return desktop::ReadJsonObject(System.Files,
+                                 std::filesystem::path("cloud") / collection / (user.UserId + ".json"));
 }
 
 }  // namespace lorvane::backend

@@ -25,8 +25,9 @@ Task<SignInStatus> LocalGamesService::SignIn(std::string_view setting) {
   journal_->Record(Service, "sign-in");
   co_await NextFrame();
   if (signedIn_) co_return SignInStatus::Success;
-  const auto status = (*settings_)[setting].OneOf<SignInStatus>(
-      {{"success", SignInStatus::Success}, {"error", SignInStatus::InternalError}, {"canceled", SignInStatus::Canceled}});
+  const auto status = (*settings_)[setting].OneOf<SignInStatus>({{"success", SignInStatus::Success},
+                                                                 {"error", SignInStatus::InternalError},
+                                                                 {"canceled", SignInStatus::Canceled}});
   signedIn_ = status == SignInStatus::Success;
   co_return status;
 }

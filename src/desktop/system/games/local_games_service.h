@@ -17,8 +17,8 @@ class Settings;
 
 namespace lorvane::desktop {
 
-// The settings "games_silent_sign_in" and "games_manual_sign_in" say how each sign-in ends: "success", "error"
-// or "canceled".
+// The settings "games_silent_sign_in" and "games_manual_sign_in" say how each sign-in ends: "success",
+// "error" or "canceled".
 class LocalGamesService final : public platform::IGamesService, public Injectable {
  public:
   Task<platform::SignInStatus> AuthenticateAsync() override { return SignIn("games_silent_sign_in"); }
