@@ -20,6 +20,7 @@ struct Call {
 void State(Call& call) {
   call.Answer.Set("scene", call.Game.SceneName());
   call.Answer.Set("view", std::string(NameOf(call.Game.View())));
+  call.Answer.Set("popups", Json::ArrayOf(call.Game.Popups()));
   call.Answer.Set("blocked", call.Game.IsBlocked());
   call.Answer.Set("errors", Json::ArrayOf(call.Game.TakeErrors()));
 }

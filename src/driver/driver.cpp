@@ -6,6 +6,7 @@
 #include "contracts/navigation/navigation_blocked_stream.h"
 #include "desktop/game.h"
 #include "engine/render/offscreen_renderer.h"
+#include "navigation/popups/queue/popup_flow.h"
 #include "navigation/views/i_navigation_manager.h"
 
 namespace lorvane::driver {
@@ -64,6 +65,14 @@ std::string Driver::SceneName() {
 contracts::ViewEntityId Driver::View() {
   const auto* manager = Services().TryResolve<navigation::INavigationManager>();
   return manager ? manager->Value().CurrentId() : contracts::ViewEntityId::None;
+}
+
+std::vector<std::string> Driver::Popups() {
+  std::vector<std::string> names;
+  if (const auto* queue = Services().TryResolve<navigation::IPopupFlowManager>()) {
+    for (const navigation::PopupFlowEntityId id : queue->Shown()) names.emplace_back(NameOf(id));
+  }
+  return names;
 }
 
 bool Driver::IsBlocked() {

@@ -65,6 +65,8 @@ class Driver {
   std::string SceneName();
   // The view that is shown or being entered; None in a scene without views.
   contracts::ViewEntityId View();
+  // The names of the queued popups on screen, the top one last.
+  std::vector<std::string> Popups();
   // Whether touches and the back key are being ignored.
   bool IsBlocked();
   // The errors logged since this was last asked.

@@ -44,8 +44,8 @@ class PopupBinding {
   Container& container_;
 };
 
-// For a kind that shows a template bound elsewhere. It is found under its own class, PopupFlowEntity<> and the
-// listed interfaces, and is made on first use unless it is an IInitializable.
+// For a kind that shows a template bound elsewhere. It is found under its own class, PopupFlowEntity<> and
+// the listed interfaces, and is made on first use unless it is an IInitializable.
 template <class Entity, class... Interfaces>
 PopupBinding<Entity> BindPopupFlowEntity(Container& container) {
   container

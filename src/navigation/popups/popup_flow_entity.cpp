@@ -37,14 +37,19 @@ struct PopupFlowEntity<>::Instance {
 PopupFlowEntity<>::PopupFlowEntity() = default;
 PopupFlowEntity<>::~PopupFlowEntity() = default;
 
-PopupFlowToken PopupFlowEntity<>::Display() { return Tasks.HasEnded() ? PopupFlowToken{} : queue_->Add(*this); }
+PopupFlowToken PopupFlowEntity<>::Display() {
+  return Tasks.HasEnded() ? PopupFlowToken{} : queue_->Add(*this);
+}
 
 Observable<Unit> PopupFlowEntity<>::GetClosedStream(PopupFlowToken token) const {
   if (Tasks.HasEnded()) return Observable<Unit>::Never();
   return Observable<Unit>::Defer([weakQueue = std::weak_ptr(queue_.Shared()), token] {
     const auto queue = weakQueue.lock();
     if (!queue || !queue->Contains(token)) return Observable<Unit>::Return({});
-    return queue->Closed().Where([token](const PopupFlowState& ended) { return ended.Token == token; }).Take(1).AsUnit();
+    return queue->Closed()
+        .Where([token](const PopupFlowState& ended) { return ended.Token == token; })
+        .Take(1)
+        .AsUnit();
   });
 }
 
@@ -56,13 +61,15 @@ void PopupFlowEntity<>::Dispose() {
 }
 
 Task<> PopupFlowEntity<>::Load(PopupFlowToken token, CancellationToken cancellation) {
-  const auto instance = std::make_shared<Instance>(token, CancellationSource::Linked(cancellation, Lifetime()));
+  const auto instance =
+      std::make_shared<Instance>(token, CancellationSource::Linked(cancellation, Lifetime()));
   instances_[token] = instance;
   // Whoever takes the token out of the queue, and a step that fails does, also clears the screen.
   instance->Removal = GetClosedStream(token).Subscribe([this, token] { Release(token); });
 
   co_await Instantiate(instance);
-  if (!instance->Root) throw std::runtime_error(fmt::format("No object loaded for address {}", kind_.Address));
+  if (!instance->Root)
+    throw std::runtime_error(fmt::format("No object loaded for address {}", kind_.Address));
   instance->Exposer = FindExposer(*instance->Root);
   if (!instance->Exposer) {
     throw std::runtime_error(fmt::format("Missing component {} on Popup {}", ExposerName(), kind_.Address));
@@ -122,7 +129,8 @@ Task<> PopupFlowEntity<>::RunLivingLoop(InstancePtr instance) {
     Release(instance->Token);
     co_return;
   } catch (...) {
-    log::Exception(std::current_exception(), fmt::format("Living loop of Popup {} raises an exception", NameOf(Id())));
+    log::Exception(std::current_exception(),
+                   fmt::format("Living loop of Popup {} raises an exception", NameOf(Id())));
   }
   co_await Close(instance->Token);
 }

@@ -133,8 +133,8 @@ class PopupFlowEntity : public PopupFlowEntity<> {
   virtual void ConfigureExposer(PopupFlowToken, Exposer&) {}
   // After the kind's delay, just before the way in.
   virtual void OnBeforeOpen(PopupFlowToken, Exposer&) {}
-  // What the display does once it has come in; it ends it with `co_await Close(token)`. It needs no clean-up for
-  // the display's sake: if it is cancelled the display is released, and if it throws, logged and closed.
+  // What the display does once it has come in; it ends it with `co_await Close(token)`. It needs no clean-up
+  // for the display's sake: if it is cancelled the display is released, and if it throws, logged and closed.
   virtual Task<> LivingLoop(Ref<Exposer> exposer, PopupFlowToken token, CancellationToken cancellation) = 0;
   virtual void OnBeforeClose(PopupFlowToken, Exposer&) {}
 
@@ -143,9 +143,15 @@ class PopupFlowEntity : public PopupFlowEntity<> {
 
   Ref<PopupFlowExposer> FindExposer(const SceneObject& root) const final { return root.Get<Exposer>(); }
   std::string_view ExposerName() const final { return QualifiedTypeName<Exposer>(); }
-  void Configure(PopupFlowToken token, PopupFlowExposer& exposer) final { ConfigureExposer(token, Typed(exposer)); }
-  void BeforeOpen(PopupFlowToken token, PopupFlowExposer& exposer) final { OnBeforeOpen(token, Typed(exposer)); }
-  void BeforeClose(PopupFlowToken token, PopupFlowExposer& exposer) final { OnBeforeClose(token, Typed(exposer)); }
+  void Configure(PopupFlowToken token, PopupFlowExposer& exposer) final {
+    ConfigureExposer(token, Typed(exposer));
+  }
+  void BeforeOpen(PopupFlowToken token, PopupFlowExposer& exposer) final {
+    OnBeforeOpen(token, Typed(exposer));
+  }
+  void BeforeClose(PopupFlowToken token, PopupFlowExposer& exposer) final {
+    OnBeforeClose(token, Typed(exposer));
+  }
   Task<> Live(PopupFlowExposer& exposer, PopupFlowToken token, CancellationToken cancellation) final {
     return LivingLoop(exposer.Root().Get<Exposer>(), token, cancellation);
   }

@@ -51,9 +51,15 @@ class PopupFlowEntityDataDelegate : public PopupFlowEntityDataDelegateBase {
   bool RemoveData(PopupFlowToken token) { return datas_.erase(token) > 0; }
 
   // Copies, which are safe to keep across a wait. A display that has none gets Data{}.
-  Data GetConfigureData(PopupFlowToken token, bool log = true) const { return GetData(token, log ? "Configure" : ""); }
-  Data GetLivingLoopData(PopupFlowToken token, bool log = true) const { return GetData(token, log ? "LivingLoop" : ""); }
-  Data GetClosedData(PopupFlowToken token, bool log = true) const { return GetData(token, log ? "Closed" : ""); }
+  Data GetConfigureData(PopupFlowToken token, bool log = true) const {
+    return GetData(token, log ? "Configure" : "");
+  }
+  Data GetLivingLoopData(PopupFlowToken token, bool log = true) const {
+    return GetData(token, log ? "LivingLoop" : "");
+  }
+  Data GetClosedData(PopupFlowToken token, bool log = true) const {
+    return GetData(token, log ? "Closed" : "");
+  }
   Data GetData(PopupFlowToken token, std::string_view context) const {
     if (const auto found = datas_.find(token); found != datas_.end()) return found->second;
     if (!context.empty()) ReportMissing(token, context);

@@ -1,5 +1,5 @@
-// For those who want a popup shown, or want to know how it ended, without holding its kind. `Entity` need only
-// be declared.
+// For those who want a popup shown, or want to know how it ended, without holding its kind. `Entity` need
+// only be declared.
 #pragma once
 
 #include "contracts/pushable_stream.h"

@@ -7,8 +7,8 @@ class Container;
 
 namespace lorvane::navigation {
 
-// The container must also answer for the Scene, CameraStackManager, SfxController, INavigationBlockedStream and
-// INavigationBackStream.
+// The container must also answer for the Scene, CameraStackManager, SfxController, INavigationBlockedStream
+// and INavigationBackStream.
 void PopupsInstaller(Container& container);
 
 }  // namespace lorvane::navigation

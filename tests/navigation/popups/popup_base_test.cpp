@@ -26,7 +26,8 @@ class PopupBaseTest : public NavigationTest {
 
   bool CatchesTouches() { return static_cast<bool>(GetStage().HitTest({0, 0})); }
   bool IsOverHeader() {
-    return Get<CameraStack>().IndexOf(Popup->OverlayCamera()) > Get<CameraStack>().IndexOf(Header->WorldCamera());
+    return Get<CameraStack>().IndexOf(Popup->OverlayCamera()) >
+           Get<CameraStack>().IndexOf(Header->WorldCamera());
   }
 
   Ref<Canvas> Header;
@@ -59,12 +60,14 @@ TEST_F(PopupBaseTest, MisuseIsLoggedAndLeavesNoPauseBehind) {
   for (const bool acceptDuplicate : {false, true, false}) Popup->DisplayPopup(acceptDuplicate, false, false);
   Popup->ClosePopupImmediate();
   EXPECT_FALSE(Navigation().IsPaused());
-  EXPECT_THAT(Log.TakeErrors(), ElementsAre(StartsWith("Trying to close popup that is not visible. "),
-                                            StartsWith("Trying to open popup on another with same instance. ")));
+  EXPECT_THAT(Log.TakeErrors(),
+              ElementsAre(StartsWith("Trying to close popup that is not visible. "),
+                          StartsWith("Trying to open popup on another with same instance. ")));
 }
 
 TEST_F(PopupBaseTest, PlaysSeveralMotionsOneAfterAnother) {
-  const std::vector motions(3, presentation::PlayableAssetData(Popup->Object(), Timeline().Fade(Popup->Object(), 0, 1, 1s)));
+  const std::vector motions(
+      3, presentation::PlayableAssetData(Popup->Object(), Timeline().Fade(Popup->Object(), 0, 1, 1s)));
   const Recorder shown(Popup->PopupBase::DisplayPopup(motions, false, true));
   Advance(2.9s);
   EXPECT_TRUE(IsBlocked());

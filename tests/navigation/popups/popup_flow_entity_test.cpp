@@ -125,7 +125,8 @@ TEST_F(PopupFlowEntityTest, APausedPopupSinksUnderTheDimAndIgnoresBack) {
   const Ref<Canvas> canvas = Top().Canvas;
   const Ref<Canvas> inner = Find("text")->Get<Canvas>();
   const auto depths = [&] {
-    return std::pair(canvas->SortingOrder() - Dim().SortingOrder(), inner->SortingOrder() - canvas->SortingOrder());
+    return std::pair(canvas->SortingOrder() - Dim().SortingOrder(),
+                     inner->SortingOrder() - canvas->SortingOrder());
   };
   EXPECT_EQ(depths(), std::pair(100, 2));
 
@@ -232,7 +233,8 @@ TEST_F(PopupFlowEntityTest, ALivingLoopThatThrowsIsLoggedAndClosed) {
   Choose("yes");
   ExpectNothingLeft();
   EXPECT_THAT(answer.Values, ElementsAre(false));
-  EXPECT_THAT(Log.TakeErrors(), ElementsAre("Living loop of Popup Quit raises an exception: no luck", HasSubstr("No data")));
+  EXPECT_THAT(Log.TakeErrors(),
+              ElementsAre("Living loop of Popup Quit raises an exception: no luck", HasSubstr("No data")));
 }
 
 TEST_F(PopupFlowEntityTest, ACancelledLivingLoopIsReleasedInSilence) {
@@ -264,7 +266,8 @@ TEST_F(PopupFlowEntityTest, AKindThatLivesInAViewTakesItsDisplaysAwayWithIt) {
       BindPopupFlowEntity<Question>(view);
       view.Start();
       Question& kind = view.Resolve<Question>();
-      kind.SetKind({.Address = Question::Kind.Address, .DuplicationType = PopupFlowDuplicationType::Additive});
+      kind.SetKind(
+          {.Address = Question::Kind.Address, .DuplicationType = PopupFlowDuplicationType::Additive});
       kind.Display();
       kind.Display();
       StepFrames(frames);

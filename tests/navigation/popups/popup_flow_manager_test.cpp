@@ -57,7 +57,8 @@ class PopupFlowManagerTest : public LoopTest {
   IPopupFlowManager& Queue() { return Services.Resolve<IPopupFlowManager>(); }
   FakeKind& NewKind(PopupFlowPriority priority, PopupFlowDuplicationType duplication = Merge) {
     const auto id = static_cast<PopupFlowEntityId>(Kinds.size() + 1);
-    return Kinds.emplace_back(PopupKind{.Id = id, .Priority = priority, .DuplicationType = duplication}, Asked);
+    return Kinds.emplace_back(PopupKind{.Id = id, .Priority = priority, .DuplicationType = duplication},
+                              Asked);
   }
   PopupFlowToken Add(PopupFlowPriority priority) { return Queue().Add(NewKind(priority)); }
   Steps Drain() {

@@ -58,7 +58,9 @@ Ref<SceneObject> PopupTest::Find(std::string_view name) const {
   throw std::runtime_error(fmt::format("{} has no \"{}\"", TopRoot().Name(), name));
 }
 
-std::string PopupTest::TextOf(std::string_view name) const { return Find(name)->GetInChildren<Label>()->Text(); }
+std::string PopupTest::TextOf(std::string_view name) const {
+  return Find(name)->GetInChildren<Label>()->Text();
+}
 
 SceneObject& PopupTest::TopRoot() const {
   Ref<PopupFlowExposer> top;

@@ -25,8 +25,12 @@ class ConfirmCancelButtonPopupFlowEntity : public PopupFlowEntity<Exposer> {
 
  protected:
   // The buttons are deaf while one of these runs.
-  virtual Task<AfterChoice> OnConfirm(PopupFlowToken, CancellationToken) { return CompletedTask(AfterChoice::Close); }
-  virtual Task<AfterChoice> OnCancel(PopupFlowToken, CancellationToken) { return CompletedTask(AfterChoice::Close); }
+  virtual Task<AfterChoice> OnConfirm(PopupFlowToken, CancellationToken) {
+    return CompletedTask(AfterChoice::Close);
+  }
+  virtual Task<AfterChoice> OnCancel(PopupFlowToken, CancellationToken) {
+    return CompletedTask(AfterChoice::Close);
+  }
   // The choice that ended the asking, before the display closes.
   virtual void OnAnswered(PopupFlowToken, bool /*confirmed*/) {}
 

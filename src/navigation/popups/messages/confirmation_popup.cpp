@@ -23,9 +23,8 @@ ConfirmCancelWithResultPopupFlowExposer FillWithQuestion(const presentation::Pop
   return {{popup}, message, confirm, cancel, confirm.Caption(), cancel.Caption()};
 }
 
-Observable<bool> ConfirmCancelWithResultNormalPriorityPopupFlowEntity::DisplayMessage(LocalizedString message,
-                                                                                      LocalizedString confirmLabel,
-                                                                                      LocalizedString cancelLabel) {
+Observable<bool> ConfirmCancelWithResultNormalPriorityPopupFlowEntity::DisplayMessage(
+    LocalizedString message, LocalizedString confirmLabel, LocalizedString cancelLabel) {
   return DisplayPopup(questions_.Add({std::move(message), std::move(confirmLabel), std::move(cancelLabel)}));
 }
 
@@ -38,7 +37,8 @@ void ConfirmCancelWithResultNormalPriorityPopupFlowEntity::ConfigureExposer(
 }
 
 void ConfirmationPopupInstaller(Container& container) {
-  BindPopupFlowEntity<ConfirmCancelWithResultNormalPriorityPopupFlowEntity>(container, BuildConfirmationPopup);
+  BindPopupFlowEntity<ConfirmCancelWithResultNormalPriorityPopupFlowEntity>(container,
+                                                                            BuildConfirmationPopup);
   BindPopupFlowEntity<ConfirmCancelWithResultHighPriorityPopupFlowEntity>(container);
 }
 

@@ -29,7 +29,8 @@ Task<> LoadingPopupFlowEntity::DisplayAfter(Seconds delay, CancellationToken wor
   DisplayNow(work);
 }
 
-Task<> LoadingPopupFlowEntity::LivingLoop(Ref<PopupFlowExposer>, PopupFlowToken token, CancellationToken cancellation) {
+Task<> LoadingPopupFlowEntity::LivingLoop(Ref<PopupFlowExposer>, PopupFlowToken token,
+                                          CancellationToken cancellation) {
   const std::optional<CancellationToken> work = works_.GetLivingLoopData(token);
   co_await WaitWhile([work] { return work && !work->IsCancellationRequested(); }, cancellation);
   co_await Close(token);

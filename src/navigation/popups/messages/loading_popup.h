@@ -21,7 +21,8 @@ class LoadingPopupFlowEntity final : public PopupFlowEntity<PopupFlowExposer> {
 
  private:
   Task<> DisplayAfter(Seconds delay, CancellationToken work);
-  Task<> LivingLoop(Ref<PopupFlowExposer> exposer, PopupFlowToken token, CancellationToken cancellation) override;
+  Task<> LivingLoop(Ref<PopupFlowExposer> exposer, PopupFlowToken token,
+                    CancellationToken cancellation) override;
 
   PopupFlowEntityDataDelegate<std::optional<CancellationToken>> works_{*this};
 };

@@ -39,13 +39,16 @@ Observable<Unit> SimpleMessageNormalPriorityPopupFlowEntity::DisplayMessage(cons
   return DisplayMessage(message.Message);
 }
 
-Observable<Unit> SimpleMessageNormalPriorityPopupFlowEntity::DisplayMessage(const SimpleLocalizedMessage& message) {
+Observable<Unit> SimpleMessageNormalPriorityPopupFlowEntity::DisplayMessage(
+    const SimpleLocalizedMessage& message) {
   return DisplayMessage(TableEntry(message.TableName, message.MessageKey));
 }
 
-Observable<Unit> SimpleMessageNormalPriorityPopupFlowEntity::DisplayMessage(const SimpleLocalizedParamMessage& message) {
+Observable<Unit> SimpleMessageNormalPriorityPopupFlowEntity::DisplayMessage(
+    const SimpleLocalizedParamMessage& message) {
   const LocalizedString entry = TableEntry(message.TableName, message.MessageKey);
-  return DisplayMessage(std::visit([&](const auto& value) { return entry.With(value); }, message.MessageParam));
+  return DisplayMessage(
+      std::visit([&](const auto& value) { return entry.With(value); }, message.MessageParam));
 }
 
 void SimpleMessageNormalPriorityPopupFlowEntity::ConfigureExposer(PopupFlowToken token,
@@ -57,8 +60,8 @@ Observable<Unit> SimpleMessageWithTitlePopupFlowEntity::DisplayMessage(SimpleMes
   return messages_.Display(std::move(message));
 }
 
-void SimpleMessageWithTitlePopupFlowEntity::ConfigureExposer(PopupFlowToken token,
-                                                             SimpleMessageWithTitlePopupFlowExposer& exposer) {
+void SimpleMessageWithTitlePopupFlowEntity::ConfigureExposer(
+    PopupFlowToken token, SimpleMessageWithTitlePopupFlowExposer& exposer) {
   const SimpleMessage message = messages_.GetConfigureData(token);
   exposer.TitleText->SetText(message.Title);
   exposer.MessageText->SetText(message.Message);

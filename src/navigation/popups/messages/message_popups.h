@@ -43,7 +43,8 @@ struct SimpleMessageWithTitlePopupFlowExposer : SimpleMessagePopupFlowExposer {
 };
 
 // Shows no title. Each DisplayMessage returns the closed stream of a display of its own.
-class SimpleMessageNormalPriorityPopupFlowEntity : public CloseButtonPopupFlowEntity<SimpleMessagePopupFlowExposer> {
+class SimpleMessageNormalPriorityPopupFlowEntity
+    : public CloseButtonPopupFlowEntity<SimpleMessagePopupFlowExposer> {
  public:
   static constexpr PopupKind Kind{.Id = PopupFlowEntityId::SimpleMessageNormal,
                                   .Address = "SimpleMessagePopup",
@@ -64,14 +65,14 @@ class SimpleMessageNormalPriorityPopupFlowEntity : public CloseButtonPopupFlowEn
 
 class SimpleMessageHighPriorityPopupFlowEntity final : public SimpleMessageNormalPriorityPopupFlowEntity {
  public:
-  static constexpr PopupKind Kind =
-      SimpleMessageNormalPriorityPopupFlowEntity::Kind.As(PopupFlowEntityId::SimpleMessageHigh, PopupFlowPriority::High);
+  static constexpr PopupKind Kind = SimpleMessageNormalPriorityPopupFlowEntity::Kind.As(
+      PopupFlowEntityId::SimpleMessageHigh, PopupFlowPriority::High);
 };
 
 class SimpleMessageExtremePriorityPopupFlowEntity final : public SimpleMessageNormalPriorityPopupFlowEntity {
  public:
-  static constexpr PopupKind Kind =
-      SimpleMessageNormalPriorityPopupFlowEntity::Kind.As(PopupFlowEntityId::SimpleMessageExtreme, PopupFlowPriority::Extreme);
+  static constexpr PopupKind Kind = SimpleMessageNormalPriorityPopupFlowEntity::Kind.As(
+      PopupFlowEntityId::SimpleMessageExtreme, PopupFlowPriority::Extreme);
 };
 
 class SimpleMessageWithTitlePopupFlowEntity final

@@ -164,7 +164,8 @@ Task<> PopupFlowManager::Show(PopupFlowState state) {
   active_.SetValue(state);
   if (Contains(state.Token)) co_await state.Entity->Load(state.Token, Lifetime());
   Lifetime().ThrowIfCancellationRequested();
-  if (Contains(state.Token)) co_await state.Entity->Open(state.Token, StandardDepth() + DepthStep(), Lifetime());
+  if (Contains(state.Token))
+    co_await state.Entity->Open(state.Token, StandardDepth() + DepthStep(), Lifetime());
 }
 
 int PopupFlowManager::PausedDepth(const PopupFlowState& state) const {

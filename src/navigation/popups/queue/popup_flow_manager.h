@@ -10,8 +10,8 @@
 
 namespace lorvane::navigation {
 
-// Add and Remove settle at once where every display belongs, and leave commands that bring the screen into line
-// at the ends of the following frames. So no decision depends on how far those commands have got.
+// Add and Remove settle at once where every display belongs, and leave commands that bring the screen into
+// line at the ends of the following frames. So no decision depends on how far those commands have got.
 class PopupFlowManager : public AbstractController<PopupFlowManager>, public IPopupFlowManager {
  public:
   PopupFlowToken Add(IPopupFlowEntity& entity) override;

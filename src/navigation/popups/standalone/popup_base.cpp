@@ -12,11 +12,14 @@ constexpr std::string_view NotVisible = "Trying to close popup that is not visib
 
 }  // namespace
 
-Observable<Unit> PopupBase::DisplayPopup(const PlayableAssetData& viewIn, bool acceptDuplicate, bool blockNavigation) {
-  return DisplayPopup([&viewIn] { return viewIn.PlayThenWhilePlayingAsObservable(); }, acceptDuplicate, blockNavigation);
+Observable<Unit> PopupBase::DisplayPopup(const PlayableAssetData& viewIn, bool acceptDuplicate,
+                                         bool blockNavigation) {
+  return DisplayPopup([&viewIn] { return viewIn.PlayThenWhilePlayingAsObservable(); }, acceptDuplicate,
+                      blockNavigation);
 }
 
-Observable<Unit> PopupBase::DisplayPopup(const Callback<Observable<Unit>()>& playViewIn, bool acceptDuplicate, bool blockNavigation) {
+Observable<Unit> PopupBase::DisplayPopup(const Callback<Observable<Unit>()>& playViewIn, bool acceptDuplicate,
+                                         bool blockNavigation) {
   if (visible_) {
     if (!acceptDuplicate) Report("Trying to open popup on another with same instance.");
     ResumeNavigationManager();
@@ -27,7 +30,8 @@ Observable<Unit> PopupBase::DisplayPopup(const Callback<Observable<Unit>()>& pla
   return playViewIn().Do([self = Ref<PopupBase>(*this)] { self->BlockNavigation(false); });
 }
 
-Observable<Unit> PopupBase::DisplayPopup(const std::vector<PlayableAssetData>& viewIns, bool acceptDuplicate, bool blockNavigation) {
+Observable<Unit> PopupBase::DisplayPopup(const std::vector<PlayableAssetData>& viewIns, bool acceptDuplicate,
+                                         bool blockNavigation) {
   Observable<Unit> sequence = Observable<Unit>::Return({});
   for (const PlayableAssetData& viewIn : viewIns) {
     sequence = sequence.SelectMany([viewIn] { return viewIn.PlayThenWhilePlayingAsObservable(); });

@@ -1,4 +1,5 @@
-// A popup that sits in the scene and shows and hides itself, outside the queue. No view changes while it is open.
+// A popup that sits in the scene and shows and hides itself, outside the queue. No view changes while it is
+// open.
 #pragma once
 
 #include <string_view>
@@ -19,11 +20,14 @@ class PopupBase : public Component {
  public:
   bool IsVisible() const { return visible_; }
 
-  Observable<Unit> DisplayPopup(const presentation::PlayableAssetData& viewIn, bool acceptDuplicate, bool blockNavigation);
+  Observable<Unit> DisplayPopup(const presentation::PlayableAssetData& viewIn, bool acceptDuplicate,
+                                bool blockNavigation);
   // `playViewIn` starts the motion and returns the stream of its end.
-  Observable<Unit> DisplayPopup(const Callback<Observable<Unit>()>& playViewIn, bool acceptDuplicate, bool blockNavigation);
+  Observable<Unit> DisplayPopup(const Callback<Observable<Unit>()>& playViewIn, bool acceptDuplicate,
+                                bool blockNavigation);
   // One after another, from the moment of subscribing.
-  Observable<Unit> DisplayPopup(const std::vector<presentation::PlayableAssetData>& viewIns, bool acceptDuplicate, bool blockNavigation);
+  Observable<Unit> DisplayPopup(const std::vector<presentation::PlayableAssetData>& viewIns,
+                                bool acceptDuplicate, bool blockNavigation);
 
   Observable<Unit> ClosePopup(const presentation::PlayableAssetData& viewOut, bool blockNavigation);
   void ClosePopupImmediate(const presentation::PlayableAssetData& viewOut);

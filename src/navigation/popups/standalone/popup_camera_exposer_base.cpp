@@ -13,7 +13,8 @@ PopupCameraExposerBase::PopupCameraExposerBase(const presentation::PopupFrame& f
   Canvas->SetEnabled(false);
 }
 
-Observable<Unit> PopupCameraExposerBase::DisplayPopup(bool acceptDuplicate, bool blockNavigation, bool swapHeaderCamera) {
+Observable<Unit> PopupCameraExposerBase::DisplayPopup(bool acceptDuplicate, bool blockNavigation,
+                                                      bool swapHeaderCamera) {
   StackCamera();
   if (swapHeaderCamera) BringToFront(OverlayCamera(), HeaderCamera());
   return PopupBase::DisplayPopup(ViewInPlayableData, acceptDuplicate, blockNavigation);
@@ -38,7 +39,8 @@ void PopupCameraExposerBase::StackCamera() const {
 }
 
 void PopupCameraExposerBase::BringToFront(const Ref<Camera>& camera, const Ref<Camera>& other) const {
-  if (cameras_) presentation::CameraStackUtils::SetFromCameraToFront(cameras_->BaseCamera->Stack(), camera, other);
+  if (cameras_)
+    presentation::CameraStackUtils::SetFromCameraToFront(cameras_->BaseCamera->Stack(), camera, other);
 }
 
 Ref<Camera> PopupCameraExposerBase::HeaderCamera() const {

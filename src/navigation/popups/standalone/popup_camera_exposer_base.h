@@ -1,4 +1,5 @@
-// A popup outside the queue that has a camera and a dim of its own. It may be part of a scene or of a template.
+// A popup outside the queue that has a camera and a dim of its own. It may be part of a scene or of a
+// template.
 #pragma once
 
 #include "engine/scene/canvas.h"
@@ -14,8 +15,8 @@ namespace lorvane::navigation {
 // The id under which the header binds its Camera.
 inline constexpr std::string_view HeaderCameraId = "Header";
 
-// Add it to the frame's root, and give the frame's canvas its sorting order. While closed it shows nothing and
-// catches no touch.
+// Add it to the frame's root, and give the frame's canvas its sorting order. While closed it shows nothing
+// and catches no touch.
 class PopupCameraExposerBase : public PopupBase {
  public:
   explicit PopupCameraExposerBase(const presentation::PopupFrame& frame);
