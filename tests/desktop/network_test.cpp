@@ -1,8 +1,8 @@
 #include "desktop/network.h"
 
-#include <gmock/gmock.h>
-
 #include <thread>
+
+#include <gmock/gmock.h>
 
 #include "engine/core/container.h"
 #include "support/engine/loop_test.h"

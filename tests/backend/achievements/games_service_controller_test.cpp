@@ -60,30 +60,33 @@ TEST_F(AchievementsTest, PlayEarnsThemEvenAfterADeclinedSignIn) {
   EXPECT_FALSE(Games().Authenticated());
 
   for (const int index : {0, 8, 9, 4999}) Complete({.Index = index});
-  Complete({.Index = 49, .SaveType = data::GameSaveType::DailyPuzzle});
+  Complete({.Index = 49, .SaveType = data::GameSaveType::DailyLevelSave});
   EXPECT_THAT(TakeReports(), ElementsAre("unlock first_level", "unlock levels_10", "reveal levels_5000",
                                          "unlock levels_5000", "unlock daily_challenge"));
 
   for (const char* word : {"ÉCOLE", "ÉCOLES", "ÉCOLIER"}) {
-    Get<IFoundWordStream>().OnNext({data::ValidationStatus::Valid, data::PuzzleData::Word{.word = word}, 1, false});
+    Get<IFoundWordStream>().OnNext(
+        {data::ValidationStatus::Valid, data::PuzzleData::Word{.word = word}, 1, false});
   }
   for (Features.Categories = 1; Features.Categories <= 5; ++Features.Categories) {
     Get<ICollectibleCategoryCompletedStream>().OnNext({});
   }
   Get<IDailyPuzzleScoreUpdateStream>().OnNext({2026, 1, 31});
   Get<IDailyPuzzleScoreUpdateStream>().OnNext({2026, 2, 28});
-  EXPECT_THAT(TakeReports(), ElementsAre("unlock six_letter_word", "unlock seven_letter_word", "unlock first_category",
-                                         "unlock categories_5", "unlock full_month"));
+  EXPECT_THAT(TakeReports(),
+              ElementsAre("unlock six_letter_word", "unlock seven_letter_word", "unlock first_category",
+                          "unlock categories_5", "unlock full_month"));
 }
 
 TEST_F(AchievementsTest, TournamentsRevealTheirsAndCountEachPeriodAndPodiumOnce) {
   Profile->LeaderboardUnlocked.SetValue(true);
-  EXPECT_THAT(TakeReports(), ElementsAre("reveal first_tournament", "reveal tournaments_10", "reveal podium"));
+  EXPECT_THAT(TakeReports(),
+              ElementsAre("reveal first_tournament", "reveal tournaments_10", "reveal podium"));
 
   Profile->SetNbLeaderboardSeen(1);
   for (const char* name : {"March", "March, refreshed"}) {
-    Features.Tournament.SetValue(
-        LeaderboardInfo{.State = LeaderboardState::InGroup, .SeasonName = name, .CurrentPeriodInfo = {{.Id = 3}}});
+    Features.Tournament.SetValue(LeaderboardInfo{
+        .State = LeaderboardState::InGroup, .SeasonName = name, .CurrentPeriodInfo = {{.Id = 3}}});
   }
   const auto finish = [&](int place) {
     Features.Tournament.SetValue(
@@ -106,7 +109,8 @@ TEST_F(AchievementsTest, ASignInRestoresWhatIsEarnedAndNotYetCompleted) {
   StepFrames(2);
 
   EXPECT_TRUE(Games().Authenticated());
-  EXPECT_THAT(TakeReports(), ElementsAre("unlock seven_days_in_a_row", "unlock levels_50", "unlock categories_5"));
+  EXPECT_THAT(TakeReports(),
+              ElementsAre("unlock seven_days_in_a_row", "unlock levels_50", "unlock categories_5"));
 }
 
 TEST_F(AchievementsTest, WithoutTheServiceNothingIsReported) {

@@ -66,7 +66,8 @@ TEST_F(CacheTest, ChangesAreSavedPeriodicallyAndIdsGoOnFromTheLargest) {
   cache.Remove("a");
   Loop.SetTimeScale(0);
   Advance(31s);
-  EXPECT_EQ(System.Files.Read(File), R"({"d":[{"v":{"k":"b"},"i":4,"t":2},{"v":{"k":"c"},"i":10,"t":5000}]})");
+  EXPECT_EQ(System.Files.Read(File),
+            R"({"d":[{"v":{"k":"b"},"i":4,"t":2},{"v":{"k":"c"},"i":10,"t":5000}]})");
 
   System.Files.Delete(File);
   Advance(31s);

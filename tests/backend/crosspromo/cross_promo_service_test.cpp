@@ -47,7 +47,8 @@ TEST_F(CrossPromoTest, AnElectedPlayerGetsThePictureWithoutLoggingIn) {
   EXPECT_EQ(schedule.CloseCircleColor, Color::Hex(0xFF0000));
   EXPECT_EQ(schedule.CloseIconColor, Color::Black());
   EXPECT_EQ(Initialize(), AlreadyInitialized);
-  EXPECT_THAT(TakeRequests(), ElementsAre(Field(&server::Request::Body, R"({"gid":"game","lg":3,"p":0})"), _));
+  EXPECT_THAT(TakeRequests(),
+              ElementsAre(Field(&server::Request::Body, R"({"gid":"game","lg":3,"p":0})"), _));
 }
 
 TEST_F(CrossPromoTest, TheDrawAndTheCountersLastAsLongAsTheCampaign) {
@@ -78,7 +79,8 @@ TEST_F(CrossPromoTest, ABadAnswerIsLoggedAndMayBeAskedForAgain) {
 
 TEST_F(CrossPromoTest, OnlyAPictureFromTheWebIsKept) {
   AnswerRaw("/text", "no picture");
-  for (const std::string& url : {Url() + "/text", "file://" + (System.Folder.Path() / "picture.png").string()}) {
+  for (const std::string& url :
+       {Url() + "/text", "file://" + (System.Folder.Path() / "picture.png").string()}) {
     LaunchWith({{"turl", url}});
     EXPECT_FALSE(Service().Texture());
     EXPECT_THAT(Log.TakeErrors(), Contains(HasSubstr("download failed")));

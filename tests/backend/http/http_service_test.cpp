@@ -31,7 +31,8 @@ TEST(HttpRequestContextTest, TheJsonHeadersWinOverTheCallers) {
 class HttpServiceTest : public BackendTest {
  protected:
   Task<HttpResponseContext> Post(HttpPairs headers = {}, CancellationToken token = {}) {
-    return Get<HttpService>().SendAsync(HttpRequestContext::Post(Url() + LoginPath, "{}", 30s, headers), token);
+    return Get<HttpService>().SendAsync(HttpRequestContext::Post(Url() + LoginPath, "{}", 30s, headers),
+                                        token);
   }
 };
 
@@ -67,8 +68,9 @@ TEST_F(HttpServiceTest, AHeaderCannotSmuggleAnother) {
 }
 
 TEST_F(HttpServiceTest, OnlyHttpsLeavesTheMachine) {
-  for (const char* url : {"http://example.invalid/", "http://127.0.0.1.example.invalid/",
-                          "http://127.0.0.1@example.invalid/", "file:///etc/passwd", "ftp://127.0.0.1/", ""}) {
+  for (const char* url :
+       {"http://example.invalid/", "http://127.0.0.1.example.invalid/", "http://127.0.0.1@example.invalid/",
+        "file:///etc/passwd", "ftp://127.0.0.1/", ""}) {
     auto request = Get<HttpService>().SendAsync(HttpRequestContext::Get(url, 30s), {});
     EXPECT_THROW(request.Result(), HttpError) << url;
   }

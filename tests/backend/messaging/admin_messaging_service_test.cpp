@@ -16,7 +16,9 @@ constexpr const char* MarkPath = "/AdminMessage/MarkAsReceived";
 class AdminMessagingTest : public BackendTest {
  protected:
   auto Fetch() { return Await(Get<IAdminMessagingService>().GetMessagesAsync({})); }
-  int Mark(std::int64_t id) { return CodeOf(Await(Get<IAdminMessagingService>().MarkAsReceivedAsync({id}, {}))); }
+  int Mark(std::int64_t id) {
+    return CodeOf(Await(Get<IAdminMessagingService>().MarkAsReceivedAsync({id}, {})));
+  }
 };
 
 TEST_F(AdminMessagingTest, AMessageComesUntilItIsMarkedAndThenTheServerIsLeftAlone) {

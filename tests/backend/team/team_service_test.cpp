@@ -79,8 +79,9 @@ TEST_F(TeamServiceTest, ASecondPlayerFindsJoinsAndIsKicked) {
   EXPECT_EQ(Code(Teams().SetTeamNameAsync("Mine", {})), 258);
 
   PlayAs("device");
-  EXPECT_THAT(Await(Teams().GetCurrentTeamMembersAsync({})).Value(),
-              ElementsAre(FieldsAre(guest, MemberRole::Member, 61, _), FieldsAre(_, MemberRole::Admin, 50, _)));
+  EXPECT_THAT(
+      Await(Teams().GetCurrentTeamMembersAsync({})).Value(),
+      ElementsAre(FieldsAre(guest, MemberRole::Member, 61, _), FieldsAre(_, MemberRole::Admin, 50, _)));
   EXPECT_EQ(Code(Teams().KickTeamMemberAsync(guest, {})), 0);
   EXPECT_EQ(Code(Teams().KickTeamMemberAsync(guest, {})), 3);
 }
@@ -128,13 +129,16 @@ TEST_F(TeamServiceTest, MembersComeByLevelThenSeniority) {
   Answer(CurrentTeamPath, R"({"ti":{"bi":{"id":"t"},"m":[{"uid":"c","l":5,"adt":9223372036854775807},
                               {"uid":"a","l":7,"adt":300},{"uid":"b","l":5,"adt":50}]}})");
   std::string order;
-  for (const auto& member : Await(Teams().GetCurrentTeamInfoAsync({})).Value().Members) order += member.UserId;
+  for (const auto& member : Await(Teams().GetCurrentTeamInfoAsync({})).Value().Members)
+    order += member.UserId;
   EXPECT_EQ(order, "abc");
 }
 
 TEST_F(TeamServiceTest, TeamNamesSurviveARestartButNotAnEdit) {
   const std::string id = Create("Night Owls");
-  const auto name = [&] { return Await(Get<TeamNetworkService>().GetTeamsMinimalInfoAsync({id}, {})).at(0).Name; };
+  const auto name = [&] {
+    return Await(Get<TeamNetworkService>().GetTeamsMinimalInfoAsync({id}, {})).at(0).Name;
+  };
   name();
   Launch();
   TakeRequests();

@@ -16,7 +16,9 @@ using namespace testing;
 // Only its legacy login can succeed.
 struct FakeGoogle final : IGoogleSignInWrapper {
   using Response = GoogleSignInWrapperResponse;
-  Task<Response> QuickLoginAsync(CancellationToken) override { return CompletedTask(Response{.ErrorCode = Quick}); }
+  Task<Response> QuickLoginAsync(CancellationToken) override {
+    return CompletedTask(Response{.ErrorCode = Quick});
+  }
   Task<Response> LoginAsync(CancellationToken) override { return CompletedTask(Response{.ErrorCode = Full}); }
   Task<Response> LegacyLoginAsync(CancellationToken) override {
     return CompletedTask(Response{.Success = true, .GoogleToken = "g"});

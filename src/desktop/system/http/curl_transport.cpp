@@ -1,6 +1,6 @@
 #include "desktop/system/http/curl_transport.h"
 
-#include <algorithm>
+#include <chrono>
 
 #include "desktop/system/http/curl_transfer.h"
 #include "engine/core/frame_loop.h"
@@ -31,10 +31,6 @@ Task<platform::HttpResponse> CurlTransport::SendAsync(platform::HttpRequest requ
   transfers_.push_back(transfer);
   ScheduleFrame();
   co_return co_await transfer->Wait(token);
-}
-
-bool CurlTransport::HasRequestsInFlight() const {
-  return !std::ranges::all_of(transfers_, &std::weak_ptr<CurlTransfer>::expired);
 }
 
 void CurlTransport::ScheduleFrame() {

@@ -25,8 +25,6 @@ class CurlTransport final : public platform::IHttpTransport {
 
   Task<platform::HttpResponse> SendAsync(platform::HttpRequest request, CancellationToken token) override;
 
-  bool HasRequestsInFlight() const;
-
  private:
   void ScheduleFrame();
   void RunFrame();
