@@ -8,6 +8,7 @@
 #include "desktop/system/games/local_games_service.h"
 #include "desktop/system/journal_file.h"
 #include "desktop/system/sign_in/local_sign_in_kits.h"
+#include "desktop/window/handlers.h"
 #include "engine/assets/assets_installer.h"
 #include "engine/audio/sound_mixer.h"
 #include "shell/application.h"
@@ -51,6 +52,7 @@ void Game::InstallPorts(Container& container, bool live) {
   network_.Install(container);
   LocalCloudInstaller(container);
   LocalSignInKitsInstaller(container);
+  LocalDeviceInstaller(container, live ? WindowHandlers() : DesktopHandlers{});
   container.Bind<LocalGamesService, LocalGamesService, platform::IGamesService>();
   AssetsInstaller(container, live ? OpenSpeakers() : nullptr);
 }
