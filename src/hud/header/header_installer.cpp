@@ -1,0 +1,19 @@
+#include "hud/header/header_installer.h"
+
+#include "engine/scene/scene.h"
+#include "foundation/binding.h"
+#include "hud/header/header_controller.h"
+#include "hud/header/header_exposer.h"
+#include "hud/header/header_template.h"
+
+namespace lorvane::hud {
+
+void HeaderInstaller(Container& container) {
+  container.BindFactory<HeaderExposer, HeaderExposer, contracts::IHeaderButtons>([](Container& services) {
+    presentation::Kit kit(services, services.Resolve<Scene>().Root().AddChild("Header"));
+    return BuildHeader(kit);
+  });
+  BindController<HeaderController>(container);
+}
+
+}  // namespace lorvane::hud
