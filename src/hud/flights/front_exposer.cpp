@@ -54,7 +54,7 @@ AddCurrencyData FrontExposer::CoinFlight(Flight flight, int amount, const Target
 
 AddCurrencyData FrontExposer::CoinFlight(const FlightSettings& settings, int amount, const Target& from,
                                          const FlightDestination& to) const {
-  const Ref<SceneObject> start = from.Lock();
+  const Ref<SceneObject> start = from.Find();
   return {.Currency = contracts::CurrencyType::Coins,
           .AnimationBehaviour = addCurrenciesAnimationBehaviour,
           .Parent = addCoinsAnimationParent,

@@ -12,6 +12,7 @@
 #include "hud/header/header_sets.h"
 #include "navigation/views/i_navigation_manager.h"
 #include "navigation/views/navigation_back_stream.h"
+#include "presentation/camera/camera_stack_manager.h"
 
 namespace lorvane::hud {
 namespace {
@@ -31,6 +32,7 @@ Observable<ViewEntityId> CurrentViews(const navigation::INavigationManager& navi
 }  // namespace
 
 void HeaderController::InitializeController() {
+  cameras_->AddCanvasToStack(header_->Canvas);
   header_->CloseButton->OnClickAsObservable().Subscribe([this] { back_->RequestBack(); }).AddTo(Disposable);
   wateringCanInUse_->Subscribe([this](bool inUse) { header_->WateringCanWalletButton->SetVisible(inUse); })
       .AddTo(Disposable);
@@ -39,7 +41,7 @@ void HeaderController::InitializeController() {
 }
 
 void HeaderController::FollowViews() {
-  levelLoaded_->Subscribe([this](const data::LevelData& level) { isDailyPuzzle_ = level.LevelKind() == data::LevelKind::DailyPuzzle; })
+  levelLoaded_->Subscribe([this](const data::LevelData& level) { isDailyPuzzle_ = level.LevelKind() == data::LevelKindEnum::DailyPuzzle; })
       .AddTo(Disposable);
 
   // The board's buttons wait until its level is loaded, since they depend on its kind.

@@ -16,6 +16,10 @@ class IWateringCanProcessInUse;
 enum class LeaderboardState;
 }  // namespace lorvane::contracts
 
+namespace lorvane::presentation {
+class CameraStackManager;
+}
+
 namespace lorvane::navigation {
 class INavigationBackStream;
 class INavigationManager;
@@ -35,6 +39,7 @@ class HeaderController final : public AbstractController<> {
   bool TournamentAllowsShop() const;
 
   Inject<HeaderExposer> header_{*this};
+  Inject<presentation::CameraStackManager> cameras_{*this};
   Inject<Localization> localization_{*this};
   Inject<navigation::INavigationManager> navigation_{*this};
   Inject<navigation::INavigationBackStream> back_{*this};

@@ -11,7 +11,8 @@ namespace {
 // More than the queue ever takes between one popup's last step and the next one's first.
 constexpr int QuietFrames = 5;
 
-// Of several with that name, one that shows is preferred.
+}  // namespace
+
 Ref<SceneObject> FindBelow(const SceneObject& parent, std::string_view name) {
   Ref<SceneObject> hidden;
   for (const Ref<SceneObject>& child : parent.Children()) {
@@ -21,8 +22,6 @@ Ref<SceneObject> FindBelow(const SceneObject& parent, std::string_view name) {
   }
   return hidden;
 }
-
-}  // namespace
 
 PopupTest::PopupTest() { PopupsInstaller(GameScene().Services()); }
 

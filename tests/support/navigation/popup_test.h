@@ -11,6 +11,9 @@
 
 namespace lorvane::navigation {
 
+// Of several with that name, one that shows is preferred.
+Ref<SceneObject> FindBelow(const SceneObject& parent, std::string_view name);
+
 // Bind your kinds in Install, then call Start or StartAtHome.
 class PopupTest : public NavigationTest {
  public:
