@@ -12,7 +12,8 @@ namespace lorvane::hud {
 using presentation::AddCurrencyData;
 
 void CommonInjectables::Initialize() {
-  RemoteConfigStream->Subscribe([this](const RemoteConfigPtr& config) { config_ = config; }).AddTo(Disposable);
+  RemoteConfigStream->Subscribe([this](const RemoteConfigPtr& config) { config_ = config; })
+      .AddTo(Disposable);
 }
 
 void CommonInjectables::Dispose() { Disposable.Dispose(); }

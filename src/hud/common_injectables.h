@@ -67,7 +67,8 @@ class CommonInjectables final : public Injectable, public IInitializable, public
   // The latest remote configuration.
   const IRemoteConfig& Config() const;
 
-  // Coins that fly from an object (or a component, such as a button) to the header, or to a popup's own counter.
+  // Coins that fly from an object (or a component, such as a button) to the header, or to a popup's own
+  // counter.
   presentation::AddCurrencyData CoinFlight(Flight flight, int amount, const Target& from) const;
   presentation::AddCurrencyData CoinFlight(Flight flight, int amount, const Target& from,
                                            const WalletBehaviour& counter) const;

@@ -4,7 +4,7 @@
 #include "engine/host/host.h"
 #include "shell/game_scene.h"
 #include "shell/root_installer.h"
-#include "shell/start_up_scene.h"
+#include "shell/start_up/start_up_scene.h"
 
 namespace lorvane::shell {
 namespace {

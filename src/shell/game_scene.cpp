@@ -1,19 +1,56 @@
 #include "shell/game_scene.h"
 
+#include "backend/backend_installer.h"
 #include "contracts/relays.h"
 #include "engine/scene/scene.h"
-#include "presentation/camera/camera_stack_manager.h"
+#include "foundation/binding.h"
+#include "hud/hud_installer.h"
+#include "navigation/backgrounds/background_controller.h"
+#include "navigation/popups/popups_installer.h"
+#include "navigation/views/views_installer.h"
+#include "presentation/assets/vantor_addressable_installer.h"
+#include "presentation/sound/sounds_installer.h"
+#include "shell/home/home_view_entity.h"
+#include "shell/idle_services.h"
+#include "shell/language/language_changed_controller.h"
+#include "shell/navigation/navigation_controller.h"
+#include "shell/saving/user_save_controller.h"
+#include "shell/scenery.h"
 
 namespace lorvane::shell {
+namespace {
+
+void GameFlowInstaller(Container& container) {
+  // First, so that it is disposed last and saves whatever the others change on their way out.
+  BindController<UserSaveController>(container);
+  BindController<LanguageChangedController>(container);
+  contracts::GameSceneRelaysInstaller(container);
+  backend::AuthInstaller(container);
+}
+
+void ExposersAndUIControllersInstaller(Container& container) {
+  presentation::VantorAddressableInstaller(container);
+  presentation::SoundsInstaller(container);
+  navigation::ViewsInstaller(container);
+  navigation::PopupsInstaller(container);
+  navigation::GameBackgroundsInstaller(container);
+  hud::HudInstaller(container);
+  HomeInstaller(container);
+  BindController<NavigationController>(container);
+}
+
+// Controllers start in the order in which they are bound, so lower layers come first.
+void FeaturesInstaller([[maybe_unused]] Container& container) {}
+
+}  // namespace
 
 void BuildGameScene(Scene& scene) {
   Container& container = scene.Services();
-  SceneObject& cameras = scene.Root().AddChild("cameras");
-  Camera& baseCamera = cameras.Add<Camera>(CameraKind::Base);
-  BindComponent(container, cameras.Add<presentation::CameraStackManager>(baseCamera));
-  container.BindInstance(std::shared_ptr<CameraStack>(baseCamera.shared_from_this(), &baseCamera.Stack()));
-
-  contracts::GameSceneRelaysInstaller(container);
+  AddScenery(scene);
+  GameFlowInstaller(container);
+  ExposersAndUIControllersInstaller(container);
+  FeaturesInstaller(container);
+  IdleServicesInstaller(container);
 }
 
 }  // namespace lorvane::shell

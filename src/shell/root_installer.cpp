@@ -2,6 +2,7 @@
 
 #include "backend/backend_installer.h"
 #include "contracts/relays.h"
+#include "contracts/session/debug_settings.h"
 #include "foundation/back_key/native_back_stream.h"
 #include "foundation/binding.h"
 #include "foundation/cloud/cloud_streams.h"
@@ -9,11 +10,19 @@
 #include "foundation/io/io_service.h"
 #include "foundation/remote_config/remote_config_stream.h"
 #include "foundation/scene_loading/single_scene_loader_controller.h"
+#include "foundation/settings/local_configuration.h"
+#include "presentation/backgrounds/background_theme_streams.h"
 #include "presentation/sound/sounds_installer.h"
+#include "presentation/theme/theme_exposer.h"
+#include "shell/start_up/start_up_controller.h"
 
 namespace lorvane::shell {
 
 void RootInstaller(Container& container) {
+  container.BindValue(LocalConfigurationScriptable::Packaged());
+  container.BindValue(contracts::DebugSettings());
+  container.BindValue(LaunchState());
+
   CloudStreamsInstaller(container);
   IoInstaller(container);
   BindController<FramePaceController, IFramePace>(container);
@@ -24,6 +33,8 @@ void RootInstaller(Container& container) {
   backend::BackendInstaller(container);
   presentation::MusicInstaller(container);
   presentation::SfxListInstaller(container);
+  presentation::ThemeInstaller(container);
+  presentation::BackgroundThemeInstaller(container);
 }
 
 }  // namespace lorvane::shell

@@ -9,7 +9,8 @@ namespace lorvane::hud {
 namespace {
 
 Observable<bool> Runs(const WordGameEventManager& events, WordGameEventType type) {
-  return events.ActualEvent().Select([type](const std::optional<EventData>& event) { return event && event->Type == type; });
+  return events.ActualEvent().Select(
+      [type](const std::optional<EventData>& event) { return event && event->Type == type; });
 }
 
 void Enable(const std::vector<Ref<Image>>& images, bool enabled) {
@@ -20,7 +21,8 @@ void Enable(const std::vector<Ref<Image>>& images, bool enabled) {
 
 }  // namespace
 
-EventCountdown::EventCountdown(WordGameEventType type, Ref<Label> text, WordGameEventTimerLocalizationData wording)
+EventCountdown::EventCountdown(WordGameEventType type, Ref<Label> text,
+                               WordGameEventTimerLocalizationData wording)
     : type_(type), text_(std::move(text)), wording_(std::move(wording)) {}
 
 void EventCountdown::Show(WordGameEventType type, Seconds time) {
@@ -31,22 +33,27 @@ void EventCountdown::Show(WordGameEventType type, Seconds time) {
 
 void WordGameTimeLeftBehaviour::OnInjected() {
   Runs(*events_, type_).Subscribe([this](bool runs) { Object().SetActive(runs); }).AddTo(Disposable);
-  events_->TimeLeft().Subscribe([this](const TimeLeftData& left) { Show(left.Type, left.TimeSpan); }).AddTo(Disposable);
+  events_->TimeLeft()
+      .Subscribe([this](const TimeLeftData& left) { Show(left.Type, left.TimeSpan); })
+      .AddTo(Disposable);
 }
 
 void WordGameTimeToUpcomingBehaviour::OnInjected() {
   events_->ScheduleData()
-      .Subscribe([this](const EventScheduleData& schedule) { Object().SetActive(schedule.Upcoming.contains(type_)); })
+      .Subscribe([this](const EventScheduleData& schedule) {
+        Object().SetActive(schedule.Upcoming.contains(type_));
+      })
       .AddTo(Disposable);
   events_->TimeToUpcoming()
       .Subscribe([this](const TimeToUpcomingData& wait) { Show(wait.Type, wait.TimeSpan); })
       .AddTo(Disposable);
 }
 
-WordGameEventImagesDisplayBehaviour::WordGameEventImagesDisplayBehaviour(WordGameEventType type,
-                                                                         std::vector<Ref<Image>> activatedByEvent,
-                                                                         std::vector<Ref<Image>> disabledByEvent)
-    : type_(type), activatedByEvent_(std::move(activatedByEvent)), disabledByEvent_(std::move(disabledByEvent)) {}
+WordGameEventImagesDisplayBehaviour::WordGameEventImagesDisplayBehaviour(
+    WordGameEventType type, std::vector<Ref<Image>> activatedByEvent, std::vector<Ref<Image>> disabledByEvent)
+    : type_(type),
+      activatedByEvent_(std::move(activatedByEvent)),
+      disabledByEvent_(std::move(disabledByEvent)) {}
 
 void WordGameEventImagesDisplayBehaviour::OnInjected() {
   Runs(*events_, type_)

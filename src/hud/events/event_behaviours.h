@@ -19,7 +19,8 @@ class WordGameEventManager;
 // A countdown for one type of event. Its object shows only while there is time to count.
 class EventCountdown : public Component {
  public:
-  EventCountdown(contracts::WordGameEventType type, Ref<Label> text, WordGameEventTimerLocalizationData wording = {});
+  EventCountdown(contracts::WordGameEventType type, Ref<Label> text,
+                 WordGameEventTimerLocalizationData wording = {});
 
  protected:
   // A time of another type is ignored.
@@ -54,7 +55,8 @@ class WordGameTimeToUpcomingBehaviour final : public EventCountdown {
 // Swaps two sets of images for as long as an event of one type runs.
 class WordGameEventImagesDisplayBehaviour final : public Component {
  public:
-  WordGameEventImagesDisplayBehaviour(contracts::WordGameEventType type, std::vector<Ref<Image>> activatedByEvent,
+  WordGameEventImagesDisplayBehaviour(contracts::WordGameEventType type,
+                                      std::vector<Ref<Image>> activatedByEvent,
                                       std::vector<Ref<Image>> disabledByEvent);
 
  private:

@@ -5,7 +5,8 @@ namespace {
 
 std::optional<EventData> ActiveIn(const std::vector<EventData>& events, const EventRules& rules) {
   for (const EventData& event : events) {
-    if (event.IsActive(rules.Now) && rules.CanRegisterToEvent(event)) return rules.ValidateRegistrationData(event);
+    if (event.IsActive(rules.Now) && rules.CanRegisterToEvent(event))
+      return rules.ValidateRegistrationData(event);
   }
   return std::nullopt;
 }
@@ -14,13 +15,16 @@ std::optional<EventData> ActiveIn(const std::vector<EventData>& events, const Ev
 const EventData* NextIn(const std::vector<EventData>& events, DateTime after, const EventRules& rules) {
   const EventData* next = nullptr;
   for (const EventData& event : events) {
-    if (event.DurationInSecs < 1 || !event.IsUpcoming(after) || !rules.CanRegisterToUpcomingEvent(event)) continue;
+    if (event.DurationInSecs < 1 || !event.IsUpcoming(after) || !rules.CanRegisterToUpcomingEvent(event))
+      continue;
     if (!next || event.BeginDate < next->BeginDate) next = &event;
   }
   return next;
 }
 
-bool Displaces(const EventData* dated, const EventData& weekly) { return dated && dated->BeginDate < weekly.EndDate(); }
+bool Displaces(const EventData* dated, const EventData& weekly) {
+  return dated && dated->BeginDate < weekly.EndDate();
+}
 
 const EventData* NextIn(const EventsSchedule& schedule, DateTime after, const EventRules& rules) {
   const EventData* dated = NextIn(schedule.ParticularSchedule, after, rules);
@@ -30,13 +34,15 @@ const EventData* NextIn(const EventsSchedule& schedule, DateTime after, const Ev
 
 }  // namespace
 
-std::optional<EventData> ChooseActualEvent(const EventsSchedule& schedule, const std::optional<EventData>& registered,
+std::optional<EventData> ChooseActualEvent(const EventsSchedule& schedule,
+                                           const std::optional<EventData>& registered,
                                            const EventRules& rules) {
   if (registered && registered->IsActive(rules.Now) && rules.IsAlive(*registered)) return registered;
   if (auto dated = ActiveIn(schedule.ParticularSchedule, rules)) return dated;
 
   auto weekly = ActiveIn(schedule.DefaultSchedule, rules);
-  if (weekly && Displaces(NextIn(schedule.ParticularSchedule, rules.Now, rules), *weekly)) return std::nullopt;
+  if (weekly && Displaces(NextIn(schedule.ParticularSchedule, rules.Now, rules), *weekly))
+    return std::nullopt;
   return weekly;
 }
 

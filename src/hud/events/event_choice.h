@@ -8,8 +8,10 @@
 
 namespace lorvane::hud {
 
-// The registered event while it lasts, else a dated event, else a weekly one that no dated event would cut short.
-std::optional<EventData> ChooseActualEvent(const EventsSchedule& schedule, const std::optional<EventData>& registered,
+// The registered event while it lasts, else a dated event, else a weekly one that no dated event would cut
+// short.
+std::optional<EventData> ChooseActualEvent(const EventsSchedule& schedule,
+                                           const std::optional<EventData>& registered,
                                            const EventRules& rules);
 
 // The events that the player will go through, one after the other. One that overlaps the event before it is

@@ -48,8 +48,14 @@ EventDataSave EventDataSave::Parse(std::string_view text) {
 }
 
 std::string EventDataSave::ToJson() const {
-  return Json(Json::Object{{"Id", Id}, {"Theme", Theme}, {"Type", Type}, {"Year", Year}, {"Week", Week},
-                           {"DayInWeek", DayInWeek}, {"Duration", Duration}, {"StockMain", StockMain},
+  return Json(Json::Object{{"Id", Id},
+                           {"Theme", Theme},
+                           {"Type", Type},
+                           {"Year", Year},
+                           {"Week", Week},
+                           {"DayInWeek", DayInWeek},
+                           {"Duration", Duration},
+                           {"StockMain", StockMain},
                            {"StockAlt", StockAlt}})
       .Dump();
 }

@@ -14,7 +14,8 @@ void EventManagerInstaller(Container& container) {
   const JsonReader config = LoadConfig("events");
   container.BindValue(EventSchedule::Read(config));
   container.BindFactory<WordGameEventDataList>([themes = config["themes"]](Container& services) {
-    return std::make_shared<WordGameEventDataList>(WordGameEventDataList::Read(themes, services.Resolve<Pictures>()));
+    return std::make_shared<WordGameEventDataList>(
+        WordGameEventDataList::Read(themes, services.Resolve<Pictures>()));
   });
 
   // The validator starts first, so that an event unlocked by the profile is joined at once.

@@ -39,12 +39,15 @@ TimeToUpcomingData EventRules::TimeToUpcoming(const EventData& event) const {
 EventData EventRules::ValidateRegistrationData(EventData event) const {
   if (!FollowsServer(event)) return event;
   constexpr Seconds Longest(std::numeric_limits<int>::max());
-  const Seconds duration = IsPeriodAlive() ? Seconds(Tournament->CurrentPeriodInfo->PeriodEndTime - event.BeginDate) : 0s;
+  const Seconds duration =
+      IsPeriodAlive() ? Seconds(Tournament->CurrentPeriodInfo->PeriodEndTime - event.BeginDate) : 0s;
   event.DurationInSecs = static_cast<int>(std::clamp(duration, Seconds::zero(), Longest).count());
   return event;
 }
 
-bool EventRules::FollowsServer(const EventData& event) const { return event.Type == Leaderboard && Tournament; }
+bool EventRules::FollowsServer(const EventData& event) const {
+  return event.Type == Leaderboard && Tournament;
+}
 
 bool EventRules::IsPeriodAlive() const {
   return Tournament->CurrentPeriodInfo && Tournament->CurrentPeriodInfo->IsAlive(Now);

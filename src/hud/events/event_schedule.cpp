@@ -20,19 +20,28 @@ std::string IdInWeekOf(std::string id, DateTime date) {
 
 WordGameEventTheme ReadTheme(const JsonReader& theme) {
   using enum WordGameEventTheme;
-  return theme.OneOf<WordGameEventTheme>({{"Default", Default}, {"Pimbel", Pimbel}, {"Kestrine", Kestrine},
-                                          {"Lorvane", Lorvane}, {"DraventaFlat", DraventaFlat}, {"Clover", Clover}});
+  return theme.OneOf<WordGameEventTheme>({{"Default", Default},
+                                          {"Pimbel", Pimbel},
+                                          {"Kestrine", Kestrine},
+                                          {"Lorvane", Lorvane},
+                                          {"DraventaFlat", DraventaFlat},
+                                          {"Clover", Clover}});
 }
 
 WordGameEventType ReadType(const JsonReader& type) {
   using enum WordGameEventType;
-  return type.OneOf<WordGameEventType>({{"None", None}, {"Collection", Collection}, {"Leaderboard", Leaderboard}});
+  return type.OneOf<WordGameEventType>(
+      {{"None", None}, {"Collection", Collection}, {"Leaderboard", Leaderboard}});
 }
 
 EventDataConf::Day ReadDay(const JsonReader& day) {
   using enum EventDataConf::Day;
-  return day.OneOf<EventDataConf::Day>({{"Monday", Monday}, {"Tuesday", Tuesday}, {"Wednesday", Wednesday},
-                                        {"Thursday", Thursday}, {"Friday", Friday}, {"Saturday", Saturday},
+  return day.OneOf<EventDataConf::Day>({{"Monday", Monday},
+                                        {"Tuesday", Tuesday},
+                                        {"Wednesday", Wednesday},
+                                        {"Thursday", Thursday},
+                                        {"Friday", Friday},
+                                        {"Saturday", Saturday},
                                         {"Sunday", Sunday}});
 }
 

@@ -31,7 +31,8 @@ struct EventsSchedule {
 struct EventDataConf {
   enum class Day { Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday };
 
-  // "{week}" in it stands for the week, as in "2026-W10", so that each occurrence is announced as a new event.
+  // "{week}" in it stands for the week, as in "2026-W10", so that each occurrence is announced as a new
+  // event.
   std::string Id;
   WordGameEventTheme Theme = WordGameEventTheme::Default;
   WordGameEventType Type = WordGameEventType::None;

@@ -26,14 +26,16 @@ WordGameEventDataList WordGameEventDataList::Read(const JsonReader& config, Pict
   return {config.List([&](const JsonReader& entry) {
     const Sprite icon = pictures.Get(entry.Get<std::string>("icon"));
     return WordGameEventThemeData{
-        .Theme = entry["theme"].OneOf<WordGameEventVisualTheme>({{"Leaf", Leaf}, {"Clover", Clover}, {"Diamond", Diamond}}),
+        .Theme = entry["theme"].OneOf<WordGameEventVisualTheme>(
+            {{"Leaf", Leaf}, {"Clover", Clover}, {"Diamond", Diamond}}),
         .Icon = icon,
         .LocKey = entry.Get<std::string>("name"),
         .AddCurrencyAnimationBehaviour = FlightTemplate(icon, AmountBubble::Hidden)};
   })};
 }
 
-WordGameEventThemeData WordGameEventDataList::FindTheme(WordGameEventTheme theme, WordGameEventType type) const {
+WordGameEventThemeData WordGameEventDataList::FindTheme(WordGameEventTheme theme,
+                                                        WordGameEventType type) const {
   if (list.empty()) return {};
   const auto find = [&](WordGameEventVisualTheme wanted) {
     return std::ranges::find(list, wanted, &WordGameEventThemeData::Theme);

@@ -26,7 +26,9 @@ struct WordGameEventThemeData {
   presentation::ObjectTemplate AddCurrencyAnimationBehaviour;
 
   // The icon and the flight go with the theme.
-  bool operator==(const WordGameEventThemeData& other) const { return Theme == other.Theme && LocKey == other.LocKey; }
+  bool operator==(const WordGameEventThemeData& other) const {
+    return Theme == other.Theme && LocKey == other.LocKey;
+  }
 };
 
 struct WordGameEventDataList {
@@ -36,7 +38,8 @@ struct WordGameEventDataList {
 
   // Clovers if the event asks for them, else what goes with its type, else the first of the list.
   // Throws std::out_of_range if it needs the type and that is None.
-  WordGameEventThemeData FindTheme(contracts::WordGameEventTheme theme, contracts::WordGameEventType type) const;
+  WordGameEventThemeData FindTheme(contracts::WordGameEventTheme theme,
+                                   contracts::WordGameEventType type) const;
 };
 
 }  // namespace lorvane::hud

@@ -1,8 +1,8 @@
 #include "hud/events/event_timer_text.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 namespace lorvane::hud {
 namespace {
@@ -24,7 +24,8 @@ LocalizedString WordGameEventTimerLocalizationData::LocalizeTimer(Seconds time) 
   const auto days = std::chrono::floor<std::chrono::days>(whole);
   const std::chrono::hh_mm_ss rest(whole - days);
   if (days.count() >= 1) return TimerLongLocalizedString.With(days.count(), TwoDigits(rest.hours()));
-  return TimerShortLocalizedString.With(TwoDigits(rest.hours()), TwoDigits(rest.minutes()), TwoDigits(rest.seconds()));
+  return TimerShortLocalizedString.With(TwoDigits(rest.hours()), TwoDigits(rest.minutes()),
+                                        TwoDigits(rest.seconds()));
 }
 
 }  // namespace lorvane::hud

@@ -12,8 +12,10 @@ void WordGameEventDataValidator::InitializeController() {
       .Subscribe([this](const RemoteConfigPtr& config) {
         // What is unlocked stays so, even if the thresholds are raised later.
         const std::int64_t level = userData_->HighestUnlockedMainLevel.Value();
-        if (level >= config->GetInt(FirstLevelForCollectionEvent)) userData_->CollectiblesUnlocked.SetValue(true);
-        if (level >= config->GetInt(FirstLevelForLeaderboardEvent)) userData_->LeaderboardUnlocked.SetValue(true);
+        if (level >= config->GetInt(FirstLevelForCollectionEvent))
+          userData_->CollectiblesUnlocked.SetValue(true);
+        if (level >= config->GetInt(FirstLevelForLeaderboardEvent))
+          userData_->LeaderboardUnlocked.SetValue(true);
       })
       .AddTo(Disposable);
 }

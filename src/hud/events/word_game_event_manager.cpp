@@ -22,7 +22,10 @@ void WordGameEventManager::InitializeController() {
   Refresh();
 
   Interval(Tick).Merge(actual_.AsUnit()).Subscribe([this] { UpdateTimeLeft(); }).AddTo(Disposable);
-  Interval(Tick).Merge(scheduleData_.AsUnit()).Subscribe([this] { UpdateTimeToUpcoming(); }).AddTo(Disposable);
+  Interval(Tick)
+      .Merge(scheduleData_.AsUnit())
+      .Subscribe([this] { UpdateTimeToUpcoming(); })
+      .AddTo(Disposable);
 }
 
 bool WordGameEventManager::QualifyingEventOccuring() const { return FindActualEvent().has_value(); }
@@ -40,7 +43,8 @@ void WordGameEventManager::Recompute() {
 std::optional<EventData> WordGameEventManager::FindActualEvent() const {
   const EventRules rules = validator_->Rules();
   const auto registered = record_->GetRegisteredEvent();
-  if (const auto schedule = schedule_->Schedule().Value()) return ChooseActualEvent(*schedule, registered, rules);
+  if (const auto schedule = schedule_->Schedule().Value())
+    return ChooseActualEvent(*schedule, registered, rules);
   return registered && registered->IsActive(rules.Now) ? registered : std::nullopt;
 }
 

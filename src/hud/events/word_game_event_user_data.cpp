@@ -13,7 +13,9 @@ void WordGameEventUserData::OnInjected() {
 
 void WordGameEventUserData::SetStock(int amount) { SetStockOf(&EventDataSave::StockMain, amount, "stock"); }
 
-void WordGameEventUserData::SetAltStock(int amount) { SetStockOf(&EventDataSave::StockAlt, amount, "duplicates"); }
+void WordGameEventUserData::SetAltStock(int amount) {
+  SetStockOf(&EventDataSave::StockAlt, amount, "duplicates");
+}
 
 void WordGameEventUserData::SetStockOf(int EventDataSave::* stock, int amount, std::string_view name) {
   if (record_) {

@@ -1,8 +1,8 @@
 #include "hud/flights/add_currency_animation_behaviour.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 #include "engine/animation/timeline.h"
 #include "engine/animation/timeline_player.h"
@@ -54,15 +54,16 @@ Timeline AddCurrencyAnimationBehaviour::AddIcons(const AddCurrencyData& flight) 
   config.SetTimeBetweenItems(flight.Delta);
   config.SetDurationForOneItem(flight.DurationForOneItem);
 
-  const auto clip = std::make_shared<AddCurrencyPlayableBehaviour>(AddCurrencyAsset{.Parent = icons,
-                                                                                    .StartPoint = flight.StartPoint,
-                                                                                    .EndPoint = flight.EndPoint,
-                                                                                    .StartCamera = flight.StartCamera,
-                                                                                    .EndCamera = flight.EndCamera,
-                                                                                    .ForegroundCamera = flight.FrontCamera,
-                                                                                    .Prefab = IconTemplate(icon_),
-                                                                                    .Config = config,
-                                                                                    .BezierMidPointDispersion = Dispersion});
+  const auto clip = std::make_shared<AddCurrencyPlayableBehaviour>(
+      AddCurrencyAsset{.Parent = icons,
+                       .StartPoint = flight.StartPoint,
+                       .EndPoint = flight.EndPoint,
+                       .StartCamera = flight.StartCamera,
+                       .EndCamera = flight.EndCamera,
+                       .ForegroundCamera = flight.FrontCamera,
+                       .Prefab = IconTemplate(icon_),
+                       .Config = config,
+                       .BezierMidPointDispersion = Dispersion});
   return Timeline().Clip(icons, clip, flight.AnimationDuration());
 }
 

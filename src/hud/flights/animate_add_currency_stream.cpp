@@ -14,7 +14,9 @@ void Launch(const presentation::AddCurrencyData& flight) {
   AddCurrencyAnimationBehaviour& animation = *instance.Get<AddCurrencyAnimationBehaviour>();
   animation.SetAnimationParameters(flight);
   animation.PlayAnimation();
-  Timer(flight.AnimationDuration()).Subscribe([&instance] { instance.Destroy(); }).AddTo(animation.Disposable);
+  Timer(flight.AnimationDuration())
+      .Subscribe([&instance] { instance.Destroy(); })
+      .AddTo(animation.Disposable);
 }
 
 }  // namespace

@@ -42,13 +42,15 @@ FrontExposer::FrontExposer(SceneObject& root, Pictures& pictures, const JsonRead
       addCoinsAnimationParent(root.AddChild("flights").Stretch()),
       raycastBlocker(root.AddChild("blocker").Stretch().SetActive(false)),
       addCurrenciesAnimationBehaviour(FlightTemplate(pictures.Get("coins/coin"), AmountBubble::Shown)),
-      addCurrenciesNoBubbleAnimationBehaviour(FlightTemplate(pictures.Get("coins/coin"), AmountBubble::Hidden)),
+      addCurrenciesNoBubbleAnimationBehaviour(
+          FlightTemplate(pictures.Get("coins/coin"), AmountBubble::Hidden)),
       settings_(ReadAllSettings(flights)) {
   root.Stretch().Add<Canvas>(SortingOrder);
   raycastBlocker->Add<HitArea>();
 }
 
-AddCurrencyData FrontExposer::CoinFlight(Flight flight, int amount, const Target& from, const FlightDestination& to) const {
+AddCurrencyData FrontExposer::CoinFlight(Flight flight, int amount, const Target& from,
+                                         const FlightDestination& to) const {
   return CoinFlight(SettingsOf(flight), amount, from, to);
 }
 

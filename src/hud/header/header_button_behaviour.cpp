@@ -16,15 +16,18 @@ constexpr Seconds PulseRest = 0.9s;
 
 }  // namespace
 
-HeaderButtonBehaviour::HeaderButtonBehaviour(Ref<SceneObject> face, Ref<engine::Button> button, Ref<SceneObject> pivot)
+HeaderButtonBehaviour::HeaderButtonBehaviour(Ref<SceneObject> face, Ref<engine::Button> button,
+                                             Ref<SceneObject> pivot)
     : face_(std::move(face)), button_(std::move(button)), pivot_(std::move(pivot)) {}
 
 void HeaderButtonBehaviour::OnAdded() {
   face_->SetActive(false).SetScale(HiddenScale).GetOrAdd<CanvasGroup>().SetAlpha(0);
   animator_ = Object().Add<Animator>().WhenBool(
-      VisibleParameter, Timeline().Activate(face_).FadeTo(face_, 1, OutTime).ScaleTo(face_, 1, InTime, Ease::OutBack),
+      VisibleParameter,
+      Timeline().Activate(face_).FadeTo(face_, 1, OutTime).ScaleTo(face_, 1, InTime, Ease::OutBack),
       Timeline().FadeTo(face_, 0, OutTime).ScaleTo(face_, HiddenScale, OutTime).Then().Deactivate(face_));
-  notificationAnimation_ = Object().Add<TimelinePlayer>(Timeline().Pulse(Object(), PulseScale, PulseTime).Then(PulseRest));
+  notificationAnimation_ =
+      Object().Add<TimelinePlayer>(Timeline().Pulse(Object(), PulseScale, PulseTime).Then(PulseRest));
 }
 
 void HeaderButtonBehaviour::SetVisible(bool visible) {

@@ -41,7 +41,10 @@ void HeaderController::InitializeController() {
 }
 
 void HeaderController::FollowViews() {
-  levelLoaded_->Subscribe([this](const data::LevelData& level) { isDailyPuzzle_ = level.LevelKind() == data::LevelKindEnum::DailyPuzzle; })
+  levelLoaded_
+      ->Subscribe([this](const data::LevelData& level) {
+        isDailyPuzzle_ = level.LevelKind() == data::LevelKindEnum::DailyPuzzle;
+      })
       .AddTo(Disposable);
 
   // The board's buttons wait until its level is loaded, since they depend on its kind.
@@ -75,7 +78,8 @@ void HeaderController::FollowTournament() {
 }
 
 void HeaderController::ShowButtonsOf(ViewEntityId view) {
-  if (view == ViewEntityId::Home || view == ViewEntityId::Game || view == ViewEntityId::Collection) events_->Refresh();
+  if (view == ViewEntityId::Home || view == ViewEntityId::Game || view == ViewEntityId::Collection)
+    events_->Refresh();
   if (const auto sets = HeaderSetsOf(view, {isDailyPuzzle_, TournamentAllowsShop()})) {
     header_->EnableHeaderButtons(sets->Visible, sets->Interactable);
   }

@@ -22,8 +22,12 @@ void HeaderExposer::EnableHeaderButtons(HeaderButtonEnum visible, HeaderButtonEn
   apply(*EventWalletButton, EventWallet, events_->ActualEvent().Value().has_value());
 }
 
-FlightDestination HeaderExposer::CoinsCounter() const { return {CoinsWalletButton->Pivot(), CoinsWalletValue->Object()}; }
+FlightDestination HeaderExposer::CoinsCounter() const {
+  return {CoinsWalletButton->Pivot(), CoinsWalletValue->Object()};
+}
 
-FlightDestination HeaderExposer::EventCounter() const { return {EventWalletButton->Pivot(), EventWalletValue->Object()}; }
+FlightDestination HeaderExposer::EventCounter() const {
+  return {EventWalletButton->Pivot(), EventWalletValue->Object()};
+}
 
 }  // namespace lorvane::hud

@@ -25,7 +25,8 @@ class HeaderExposer final : public Injectable, public contracts::IHeaderButtons 
   static constexpr int SortingOrder = 500;
 
   // The event wallet shows only during an event. The watering cans are not among these buttons.
-  void EnableHeaderButtons(contracts::HeaderButtonEnum visible, contracts::HeaderButtonEnum interactable) override;
+  void EnableHeaderButtons(contracts::HeaderButtonEnum visible,
+                           contracts::HeaderButtonEnum interactable) override;
   using IHeaderButtons::EnableHeaderButtons;
 
   void ToggleRaycasterEnabled(bool enabled) { Canvas->SetRaycasterEnabled(enabled); }

@@ -16,7 +16,8 @@ void HeaderInstaller(Container& container) {
   });
   container
       .BindFactory<Camera>([](Container& services) {
-        return std::static_pointer_cast<Camera>(services.Resolve<HeaderExposer>().OverlayCamera->shared_from_this());
+        return std::static_pointer_cast<Camera>(
+            services.Resolve<HeaderExposer>().OverlayCamera->shared_from_this());
       })
       .WithId(navigation::HeaderCameraId);
   BindController<HeaderController>(container);

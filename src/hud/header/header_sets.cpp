@@ -19,7 +19,8 @@ HeaderSets All(HeaderButtonEnum buttons) { return {buttons, buttons}; }
 std::optional<HeaderSets> HeaderSetsOf(ViewEntityId view, HeaderContext context) {
   switch (view) {
     case ViewEntityId::Home: return All(Settings | Wallets);
-    case ViewEntityId::Game: return All(Settings | Dictionary | (context.IsDailyPuzzle ? CoinsWallet : Wallets));
+    case ViewEntityId::Game:
+      return All(Settings | Dictionary | (context.IsDailyPuzzle ? CoinsWallet : Wallets));
     case ViewEntityId::Shop: return HeaderSets{Close | CoinsWallet, Close};
     case ViewEntityId::Collection: return All(EventButtons | Wallets);
     case ViewEntityId::DailyPuzzleCalendar: return All(Close | Help | CoinsWallet);
@@ -27,7 +28,8 @@ std::optional<HeaderSets> HeaderSetsOf(ViewEntityId view, HeaderContext context)
     case ViewEntityId::ChapterSelection:
     case ViewEntityId::LevelSelection: return HeaderSets{Close | Wallets, Close};
     case ViewEntityId::Leaderboard:
-      return HeaderSets{EventButtons | Wallets, EventButtons | (context.TournamentAllowsShop ? CoinsWallet : None)};
+      return HeaderSets{EventButtons | Wallets,
+                        EventButtons | (context.TournamentAllowsShop ? CoinsWallet : None)};
     case ViewEntityId::Avatar: return All(Close | Help | Wallets);
     case ViewEntityId::Team:
     case ViewEntityId::League: return HeaderSets{Close | Help | Wallets, Close | Help | CoinsWallet};

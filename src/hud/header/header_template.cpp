@@ -51,7 +51,9 @@ Box AddStrip(const Box& screen) {
 // A place keeps still while its face comes and goes. The place's middle is its pivot, for the pulse.
 Box AddPlace(const Box& parent, const std::string& name, float width, Vec2 side, Vec2 offset = {}) {
   const float towardsMiddle = (anchor::Center.x - side.x) * width;
-  return parent.Stack(name + "_place").Size(width, StripHeight).Straddle(side, offset + Vec2{towardsMiddle, 0});
+  return parent.Stack(name + "_place")
+      .Size(width, StripHeight)
+      .Straddle(side, offset + Vec2{towardsMiddle, 0});
 }
 
 HeaderButton MakeButton(const Box& place, const Box& face, const ButtonPiece& button, const Box& pivot) {
@@ -64,7 +66,9 @@ HeaderButton AddRoundButton(const Box& strip, const std::string& name, std::stri
   return MakeButton(place, face, face.RoundButton(name, icon, at.Diameter), place.Stack("pivot").Cover());
 }
 
-HeaderButton AddSettingsButton(const Box& strip) { return AddRoundButton(strip, "settings", "icons/menu", FirstPlace); }
+HeaderButton AddSettingsButton(const Box& strip) {
+  return AddRoundButton(strip, "settings", "icons/menu", FirstPlace);
+}
 
 struct Wallet {
   HeaderButton Button;
@@ -85,16 +89,19 @@ Wallet AddWallet(const Box& parent, const std::string& name, CurrencyType curren
 }
 
 Wallet AddEventWallet(const Box& parent) {
-  return AddWallet(parent, "event", CurrencyType::Event, EventWidth, anchor::Right, {-CoinsWidth - Spacing, 0});
+  return AddWallet(parent, "event", CurrencyType::Event, EventWidth, anchor::Right,
+                   {-CoinsWidth - Spacing, 0});
 }
 
 void AddPlus(const Box& pill) {
-  const Box disc = pill.Stack("plus").On(PlateStyle{look::Confirm, look::White, look::PillRadius}).Size(PlusDiameter);
+  const Box disc =
+      pill.Stack("plus").On(PlateStyle{look::Confirm, look::White, look::PillRadius}).Size(PlusDiameter);
   disc.Icon("icons/plus", PlusIconSide);
 }
 
 void AddTournamentMarks(const Box& eventFace, HeaderExposer& header) {
-  const Box bubble = eventFace.Pill(Surface::Gold, "position").Straddle(anchor::Bottom, PositionOffset).Hidden();
+  const Box bubble =
+      eventFace.Pill(Surface::Gold, "position").Straddle(anchor::Bottom, PositionOffset).Hidden();
   header.PositionBubble = bubble;
   header.PositionText = bubble.Line("value").Sized(look::CaptionSize);
 
@@ -108,7 +115,8 @@ void AddWallets(const Box& strip, HeaderExposer& header) {
   const Box wallets = strip.Stack("wallets").Cover();
   const Wallet event = AddEventWallet(wallets);
   const Wallet coins = AddWallet(wallets, "coins", CurrencyType::Coins, CoinsWidth, anchor::Right);
-  const Wallet cans = AddWallet(wallets, "cans", CurrencyType::WateringCan, CansWidth, anchor::Right, CansOffset);
+  const Wallet cans =
+      AddWallet(wallets, "cans", CurrencyType::WateringCan, CansWidth, anchor::Right, CansOffset);
   AddPlus(coins.Pill);
   AddTournamentMarks(event.Face, header);
   wallets.Object().Add<EventCurrencyVisibilityBehaviour>(
@@ -148,6 +156,8 @@ std::shared_ptr<HeaderExposer> BuildHeader(Kit& kit) {
 
 HeaderButton AddSettingsButtonCopy(const Box& screen) { return Shown(AddSettingsButton(AddStrip(screen))); }
 
-HeaderButton AddEventWalletButtonCopy(const Box& screen) { return Shown(AddEventWallet(AddStrip(screen)).Button); }
+HeaderButton AddEventWalletButtonCopy(const Box& screen) {
+  return Shown(AddEventWallet(AddStrip(screen)).Button);
+}
 
 }  // namespace lorvane::hud

@@ -25,7 +25,8 @@ class SimpleTransactionPopupFlowEntity : public navigation::PopupFlowEntity<Expo
     exposer.TransactionValue = TransactionValue;
   }
 
-  Task<> LivingLoop(Ref<Exposer> exposer, navigation::PopupFlowToken token, CancellationToken cancellation) override {
+  Task<> LivingLoop(Ref<Exposer> exposer, navigation::PopupFlowToken token,
+                    CancellationToken cancellation) override {
     co_await this->WaitForButton(token, {exposer->AcceptTransactionButton});
     if (CanAddTransaction()) co_await Credit(exposer->AcceptTransactionButton, cancellation);
     co_await this->Close(token);
@@ -39,7 +40,8 @@ class SimpleTransactionPopupFlowEntity : public navigation::PopupFlowEntity<Expo
  private:
   Task<> Credit(Ref<Button> from, CancellationToken cancellation) {
     const auto flight = common_->CoinFlight(Flight::Auth, TransactionValue, from);
-    common_->Wallet->AddTransaction(CurrencyType::Coins, UpdateReason::Connected, TransactionValue, 0, flight);
+    common_->Wallet->AddTransaction(CurrencyType::Coins, UpdateReason::Connected, TransactionValue, 0,
+                                    flight);
     TransactionAdded();
     const Subscription blocked = this->BlockNavigationForNow();
     co_await Delay(flight.AnimationDuration(), cancellation);

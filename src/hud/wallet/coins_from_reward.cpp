@@ -5,7 +5,8 @@
 namespace lorvane::hud {
 
 Observable<int> GetCoinsFromRewardStream(const IRemoteConfigStream& remoteConfig) {
-  return remoteConfig.Select([](const RemoteConfigPtr& config) { return config->GetInt("ad_video_service_reward_coins"); });
+  return remoteConfig.Select(
+      [](const RemoteConfigPtr& config) { return config->GetInt("ad_video_service_reward_coins"); });
 }
 
 int GetCoinsFromEndGameReward(int step, const IRemoteConfig& remoteConfig) {

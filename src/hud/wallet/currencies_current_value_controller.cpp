@@ -66,12 +66,13 @@ void CurrenciesCurrentValueController::InitializeController() {
 
 void CurrenciesCurrentValueController::AddTransaction(CurrencyType currency, UpdateReason reason, int amount,
                                                       int videoBonusAmount) {
-  updates_->UpdateCurrency({.Reason = reason,
-                            .Type = currency,
-                            .Amount = amount,
-                            .VideoBonusAmount = videoBonusAmount,
-                            .AccountBalance = Saturate(std::int64_t{Balance(currency)} + amount + videoBonusAmount),
-                            .PurchasedTotal = PurchasedTotal(currency, IsBought(reason) ? amount : 0)});
+  updates_->UpdateCurrency(
+      {.Reason = reason,
+       .Type = currency,
+       .Amount = amount,
+       .VideoBonusAmount = videoBonusAmount,
+       .AccountBalance = Saturate(std::int64_t{Balance(currency)} + amount + videoBonusAmount),
+       .PurchasedTotal = PurchasedTotal(currency, IsBought(reason) ? amount : 0)});
 }
 
 void CurrenciesCurrentValueController::AddTransaction(CurrencyType currency, UpdateReason reason, int amount,
@@ -89,7 +90,8 @@ void CurrenciesCurrentValueController::AddTransaction(ProductItemType item, Upda
   AddTransaction(CurrencyOf(item), reason, amount, 0, flight);
 }
 
-bool CurrenciesCurrentValueController::TryTransaction(CurrencyType currency, UpdateReason reason, int amount) {
+bool CurrenciesCurrentValueController::TryTransaction(CurrencyType currency, UpdateReason reason,
+                                                      int amount) {
   if (!IsTransactionPossible(currency, amount)) return false;
   AddTransaction(currency, reason, amount);
   return true;

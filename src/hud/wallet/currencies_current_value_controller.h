@@ -43,7 +43,9 @@ class CurrenciesCurrentValueController final : public AbstractController<> {
       CurrencyType::RackHint, CurrencyType::Event,   CurrencyType::EventAlt,  CurrencyType::WateringCan};
 
   // Notifies at every update, even one that changes nothing.
-  ReadOnlyReactiveProperty<int> GetCurrencyCurrentValue(CurrencyType currency) const { return BalanceOf(currency); }
+  ReadOnlyReactiveProperty<int> GetCurrencyCurrentValue(CurrencyType currency) const {
+    return BalanceOf(currency);
+  }
   int Balance(CurrencyType currency) const { return BalanceOf(currency).Value(); }
 
   // No check is made: the balance may go below zero. The header's counters show a credit only once a flight

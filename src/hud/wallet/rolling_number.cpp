@@ -1,10 +1,10 @@
 #include "hud/wallet/rolling_number.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+
+#include <fmt/format.h>
 
 namespace lorvane::hud {
 namespace {

@@ -35,7 +35,8 @@ SoftCurrency SoftCurrencyStream::Describe(const CurrencyUpdate& gain) const {
 int SoftCurrencyStream::GaugeOf(CurrencyType currency, WordGameEventType eventType) const {
   if (eventType == WordGameEventType::None) return 1;
   if (eventType == WordGameEventType::Leaderboard || !collection_) return NoGauge;
-  return currency == CurrencyType::Event ? collection_->RandomDrawCost() : collection_->DuplicatesAmountForReward();
+  return currency == CurrencyType::Event ? collection_->RandomDrawCost()
+                                         : collection_->DuplicatesAmountForReward();
 }
 
 }  // namespace lorvane::hud

@@ -21,16 +21,20 @@ constexpr int DefaultStack = 10;
 
 // For both, a newer flight cancels the wait for the one before.
 Observable<Unit> FirstLanding(const Observable<AddCurrencyData>& flights) {
-  return flights.Select([](const AddCurrencyData& flight) { return Timer(flight.DurationForOneItem); }).Switch();
+  return flights.Select([](const AddCurrencyData& flight) { return Timer(flight.DurationForOneItem); })
+      .Switch();
 }
 
 Observable<Unit> LastLanding(const Observable<AddCurrencyData>& flights) {
-  return flights.Select([](const AddCurrencyData& flight) { return Timer(flight.AnimationDuration()); }).Switch();
+  return flights.Select([](const AddCurrencyData& flight) { return Timer(flight.AnimationDuration()); })
+      .Switch();
 }
 
 }  // namespace
 
-FlightDestination WalletBehaviour::Destination() const { return {settings_.Icon->Object(), settings_.Value->Object()}; }
+FlightDestination WalletBehaviour::Destination() const {
+  return {settings_.Icon->Object(), settings_.Value->Object()};
+}
 
 void WalletBehaviour::InitFakeAnim(int currentAmount) {
   number_.JumpTo(currentAmount);
@@ -64,8 +68,8 @@ void WalletBehaviour::FollowUpdates() {
   updates_
       ->Subscribe([this](const CurrencyUpdate& update) {
         if (update.Type != settings_.Currency) return;
-        const bool comesByFlight =
-            update.Amount > 0 && update.Reason != UpdateReason::Debug && update.Reason != UpdateReason::Loading;
+        const bool comesByFlight = update.Amount > 0 && update.Reason != UpdateReason::Debug &&
+                                   update.Reason != UpdateReason::Loading;
         if (comesByFlight && IsAnimated()) return;
         number_.RollTo(update.AccountBalance);
         WriteValue();
@@ -74,8 +78,11 @@ void WalletBehaviour::FollowUpdates() {
 }
 
 void WalletBehaviour::FollowFlights() {
-  const auto flights = flights_->Where([this](const AddCurrencyData& flight) { return flight.Currency == settings_.Currency; });
-  FirstLanding(flights).Subscribe([this] { number_.RollTo(wallet_->Balance(settings_.Currency)); }).AddTo(Disposable);
+  const auto flights = flights_->Where(
+      [this](const AddCurrencyData& flight) { return flight.Currency == settings_.Currency; });
+  FirstLanding(flights)
+      .Subscribe([this] { number_.RollTo(wallet_->Balance(settings_.Currency)); })
+      .AddTo(Disposable);
 
   const Seconds bumpOnTime = settings_.BumpOn.Duration();
   const auto firstOfBurst = flights.Where([this] { return !bumped_; })
@@ -94,7 +101,8 @@ void WalletBehaviour::FollowFlights() {
 
 void WalletBehaviour::WriteValue() const {
   const int value = number_.Shown();
-  if (settings_.Currency == CurrencyType::Event && events_->ActualEventType() == WordGameEventType::Collection) {
+  if (settings_.Currency == CurrencyType::Event &&
+      events_->ActualEventType() == WordGameEventType::Collection) {
     ShowText(*settings_.Value, StackText(value, CollectionStack()));
   } else if (settings_.Wording.IsEmpty()) {
     ShowText(*settings_.Value, std::to_string(value));

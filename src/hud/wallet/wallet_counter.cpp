@@ -33,7 +33,9 @@ std::string_view IconOf(CurrencyType currency) {
 }
 
 // Other currencies are often credited with no flight, for which a bumping counter would wait in vain.
-bool Flies(CurrencyType currency) { return currency == CurrencyType::Coins || currency == CurrencyType::Event; }
+bool Flies(CurrencyType currency) {
+  return currency == CurrencyType::Coins || currency == CurrencyType::Event;
+}
 
 }  // namespace
 
@@ -48,7 +50,8 @@ Control<WalletBehaviour> MakeWalletCounter(const Box& row, CurrencyType currency
   const LabelPiece value = pill.Line("value").Aligned(anchor::Center).Grow();
   value->SetShrinkToFit(SmallestFigure);
 
-  WalletBehaviour::Settings settings{.Currency = currency, .Value = value, .Icon = icon, .Wording = Text("Wallet/Balance")};
+  WalletBehaviour::Settings settings{
+      .Currency = currency, .Value = value, .Icon = icon, .Wording = Text("Wallet/Balance")};
   if (Flies(currency)) {
     TimelinePlayer& player = pill.Object().Add<TimelinePlayer>();
     settings.BumpOn = {player, Timeline().Scale(icon, 1, BumpScale, BumpOnTime, Ease::OutBack)};

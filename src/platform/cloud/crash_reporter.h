@@ -7,6 +7,10 @@
 
 namespace lorvane::platform {
 
+// Start-up sets these two to "none" for a player who is not signed in.
+inline constexpr std::string_view CloudUserIdMetadata = "CloudUserId";
+inline constexpr std::string_view CloudProviderIdMetadata = "CloudProviderId";
+
 class ICrashReporter {
  public:
   virtual ~ICrashReporter() = default;

@@ -16,7 +16,10 @@ using enum WordGameEventType;
 const DateTime Monday{2026, 3, 2};
 
 EventData Event(std::string id, WordGameEventType type, int firstDay, int days) {
-  return {.Id = std::move(id), .Type = type, .BeginDate = Monday.AddDays(firstDay), .DurationInSecs = days * DaysToSecs};
+  return {.Id = std::move(id),
+          .Type = type,
+          .BeginDate = Monday.AddDays(firstDay),
+          .DurationInSecs = days * DaysToSecs};
 }
 
 EventRules UnlockedOn(int day) {
@@ -34,12 +37,14 @@ std::vector<std::string> Ids(const std::vector<EventData>& events) {
 }
 
 TEST(EventSchedule, ListsTwoWeeksAndTheDatedEventsThatEndWithinThem) {
-  const auto conf = [](std::string id, EventDataConf::Day day, int days, WordGameEventType type = Collection) {
+  const auto conf = [](std::string id, EventDataConf::Day day, int days,
+                       WordGameEventType type = Collection) {
     return EventDataConf{.Id = std::move(id), .Type = type, .DayInWeek = day, .DurationInDays = days};
   };
   using enum EventDataConf::Day;
-  const EventSchedule configured{{conf("w-{week}", Sunday, 2), conf("off", Friday, 1, None)},
-                                 {{conf("in", Friday, 2), 2025, 2}, {conf("at the limit", Friday, 3), 2025, 2}}};
+  const EventSchedule configured{
+      {conf("w-{week}", Sunday, 2), conf("off", Friday, 1, None)},
+      {{conf("in", Friday, 2), 2025, 2}, {conf("at the limit", Friday, 3), 2025, 2}}};
 
   const EventsSchedule schedule = configured.ToEventSchedule({2024, 12, 31, 15, 0, 0});
 
@@ -57,17 +62,19 @@ TEST(EventChoice, PrefersTheRegisteredEventThenADatedOneWhichAlsoHoldsBackAWeekl
     int Day;
     std::optional<EventData> Registered;
     std::string Actual;
-  } cases[] = {{0, {}, ""}, {2, {}, "dated"}, {2, unlisted, "unlisted"}, {3, unlisted, "weekly"}, {4, {}, ""}, {7, {}, "later"}};
+  } cases[] = {{0, {}, ""}, {2, {}, "dated"}, {2, unlisted, "unlisted"}, {3, unlisted, "weekly"},
+               {4, {}, ""}, {7, {}, "later"}};
   for (const auto& [day, registered, actual] : cases) {
-    EXPECT_EQ(ChooseActualEvent(schedule, registered, UnlockedOn(day)).value_or(EventData{}).Id, actual) << day;
+    EXPECT_EQ(ChooseActualEvent(schedule, registered, UnlockedOn(day)).value_or(EventData{}).Id, actual)
+        << day;
   }
 }
 
 TEST(EventChoice, WalksUpcomingEventsEndToEndPastOverlapsAndEmptyOnes) {
-  const EventsSchedule schedule{{Event("empty", Collection, 1, 0), Event("first", Collection, 1, 2),
-                                 Event("tie", Collection, 1, 1), Event("overlap", Collection, 2, 3),
-                                 Event("displaced", Collection, 5, 3)},
-                                {Event("adjacent", Collection, 3, 1), Event("dated", Collection, 6, 1)}};
+  const EventsSchedule schedule{
+      {Event("empty", Collection, 1, 0), Event("first", Collection, 1, 2), Event("tie", Collection, 1, 1),
+       Event("overlap", Collection, 2, 3), Event("displaced", Collection, 5, 3)},
+      {Event("adjacent", Collection, 3, 1), Event("dated", Collection, 6, 1)}};
   EXPECT_THAT(Ids(ListUpcomingEvents(schedule, UnlockedOn(0))), ElementsAre("first", "adjacent", "dated"));
 }
 
@@ -127,8 +134,9 @@ TEST(EventDataSave, KeepsItsFormatAndRestoresToMidnight) {
 
   EventData collection = Event("c", Collection, 6, 7);
   collection.BeginDate += 5h;
-  EXPECT_EQ(EventDataSave::Of(collection).ToJson(),
-            R"({"Id":"c","Theme":0,"Type":1,"Year":2026,"Week":10,"DayInWeek":6,"Duration":7,"StockMain":0,"StockAlt":0})");
+  EXPECT_EQ(
+      EventDataSave::Of(collection).ToJson(),
+      R"({"Id":"c","Theme":0,"Type":1,"Year":2026,"Week":10,"DayInWeek":6,"Duration":7,"StockMain":0,"StockAlt":0})");
 }
 
 TEST(EventDataSave, ToleratesUnknownKindsButNotImpossibleDates) {

@@ -64,11 +64,13 @@ TEST_F(EventManagerTest, StocksAreStoredWithTheEventAndEndWithIt) {
   EXPECT_EQ(Stock(), 0);
 
   Wallet().AddTransaction(CurrencyType::EventAlt, UpdateReason::CollectibleFromGameboard, 1);
-  EXPECT_THAT(Log.TakeErrors(), testing::ElementsAre(HasSubstr("duplicates to event when no event with amount 1")));
+  EXPECT_THAT(Log.TakeErrors(),
+              testing::ElementsAre(HasSubstr("duplicates to event when no event with amount 1")));
 }
 
 TEST_F(EventManagerTest, ALaterOccurrenceWithTheSameIdStartsAfresh) {
-  Profile->SetCurrentEventData(R"({"Id":"collection-2026-W10","Type":1,"Year":2026,"Week":9,"Duration":4,"StockMain":7})");
+  Profile->SetCurrentEventData(
+      R"({"Id":"collection-2026-W10","Type":1,"Year":2026,"Week":9,"Duration":4,"StockMain":7})");
   StartInCollectionEvent();
 
   EXPECT_EQ(Events().ActualEvent().Value()->BeginDate, DateTime(2026, 3, 2));
@@ -91,8 +93,9 @@ TEST_F(EventManagerTest, ATournamentIsJoinedOnceTheServerHasAPeriod) {
   Start();
   EXPECT_FALSE(Events().HasValue());
 
-  Tournament.Known.SetValue(contracts::LeaderboardInfo{.State = contracts::LeaderboardState::InGroup,
-                                                       .CurrentPeriodInfo = contracts::CurrentPeriodInfo{1, {2026, 3, 6, 12}}});
+  Tournament.Known.SetValue(
+      contracts::LeaderboardInfo{.State = contracts::LeaderboardState::InGroup,
+                                 .CurrentPeriodInfo = contracts::CurrentPeriodInfo{1, {2026, 3, 6, 12}}});
   Events().Refresh();
   EXPECT_EQ(Events().TimeLeft().Value(), (TimeLeftData{2h, Leaderboard}));
   EXPECT_EQ(Events().ThemeData().Value().Theme, WordGameEventVisualTheme::Diamond);
@@ -102,7 +105,8 @@ TEST_F(EventManagerTest, ASubscriberMayRefreshWhileAnAddedEventBegins) {
   Start();
   const Subscription again = Events().ActualEvent().Subscribe([this] { Events().Refresh(); });
   Profile->CollectiblesUnlocked.SetValue(true);
-  Get<EventManagerSchedule>().AddParticularEvent({"added", WordGameEventTheme::Clover, Collection, {2026, 3, 2}, DaysToSecs});
+  Get<EventManagerSchedule>().AddParticularEvent(
+      {"added", WordGameEventTheme::Clover, Collection, {2026, 3, 2}, DaysToSecs});
 
   Events().Refresh();
   EXPECT_EQ(ActualId(), "added");
@@ -117,7 +121,8 @@ TEST_F(EventManagerTest, CountdownsAndImagesFollowTheirOwnTypeOfEvent) {
   EXPECT_FALSE(AddCountdown<WordGameTimeToUpcomingBehaviour>(Leaderboard).Object().IsActive());
   Image& festive = GameScene().Root().AddChild("festive").Add<Image>();
   Image& plain = GameScene().Root().AddChild("plain").Add<Image>();
-  GameScene().Root().Add<WordGameEventImagesDisplayBehaviour>(Collection, std::vector<Ref<Image>>{festive}, std::vector<Ref<Image>>{plain});
+  GameScene().Root().Add<WordGameEventImagesDisplayBehaviour>(Collection, std::vector<Ref<Image>>{festive},
+                                                              std::vector<Ref<Image>>{plain});
   EXPECT_EQ(left.Text(), "3d 14h");
   EXPECT_EQ(next.Text(), "6d 14h");
 

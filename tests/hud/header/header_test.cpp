@@ -27,7 +27,8 @@ class HeaderTest : public HudTest {
   std::vector<std::string> Buttons() {
     Advance(0.5s);
     std::vector<std::string> shown;
-    for (const std::string name : {"settings", "back", "dictionary", "help", "notifications", "event", "coins", "cans"}) {
+    for (const std::string name :
+         {"settings", "back", "dictionary", "help", "notifications", "event", "coins", "cans"}) {
       if (Shows("Header/" + name)) shown.push_back(name);
     }
     return shown;
@@ -81,7 +82,7 @@ TEST_F(HeaderTest, InTheShopTheCoinsAreDeafAndTheBackButtonLeadsHome) {
 TEST_F(HeaderTest, TheBoardsButtonsWaitForItsLevel) {
   StartAtHome();
   GoTo(Game);
-  LevelLoaded.OnNext(MakeLevel({.SaveType = data::GameSaveType::DailyPuzzle}));
+  LevelLoaded.OnNext(MakeLevel({.SaveType = data::GameSaveType::DailyLevelSave}));
   EXPECT_THAT(Buttons(), ElementsAre("settings", "event", "coins"));
   ToGame.OnNext({});
   EXPECT_THAT(Buttons(), ElementsAre("settings", "dictionary", "coins"));
@@ -114,7 +115,8 @@ TEST_F(HeaderTest, ShowsThePlaceAfterALevelAndTheServersTroubles) {
   EXPECT_EQ(TextAt("Header/position"), "2nd");
 
   Tournament.Known.SetValue(LeaderboardInfo{.State = LeaderboardState::ServerMaintenance});
-  EXPECT_TRUE(Shows("Header/errors") && Header().MaintenanceIcon->IsEnabled() && !Header().NoServiceIcon->IsEnabled());
+  EXPECT_TRUE(Shows("Header/errors") && Header().MaintenanceIcon->IsEnabled() &&
+              !Header().NoServiceIcon->IsEnabled());
   Tournament.Known.SetValue(LeaderboardInfo{.State = LeaderboardState::InGroup});
   EXPECT_FALSE(Shows("Header/errors"));
 }
@@ -149,7 +151,8 @@ TEST_F(HeaderTest, PICTURES) {
   StartAtHome();
   Advance(0.5s);
   SceneObject& chest = GameScene().Root().AddChild("chest");
-  Wallet().AddTransaction(CurrencyType::Coins, UpdateReason::DailyBonus, 25, 0, Common().CoinFlight(Flight::DailyBonus, 25, chest));
+  Wallet().AddTransaction(CurrencyType::Coins, UpdateReason::DailyBonus, 25, 0,
+                          Common().CoinFlight(Flight::DailyBonus, 25, chest));
   Advance(0.45s);
   SavePicture("/tmp/hud_1.png");
   Advance(0.45s);

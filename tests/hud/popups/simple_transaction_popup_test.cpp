@@ -10,7 +10,8 @@ namespace {
 
 class Gift final : public SimpleTransactionPopupFlowEntity<> {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::WelcomeBack, .Address = "Gift"};
+  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::WelcomeBack,
+                                              .Address = "Gift"};
 
   using SimpleTransactionPopupFlowEntity::TransactionValue;
   int TimesAdded = 0;
@@ -24,7 +25,8 @@ class TransactionPopupTest : public HudTest {
   void Install(Container& scene) override {
     navigation::BindPopupFlowEntity<Gift>(scene, [](presentation::Kit& kit) {
       const auto popup = kit.Popup();
-      return SimpleTransactionPopupFlowExposer{{popup}, popup.Body().Button("accept", presentation::Tone::Confirm)};
+      return SimpleTransactionPopupFlowExposer{{popup},
+                                               popup.Body().Button("accept", presentation::Tone::Confirm)};
     });
   }
 

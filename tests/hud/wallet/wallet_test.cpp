@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <limits>
+
+#include <gmock/gmock.h>
 
 #include "contracts/events/collection_gauges.h"
 #include "hud/flights/front_exposer.h"
@@ -49,7 +49,8 @@ TEST_F(WalletTest, EachCurrencyIsLoadedFromAndStoredInItsOwnPlace) {
   Wallet().AddTransaction(ProductItemType::HintCell, UpdateReason::EarnFromPurchase, 30);
   Wallet().AddTransaction(ProductItemType::WateringCan, UpdateReason::EarnFromPurchase, 50);
   Common().CurrencyUpdateStream->UpdateCurrency({UpdateReason::RackHintRefund, CurrencyType::RackHint});
-  EXPECT_THROW(Wallet().AddTransaction(ProductItemType::StopAds, UpdateReason::EarnFromPurchase, 1), std::out_of_range);
+  EXPECT_THROW(Wallet().AddTransaction(ProductItemType::StopAds, UpdateReason::EarnFromPurchase, 1),
+               std::out_of_range);
 
   EXPECT_THAT((std::vector{Profile->AccountBalance(), Profile->IncentiveBalance(), Profile->Item2Balance(),
                            Profile->Item3Balance(), Profile->Item4Balance(), Profile->Item5Balance()}),
@@ -147,7 +148,8 @@ TEST_F(WalletTest, EventGainsFillTheNextPackAndAreReported) {
   EXPECT_EQ(TextAt("Header/event/value"), "0/1");
 
   Profile->SetCollectionWelcomePackGiven(true);
-  Wallet().AddTransaction(CurrencyType::Event, UpdateReason::IncentiveCell, 5, 5, AddCurrencyData::WithoutFlight(CurrencyType::Event, 10));
+  Wallet().AddTransaction(CurrencyType::Event, UpdateReason::IncentiveCell, 5, 5,
+                          AddCurrencyData::WithoutFlight(CurrencyType::Event, 10));
   Wallet().AddTransaction(CurrencyType::EventAlt, UpdateReason::CollectibleUnlockRandom, 1);
   Wallet().AddTransaction(CurrencyType::EventAlt, UpdateReason::ServerSync, 3);
   Wallet().AddTransaction(CurrencyType::EventAlt, UpdateReason::CollectibleUseDuplicates, -2);
@@ -189,7 +191,8 @@ TEST(RollingNumber, CoversAThousandByTensThenSlowsDown) {
 }
 
 TEST(RollingNumber, AFullStackReadsAsFull) {
-  for (const auto& [value, text] : {std::pair{0, "0/10"}, {7, "7/10"}, {10, "10/10"}, {20, "10/10"}, {25, "5/10"}}) {
+  for (const auto& [value, text] :
+       {std::pair{0, "0/10"}, {7, "7/10"}, {10, "10/10"}, {20, "10/10"}, {25, "5/10"}}) {
     EXPECT_EQ(StackText(value, 10), text);
   }
 }

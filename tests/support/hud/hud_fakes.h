@@ -28,7 +28,8 @@ class FakeAdService final : public contracts::IAdService {
   Observable<contracts::ShowRewardedResponse> ShowRewarded(const std::string& placement,
                                                            const contracts::Reward& reward) override {
     Calls.push_back("Rewarded " + placement);
-    return Observable<contracts::ShowRewardedResponse>::Return({.RewardedInfo = {placement, reward}, .Completed = true});
+    return Observable<contracts::ShowRewardedResponse>::Return(
+        {.RewardedInfo = {placement, reward}, .Completed = true});
   }
 
   ReactiveProperty<bool> VideoReady{true};
@@ -39,7 +40,9 @@ class FakeAdService final : public contracts::IAdService {
 class FakeTournament final : public contracts::ILeaderboardStatus {
  public:
   ReadOnlyReactiveProperty<std::optional<contracts::LeaderboardInfo>> Info() const override { return Known; }
-  ReadOnlyReactiveProperty<std::optional<contracts::LeaderboardPosition>> Position() const override { return Place; }
+  ReadOnlyReactiveProperty<std::optional<contracts::LeaderboardPosition>> Position() const override {
+    return Place;
+  }
 
   ReactiveProperty<std::optional<contracts::LeaderboardInfo>> Known;
   ReactiveProperty<std::optional<contracts::LeaderboardPosition>> Place;

@@ -68,7 +68,8 @@ void HudTest::TapOn(std::string_view path) { Tap(At(path)); }
 
 void HudTest::FinishVideo(bool completed) {
   ASSERT_FALSE(VideoRequests.empty()) << "No video was asked for";
-  Get<contracts::IRewardedProcessCompletedStream>().RewardedProcessCompleted({VideoRequests.back(), completed});
+  Get<contracts::IRewardedProcessCompletedStream>().RewardedProcessCompleted(
+      {VideoRequests.back(), completed});
 }
 
 }  // namespace lorvane::hud

@@ -1,0 +1,112 @@
+#include "shell/home/home_template.h"
+
+#include "engine/animation/timeline.h"
+#include "engine/scene/canvas.h"
+#include "engine/ui/graphic.h"
+#include "presentation/kit/kit.h"
+#include "presentation/labels/play_button_label_behaviour.h"
+#include "shell/home/logo.h"
+
+namespace lorvane::shell {
+namespace {
+
+using namespace presentation;
+using hud::HomeViewExposer;
+
+constexpr float SideButtonsHeight = 40;
+constexpr float SideButtonsGap = 6 * look::Step;
+constexpr float PlayButtonHeight = 500;
+constexpr float TilesHeight = 140;
+constexpr float OrnamentSize = 104;
+constexpr float OrnamentTilt = 20;
+
+Ref<SceneObject> AddSlot(const Box& parent, std::string name) {
+  SceneObject& slot = parent.Object().AddChild(std::move(name));
+  slot.SetActive(false);
+  return slot;
+}
+
+Box AddSide(const Box& area, std::string name, Vec2 edge, float inwards) {
+  return area.Column(std::move(name))
+      .Gap(SideButtonsGap)
+      .Pin(edge, {inwards * (look::ScreenMargin + look::Gap), SideButtonsHeight});
+}
+
+// A picture at each end of the play button.
+Box AddFrame(const Box& play, std::string name, std::string_view picture) {
+  const Box frame = play.Stack(std::move(name)).Cover();
+  frame.Picture(picture, OrnamentSize)
+      .Straddle(anchor::TopLeft, {look::Gap, -look::Step})
+      .Object()
+      .SetRotation(OrnamentTilt);
+  frame.Picture(picture, OrnamentSize)
+      .Straddle(anchor::BottomRight, {-look::Gap, look::Gap})
+      .Object()
+      .SetRotation(-OrnamentTilt);
+  return frame;
+}
+
+Box AddPlayButton(const Box& area, HomeViewExposer& home) {
+  const Box play = area.Stack("main").Pin(anchor::Bottom, {0, PlayButtonHeight});
+  const ButtonPiece button = play.Button("play", Tone::Play).Large();
+  button.Object().Add<PlayButtonLabelBehaviour>(button.Caption());
+  home.toGameButton = button;
+  home.decorationFrame = AddFrame(play, "decoration", "items/leaf");
+
+  const Box expert = AddFrame(play, "expert", "items/star").Hidden();
+  expert.Pill(Surface::Gold).Straddle(anchor::Top, {0, look::Step}).Line(Text("Home/Expert"));
+  home.expertModeFrame = expert;
+  return play;
+}
+
+Box AddTiles(const Box& area, HomeViewExposer& home) {
+  const Box tiles = area.Row("tiles").Pin(anchor::Bottom, {0, TilesHeight});
+  const ButtonPiece daily = tiles.TileButton("daily", "items/calendar", Text("Home/Daily")).Hidden();
+  home.dailyPuzzleButton = daily;
+  home.dailyPuzzleAlert = daily.Face().AlertBubble().Hidden();
+  home.collectionButton = tiles.TileButton("collection", "home/collection", Text("Home/Collection")).Hidden();
+  home.teamSlot = AddSlot(tiles, "team");
+  return tiles;
+}
+
+}  // namespace
+
+HomeViewExposer BuildHomeView(Kit& kit) {
+  const ViewFrame view = kit.View();
+  const Box area = view.Area();
+  HomeViewExposer home;
+  home.overlayCamera = view.Root().Get<Camera>();
+
+  const Ref<SceneObject> logo = AddLogo(area);
+  home.debugArea = logo->AddChild("debug").Stretch();
+  home.debugArea->Add<HitArea>();
+
+  const Box left = AddSide(area, "left", anchor::Left, 1);
+  home.leaderboardSlot = AddSlot(left, "tournament");
+  home.piggyBankSlot = AddSlot(left, "piggy_bank");
+
+  const Box right = AddSide(area, "right", anchor::Right, -1);
+  home.leagueSlot = AddSlot(right, "league");
+  const ButtonPiece badges =
+      right.RoundButton("badges", "badges/badge_3_1", HomeViewExposer::RoundButtonSize);
+  badges.AddTag(Text("Home/Badges"));
+  home.BadgesButton = badges;
+
+  const Box play = AddPlayButton(area, home);
+  const Box tiles = AddTiles(area, home);
+
+  // The logo stays where the loading screen had it, and the buttons gather around it.
+  home.fromLoadingViewInPlayableData = view.Clip(
+      Timeline().Activate(area).PopIn(play).At(0.1s).PopIn(tiles).At(0.2s).PopIn(left).PopIn(right));
+  home.tutoTransitionPlayableData = view.Clip(view.OutMotion().Then().Deactivate(area));
+  home.viewOutPlayableData = home.tutoTransitionPlayableData;
+  home.viewInPlayableData = view.Clip(view.InMotion()
+                                          .Activate(area)
+                                          .ScaleTo(play, 1, 0s)
+                                          .ScaleTo(tiles, 1, 0s)
+                                          .ScaleTo(left, 1, 0s)
+                                          .ScaleTo(right, 1, 0s));
+  return home;
+}
+
+}  // namespace lorvane::shell

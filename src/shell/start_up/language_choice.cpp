@@ -1,0 +1,29 @@
+#include "shell/start_up/language_choice.h"
+
+#include "data/profile/user_data.h"
+#include "engine/text/localization.h"
+
+namespace lorvane::shell {
+
+data::Language SetLanguage(data::UserData& profile, Localization& localization) {
+  // Polish has an alphabet, but no words or texts.
+  if (profile.Language() == data::LanguageName(data::Language::Pl)) profile.SetPreferredLocale("en");
+  if (profile.ChangedLocale() && !localization.SelectLocale(profile.PreferredLocale()))
+    profile.ResetPreferredLocale();
+  return data::ParseLanguage(localization.SelectedLocale());
+}
+
+backend::CrossPromoLanguage ConvertLanguage(std::string_view name) {
+  using backend::CrossPromoLanguage;
+  switch (data::TryParseLanguage(name).value_or(data::Language::En)) {
+    case data::Language::Fr: return CrossPromoLanguage::French;
+    case data::Language::De: return CrossPromoLanguage::German;
+    case data::Language::Es: return CrossPromoLanguage::Spanish;
+    case data::Language::Nl: return CrossPromoLanguage::Dutch;
+    case data::Language::Pt: return CrossPromoLanguage::Portuguese;
+    case data::Language::It: return CrossPromoLanguage::Italian;
+    default: return CrossPromoLanguage::English;
+  }
+}
+
+}  // namespace lorvane::shell

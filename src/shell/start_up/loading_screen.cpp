@@ -1,0 +1,30 @@
+#include "shell/start_up/loading_screen.h"
+
+#include "engine/scene/canvas.h"
+#include "presentation/graphics/filled_sliced_image.h"
+#include "presentation/kit/kit.h"
+#include "shell/home/logo.h"
+
+namespace lorvane::shell {
+
+using namespace presentation;
+
+void LoadingScreen::SetProgress(float progress) const { Fill->SetFillAmount(progress); }
+
+void LoadingScreen::ShowFailure() const {
+  Bar->SetActive(false);
+  Failure->SetActive(true);
+}
+
+LoadingScreen BuildLoadingScreen(Kit& kit) {
+  const ViewFrame view = kit.View();
+  AddLogo(view.Area());
+
+  const Box body = view.Body().Align(anchor::Bottom).Padding(10 * look::Step);
+  const GaugePiece bar = body.Gauge("bar").FillWidth().Filled(0);
+  const Box failure = body.Card("failure").Hidden();
+  failure.Paragraph(Text("StartUp/Failed"));
+  return {view.GetCanvas(), bar, bar, failure, failure.Button("quit", Tone::Alert, Text("StartUp/Quit"))};
+}
+
+}  // namespace lorvane::shell

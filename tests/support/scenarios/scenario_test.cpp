@@ -1,0 +1,148 @@
+#include "support/scenarios/scenario_test.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "data/dates/chrono.h"
+#include "navigation/views/i_navigation_manager.h"
+#include "support/data/test_profile.h"
+
+namespace lorvane {
+namespace {
+
+constexpr std::int64_t TutorialEnded = 300;
+// Looking at the interface costs more than a frame does.
+constexpr Seconds GlanceInterval{0.1};
+
+void MarkOneTimePopupsSeen(data::UserData& profile) {
+  profile.MainTutorialStep.SetValue(TutorialEnded);
+  profile.DailyTutorialStep.SetValue(TutorialEnded);
+  profile.SetCollectionTutorialStep(TutorialEnded);
+  profile.SetNavigationTutorialShown(1);
+  using Setter = void (data::UserData::*)(const bool&);
+  for (const Setter markSeen : {
+           &data::UserData::SetAvatarTutorialViewed,
+           &data::UserData::SetBadgeOverviewExplained,
+           &data::UserData::SetCollectibleDuplicatesTutorialViewed,
+           &data::UserData::SetDailyPuzzleMessageShown,
+           &data::UserData::SetDailyPuzzleTutorialDisplayed,
+           &data::UserData::SetFirstBonusWordFound,
+           &data::UserData::SetFirstBountyExplained,
+           &data::UserData::SetGameRated,
+           &data::UserData::SetLeagueHelpViewed,
+           &data::UserData::SetLetterHintUnlockedPopupShown,
+           &data::UserData::SetNewCollectionExplained,
+           &data::UserData::SetTeamHelpViewed,
+           &data::UserData::SetTeamTutorialViewed,
+           &data::UserData::SetTournamentTutorialViewed,
+       }) {
+    (profile.*markSeen)(true);
+  }
+}
+
+}  // namespace
+
+void ScenarioTest::PrepareProfile(int level, const Edit& edit) {
+  TestProfile profile;
+  profile.System.Time.SetNow(Options.Now);
+  profile.Reload();
+  profile->UnlockMainLevel(level);
+  profile->LastPlayedMainLevel.SetValue(level);
+  MarkOneTimePopupsSeen(*profile);
+  if (edit) edit(*profile);
+  WriteFile("user-defaults.json", profile->Values());
+}
+
+void ScenarioTest::SetSettings(const Json::Object& values) { MergeIntoFile("settings.json", values); }
+
+void ScenarioTest::SetRemoteConfig(const Json::Object& values) {
+  MergeIntoFile("remote-config.json", values);
+}
+
+void ScenarioTest::Quit(Seconds away) {
+  Options.Now = Get<IClock>().Now() + away;
+  CloseGame();
+}
+
+void ScenarioTest::Tap(std::string_view path) {
+  WaitFor(
+      fmt::format("\"{}\" to be tappable", path),
+      [&] {
+        const auto element = Game().Find(path);
+        if (element && element->Tappable) return true;
+        Wait(GlanceInterval);
+        return false;
+      },
+      Seconds{5});
+  Game().Tap(path);
+}
+
+void ScenarioTest::Back() {
+  WaitFor("input to be unblocked", [&] { return !Game().IsBlocked(); });
+  Game().Back();
+}
+
+void ScenarioTest::WaitForView(ViewEntityId view) {
+  WaitFor(NameOf(view), [&] { return IsAtRestOn(view) && Game().Popups().empty() && !Game().IsBlocked(); });
+}
+
+void ScenarioTest::WaitForPopup(std::string_view name) {
+  WaitFor(name, [&] {
+    const auto popups = Game().Popups();
+    return !popups.empty() && popups.back() == name && !Game().IsBlocked();
+  });
+}
+
+void ScenarioTest::WaitFor(std::string_view what, const Callback<bool()>& condition, Seconds limit) {
+  if (Game().WaitUntil(condition, limit)) return;
+  std::vector<std::string> controls;
+  for (const driver::UiElement& element : Game().Ui()) {
+    if (element.Tappable) controls.push_back(element.Path);
+  }
+  throw std::runtime_error(fmt::format(
+      "Waited in vain for {}. View {}, popups [{}], blocked {}, tappable:\n{}", what, NameOf(Game().View()),
+      fmt::join(Game().Popups(), ", "), Game().IsBlocked(), fmt::join(controls, "\n")));
+}
+
+Json ScenarioTest::ReadFile(const std::filesystem::path& relativePath) const {
+  std::ifstream file(Folder.Path() / relativePath);
+  return Json::TryParse(std::string(std::istreambuf_iterator<char>(file), {})).value_or(Json());
+}
+
+std::vector<Json> ScenarioTest::Journal(std::string_view containing) const {
+  std::vector<Json> lines;
+  std::ifstream file(Folder.Path() / "journal.jsonl");
+  for (std::string line; std::getline(file, line);) {
+    if (line.find(containing) != std::string::npos) lines.push_back(Json::Parse(line));
+  }
+  return lines;
+}
+
+void ScenarioTest::Inspect(std::string_view name) {
+  for (const driver::UiElement& element : Game().Ui()) {
+    EXPECT_FALSE(element.Overflows) << element.Path << " cannot hold \"" << element.Text << '"';
+  }
+  if (const char* gallery = std::getenv("LORVANE_GALLERY")) {
+    std::filesystem::create_directories(gallery);
+    Game().Shot(std::filesystem::path(gallery) / fmt::format("{}.png", name));
+  }
+}
+
+void ScenarioTest::WriteFile(const std::filesystem::path& relativePath, const Json& content) const {
+  const std::filesystem::path file = Folder.Path() / relativePath;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << content.Dump();
+}
+
+void ScenarioTest::MergeIntoFile(const std::filesystem::path& relativePath,
+                                 const Json::Object& values) const {
+  WriteFile(relativePath, ReadFile(relativePath).Merge(values));
+}
+
+bool ScenarioTest::IsAtRestOn(ViewEntityId view) {
+  const auto* navigation = Game().Services().TryResolve<navigation::INavigationManager>();
+  return navigation && navigation->Value().IsAtRest() && navigation->Value().CurrentId() == view;
+}
+
+}  // namespace lorvane
