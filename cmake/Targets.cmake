@@ -50,6 +50,21 @@ function(lorvane_library folder)
   endif()
 endfunction()
 
+# lorvane_schema(<library> <folder>/<name>.fbs [<flatc option>...])
+#
+# Makes the header "<folder>/<name>_generated.h", for the library and those that use it.
+function(lorvane_schema library schema)
+  cmake_path(GET schema PARENT_PATH folder)
+  cmake_path(GET schema STEM name)
+  set(root "${PROJECT_BINARY_DIR}/generated")
+  set(header "${root}/${folder}/${name}_generated.h")
+  add_custom_command(OUTPUT "${header}"
+                     COMMAND "${FLATC}" --cpp --scoped-enums ${ARGN} -o "${root}/${folder}" "${schema}"
+                     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" DEPENDS "${schema}")
+  target_sources(lorvane_${library} PRIVATE "${header}")
+  target_include_directories(lorvane_${library} SYSTEM PUBLIC "${root}")
+endfunction()
+
 # lorvane_program(<name> USES <library>...) makes bin/<name> from apps/<name>.
 function(lorvane_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" USES)
