@@ -2,6 +2,8 @@
 
 #include "contracts/ads/rewarded_video_streams.h"
 #include "contracts/collections/collection_progress.h"
+#include "contracts/collections/collection_reports.h"
+#include "contracts/currency/purchase_report_stream.h"
 #include "contracts/currency/bankruptcy_stream.h"
 #include "contracts/currency/currency_update_stream.h"
 #include "contracts/currency/purchase_initiated_stream.h"
@@ -21,6 +23,7 @@ namespace lorvane::contracts {
 void RootRelaysInstaller(Container& container) {
   container.Bind<UserChangedStream, UserChangedStream, IUserChangedStream>();
   container.Bind<PurchaseInitiatedStream, PurchaseInitiatedStream, IPurchaseInitiatedStream>();
+  BindStream<PurchaseReportStream, IPurchaseReportStream>(container);
   BindStream<NavigationActiveView, INavigationActiveView, INavigationActiveViewReport>(container);
   BindStream<StartupCompletedStream, IStartupCompletedStream, IStartupCompletedSubject>(container);
 }
@@ -39,6 +42,9 @@ void GameSceneRelaysInstaller(Container& container) {
   BindStream<DailyPuzzleScoreUpdateStream, IDailyPuzzleScoreUpdateStream>(container);
 
   BindStream<CollectibleCategoryCompletedStream, ICollectibleCategoryCompletedStream>(container);
+  BindStream<CollectibleRewardedStream, ICollectibleRewardedStream>(container);
+  BindStream<CollectionUnitGivenStream, ICollectionUnitGivenStream>(container);
+  BindStream<CollectionTransitionStream, ICollectionTransitionStream>(container);
   BindStream<CurrencyUpdateStream, ICurrencyUpdateStream>(container);
   BindStream<BankruptcyStream, IBankruptcyStream>(container);
   BindStream<RewardedVideoRequestedStream, IRewardedVideoRequestedStream>(container);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "desktop/native/local_native_library.h"
 #include "desktop/system/cloud/local_cloud.h"
 #include "desktop/system/data_folder.h"
 #include "desktop/system/device_id.h"
@@ -55,6 +56,7 @@ void Game::InstallPorts(Container& container, bool live) {
   LocalDeviceInstaller(container, live ? WindowHandlers() : DesktopHandlers{});
   container.Bind<LocalGamesService, LocalGamesService, platform::IGamesService>();
   AssetsInstaller(container, live ? OpenSpeakers() : nullptr);
+  LocalNativeLibraryInstaller(container);
 }
 
 void Game::ConnectSound(Container& container) {

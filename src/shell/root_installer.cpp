@@ -11,6 +11,7 @@
 #include "foundation/remote_config/remote_config_stream.h"
 #include "foundation/scene_loading/single_scene_loader_controller.h"
 #include "foundation/settings/local_configuration.h"
+#include "native/native_installer.h"
 #include "presentation/backgrounds/background_theme_streams.h"
 #include "presentation/sound/sounds_installer.h"
 #include "presentation/theme/theme_exposer.h"
@@ -19,6 +20,7 @@
 namespace lorvane::shell {
 
 void RootInstaller(Container& container) {
+  native::NativeServicesInstaller(container);
   container.BindValue(LocalConfigurationScriptable::Packaged());
   container.BindValue(contracts::DebugSettings());
   container.BindValue(LaunchState());
@@ -31,6 +33,7 @@ void RootInstaller(Container& container) {
   BindStream<NativeBackStream, INativeBackStream>(container);
   contracts::RootRelaysInstaller(container);
   backend::BackendInstaller(container);
+  native::RootAdsInstaller(container);
   presentation::MusicInstaller(container);
   presentation::SfxListInstaller(container);
   presentation::ThemeInstaller(container);

@@ -37,6 +37,11 @@ Vec2 Input::PointerPosition() const { return router_->State().Position; }
 bool Input::IsPointerPressed() const { return router_->State().Pressed; }
 bool Input::WasPressedThisFrame(Key key) const { return std::ranges::count(keysThisFrame_, key) > 0; }
 
+Subscription Input::Capture(Callback<void(Key)> onKey) {
+  const auto capture = captures_.insert(captures_.end(), std::move(onKey));
+  return Subscription([this, capture] { captures_.erase(capture); });
+}
+
 void Input::Handle(const PointerMoved& event) {
   router_->MoveTo(stage_.GetScreen().ScreenToWorld(event.Position));
 }
@@ -46,15 +51,16 @@ void Input::Handle(const PointerPressed& event) {
   Handle(PointerMoved{event.Position});
   pressTime_ = FrameLoop::Current().UnscaledTime();
   router_->Press();
-  fingerDown_.OnNext(PointerPosition());
+  if (captures_.empty()) fingerDown_.OnNext(PointerPosition());
 }
 
 void Input::Handle(const PointerReleased& event) {
   if (!IsPointerPressed()) return;
   releasedThisFrame_ = true;
+  const bool captured = !captures_.empty();
   router_->Release(!event.Interrupted);
 
-  if (!event.Interrupted && FrameLoop::Current().UnscaledTime() - pressTime_ <= LongestGesture) {
+  if (!captured && !event.Interrupted && FrameLoop::Current().UnscaledTime() - pressTime_ <= LongestGesture) {
     const Vec2 travel = PointerPosition() - router_->State().PressPosition;
     if (glm::length(travel) >= ShortestSwipe) {
       fingerSwipe_.OnNext(travel);
@@ -68,10 +74,13 @@ void Input::Handle(const PointerReleased& event) {
 void Input::Handle(const WheelTurned& event) { router_->TurnWheel(event.Notches); }
 
 void Input::Handle(const KeyStruck& event) {
+  if (!captures_.empty()) return captures_.back()(event.Which);
   keysThisFrame_.push_back(event.Which);
   keyPressed_.OnNext(event.Which);
 }
 
-void Input::Handle(const TextEntered& event) { textTyped_.OnNext(utf8::Sanitize(event.Text)); }
+void Input::Handle(const TextEntered& event) {
+  if (captures_.empty()) textTyped_.OnNext(utf8::Sanitize(event.Text));
+}
 
 }  // namespace lorvane::inline engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,10 @@ class Input {
   void EndTextInput() { --textInputUsers_; }
   bool WantsTextInput() const { return textInputUsers_ > 0; }
 
+  // For something that covers the whole game. While it lasts, keys go to the handler alone, and neither
+  // typing nor presses, taps and swipes are reported. The latest capture wins.
+  Subscription Capture(Callback<void(Key)> onKey);
+
  private:
   void Handle(const PointerMoved& event);
   void Handle(const PointerPressed& event);
@@ -60,6 +65,7 @@ class Input {
   bool releasedThisFrame_ = false;
   Seconds pressTime_{};
   int textInputUsers_ = 0;
+  std::list<Callback<void(Key)>> captures_;
   Subject<Vec2> fingerDown_, fingerTap_, fingerSwipe_, fingerUp_;
   Subject<Key> keyPressed_;
   Subject<std::string> textTyped_;

@@ -1,0 +1,158 @@
+#include "support/scenarios/ads.h"
+
+#include "contracts/ads/ad_service.h"
+#include "contracts/ads/rewarded_video_streams.h"
+#include "native/bridge/core_services.h"
+#include "platform/faults.h"
+
+namespace lorvane {
+namespace {
+
+using contracts::RewardedVideoPlacement;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int Coins = 100;
+constexpr int Prize = 25;
+
+class AdsScenario : public ScenarioTest {
+ protected:
+  void StartAt(int level, bool adsRemoved = false) {
+    SetSettings({{"ad_video_seconds", 2}});
+    PrepareProfile(level, [adsRemoved](data::UserData& profile) {
+      profile.SetAccountBalance(Coins);
+      profile.ADRemovalEnabled.SetValue(adsRemoved);
+    });
+    StartAtHome();
+  }
+
+  // As any screen's video button does.
+  void AskForVideo(RewardedVideoPlacement placement) {
+    Get<contracts::IRewardedVideoRequestedStream>().RewardedVideoRequested(
+        {placement, contracts::Reward::Coins(Prize)});
+  }
+
+  void LeaveFor(Seconds away) {
+    Game().SetPaused(true);
+    Wait(0.6s);
+    Game().Skip(away);
+    Game().SetPaused(false);
+    Wait(0.1s);
+  }
+
+  bool VideoReady() { return Get<contracts::IAdService>().RewardedReady().Value(); }
+};
+
+TEST_F(AdsScenario, EachVideoOfALoopPaysOnce) {
+  Options.Launch.Locale = "de";
+  StartAt(3);
+  AskForVideo(RewardedVideoPlacement::Regular);
+  Wait(0.8s);
+  Inspect("ad_video");
+  WatchVideo(*this);
+  WaitForPopup("RewardedCompletedLoop");
+  Inspect("rewarded_loop");
+  Tap("again");
+  WatchVideo(*this);
+  WaitForPopup("RewardedCompletedLoop");
+  Back();
+  WaitForView(ViewEntityId::Home);
+
+  EXPECT_EQ(Profile().AccountBalance(), Coins + 2 * Prize);
+  EXPECT_THAT(VideosRequested(*this), ElementsAre("Regular", "Regular"));
+}
+
+TEST_F(AdsScenario, AVideoClosedEarlyPaysNothingAndStillCounts) {
+  StartAt(3);
+  const auto videosLeft = Profile().RemainingRewardedVideoCount();
+  AskForVideo(RewardedVideoPlacement::ChapterEnd);
+  AbandonVideo(*this);
+  WaitForView(ViewEntityId::Home);
+
+  EXPECT_EQ(Profile().AccountBalance(), Coins);
+  EXPECT_EQ(Profile().RemainingRewardedVideoCount(), videosLeft - 1);
+}
+
+TEST_F(AdsScenario, NoFaultOfTheAdNetworkLeavesThePlayerStuck) {
+  StartAt(3);
+  for (const char* fault : {"no-fill", "show-fails", "refuse", "no-grant"}) {
+    SCOPED_TRACE(fault);
+    Get<platform::Faults>().Set("ads", fault);
+    Wait(0.1s);
+    AskForVideo(RewardedVideoPlacement::ChapterEnd);
+    WaitForPopup("SimpleMessageExtreme");
+    Back();
+    WaitForView(ViewEntityId::Home);
+  }
+  EXPECT_EQ(Profile().AccountBalance(), Coins);
+
+  Get<platform::Faults>().Set("ads", "late-grant");
+  Get<platform::Faults>().Set("native", "other-thread");
+  AskForVideo(RewardedVideoPlacement::ChapterEnd);
+  WaitForPopup("RewardedCompleted");
+  Inspect("rewarded_completed");
+  Tap("continue");
+  WaitForView(ViewEntityId::Home);
+  EXPECT_EQ(Profile().AccountBalance(), Coins + Prize);
+}
+
+TEST_F(AdsScenario, VideosRunOutAndComeBackWithoutARestart) {
+  StartAt(3);
+  Profile().SetRemainingRewardedVideoCount(1);
+  AskForVideo(RewardedVideoPlacement::DailyBonus);
+  WatchVideo(*this);
+  Game().Skip(23h);
+  Wait(1.1s);
+  EXPECT_FALSE(VideoReady());
+  Game().Skip(1h);
+  Wait(1.1s);
+  EXPECT_TRUE(VideoReady());
+}
+
+TEST_F(AdsScenario, ComingBackShowsAnInterstitialUnlessAnAdWasTheReasonForLeaving) {
+  StartAt(11);
+  Inspect("ad_banner");
+  Tap("BannerAd");
+  LeaveFor(15s);
+  EXPECT_THAT(InterstitialsRequested(*this), IsEmpty());
+
+  LeaveFor(15s);
+  EXPECT_THAT(InterstitialsRequested(*this), ElementsAre("Resume"));
+  Inspect("ad_interstitial");
+  // The key closes the ad, and the game behind it does not offer to quit.
+  Back();
+  Wait(0.5s);
+  EXPECT_FALSE(Shows("InterstitialAd/card/close"));
+  EXPECT_THAT(Game().Popups(), IsEmpty());
+}
+
+TEST_F(AdsScenario, RemovingAdsLeavesOnlyTheVideos) {
+  StartAt(11, /*adsRemoved=*/true);
+  LeaveFor(1min);
+  EXPECT_FALSE(Shows("BannerAd"));
+  EXPECT_THAT(InterstitialsRequested(*this), IsEmpty());
+  EXPECT_TRUE(VideoReady());
+}
+
+TEST_F(AdsScenario, ConsentIsRemembered) {
+  SetSettings({{"ad_consent_required", true}});
+  StartAt(3);
+  EXPECT_EQ(Get<native::CoreServices>().GetConsentStatus(), native::ConsentStatus::Required);
+  Get<native::CoreServices>().ShowConsentForm(false);
+  Wait(0.1s);
+  Inspect("ad_consent");
+  Tap("refuse");
+  Quit();
+  EXPECT_EQ(Get<native::CoreServices>().GetConsentStatus(), native::ConsentStatus::Denied);
+}
+
+TEST_F(AdsScenario, TheGamePlaysWhenTheLibraryDoesNotStart) {
+  SetSettings({{"native_start", "refusal"}});
+  StartAt(11);
+  EXPECT_FALSE(Shows("BannerAd"));
+  EXPECT_FALSE(VideoReady());
+  Game().TakeErrors();
+}
+
+}  // namespace
+}  // namespace lorvane
