@@ -15,7 +15,8 @@ namespace lorvane::native {
 namespace {
 
 bool HasProfile(platform::IFiles& files) {
-  return files.Exists(data::UserData::GetPath(files, true)) || files.Exists(data::UserData::GetPath(files, false));
+  return files.Exists(data::UserData::GetPath(files, true)) ||
+         files.Exists(data::UserData::GetPath(files, false));
 }
 
 }  // namespace

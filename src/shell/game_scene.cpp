@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "foundation/binding.h"
 #include "hud/hud_installer.h"
+#include "native/ads/rewarded/rewarded_request_process.h"
 #include "navigation/backgrounds/background_controller.h"
 #include "navigation/popups/popups_installer.h"
 #include "navigation/views/views_installer.h"
@@ -40,7 +41,7 @@ void ExposersAndUIControllersInstaller(Container& container) {
 }
 
 // Controllers start in the order in which they are bound, so lower layers come first.
-void FeaturesInstaller([[maybe_unused]] Container& container) {}
+void FeaturesInstaller(Container& container) { native::AdInstaller(container); }
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Services that say nothing, for a scene with no board or no ads.
+// Services that say nothing, for a scene with no board.
 #pragma once
 
 namespace lorvane::inline engine {

@@ -19,7 +19,8 @@ constexpr int LateGrantPumps = 5;
 
 }  // namespace
 
-LocalAds::LocalAds(Outbox& outbox, Placeholders& placeholders, platform::Faults& faults, const Settings& settings)
+LocalAds::LocalAds(Outbox& outbox, Placeholders& placeholders, platform::Faults& faults,
+                   const Settings& settings)
     : outbox_(outbox),
       placeholders_(placeholders),
       faults_(faults),
@@ -52,7 +53,8 @@ void LocalAds::Preload(AdFormat format) {
 
 void LocalAds::Announce(AdFormat format) {
   const bool available = announced_[format] = IsAvailable(format);
-  outbox_.Post(EncodeEvent(events::AdAvailabilityChangedEventT{.format = ByteOf(format), .available = available}));
+  outbox_.Post(
+      EncodeEvent(events::AdAvailabilityChangedEventT{.format = ByteOf(format), .available = available}));
 }
 
 platform::NativeStatus LocalAds::Show(AdFormat format, const std::string& placement) {
@@ -60,7 +62,8 @@ platform::NativeStatus LocalAds::Show(AdFormat format, const std::string& placem
   if (!started_) {
     Fail(format, placement, AdShowFailReason::NotInitialized);
   } else if (showing_) {
-    Fail(format, placement, AdShowFailReason::CooldownNotReached, platform::AdCooldownKind::AnotherAdOnScreen);
+    Fail(format, placement, AdShowFailReason::CooldownNotReached,
+         platform::AdCooldownKind::AnotherAdOnScreen);
   } else if (!IsAvailable(format)) {
     Fail(format, placement, AdShowFailReason::NoAdAvailable);
   } else if (faults_.Is(Target, "show-fails")) {
@@ -73,8 +76,10 @@ platform::NativeStatus LocalAds::Show(AdFormat format, const std::string& placem
 
 void LocalAds::Fail(AdFormat format, const std::string& placement, AdShowFailReason reason,
                     platform::AdCooldownKind cooldown) {
-  outbox_.Post(EncodeEvent(events::AdShowFailedEventT{
-      .format = ByteOf(format), .placement = placement, .reason = ByteOf(reason), .cooldown_kind = ByteOf(cooldown)}));
+  outbox_.Post(EncodeEvent(events::AdShowFailedEventT{.format = ByteOf(format),
+                                                      .placement = placement,
+                                                      .reason = ByteOf(reason),
+                                                      .cooldown_kind = ByteOf(cooldown)}));
 }
 
 void LocalAds::Open(AdFormat format, const std::string& placement) {
@@ -115,7 +120,8 @@ void LocalAds::ApplyBanner() {
       outbox_.Post(EncodeEvent(events::AdClickedEventT{.format = ByteOf(AdFormat::Banner)}));
     });
   }
-  if (visible != wasVisible) outbox_.Post(EncodeEvent(events::BannerVisibilityChangedEventT{.visible = visible}));
+  if (visible != wasVisible)
+    outbox_.Post(EncodeEvent(events::BannerVisibilityChangedEventT{.visible = visible}));
 }
 
 }  // namespace lorvane::desktop

@@ -27,11 +27,12 @@ LocalConsent::LocalConsent(Outbox& outbox, Placeholders& placeholders, NativeSto
 
 void LocalConsent::Start() {
   if (privacyOptionsRequired_) {
-    outbox_.Post(EncodeEvent(events::PrivacyOptionsStatusChangedEventT{.current_status = ByteOf(PrivacyOptions())}));
+    outbox_.Post(
+        EncodeEvent(events::PrivacyOptionsStatusChangedEventT{.current_status = ByteOf(PrivacyOptions())}));
   }
   if (trackingAuthorized_) {
-    outbox_.Post(
-        EncodeEvent(events::AttStatusChangedEventT{.current_status = ByteOf(platform::AttStatus::Authorized)}));
+    outbox_.Post(EncodeEvent(
+        events::AttStatusChangedEventT{.current_status = ByteOf(platform::AttStatus::Authorized)}));
   }
 }
 
@@ -48,7 +49,8 @@ PrivacyOptionsStatus LocalConsent::PrivacyOptions() const {
 
 void LocalConsent::ShowForm() {
   if (!form_.IsDisposed()) return;
-  form_ = placeholders_.ShowConsentForm([this](bool accepted) { Answer(accepted); }, [this] { form_.Dispose(); });
+  form_ =
+      placeholders_.ShowConsentForm([this](bool accepted) { Answer(accepted); }, [this] { form_.Dispose(); });
 }
 
 void LocalConsent::Answer(bool accepted) {
@@ -56,8 +58,8 @@ void LocalConsent::Answer(bool accepted) {
   const ConsentStatus previous = Status();
   store_.Set(ConsentKey, accepted);
   if (Status() == previous) return;
-  outbox_.Post(EncodeEvent(
-      events::ConsentStatusChangedEventT{.previous_status = ByteOf(previous), .current_status = ByteOf(Status())}));
+  outbox_.Post(EncodeEvent(events::ConsentStatusChangedEventT{.previous_status = ByteOf(previous),
+                                                              .current_status = ByteOf(Status())}));
 }
 
 }  // namespace lorvane::desktop

@@ -69,7 +69,8 @@ class LocalNativeLibrary final : public platform::INativeLibrary, public IDispos
 
   NativeStatus vantor_initialize(std::uint32_t schemaVersion, const char* appId, const char*,
                                  const char* appVersion, const char* profile) override {
-    Record("initialize", {{"schema", schemaVersion}, {"app", appId}, {"version", appVersion}, {"profile", profile}});
+    Record("initialize",
+           {{"schema", schemaVersion}, {"app", appId}, {"version", appVersion}, {"profile", profile}});
     const bool refused = startOutcome_ == StartOutcome::Refusal;
     state_ = refused ? RuntimeState::Failed : RuntimeState::Initializing;
     if (refused) return Refused;
@@ -143,7 +144,8 @@ class LocalNativeLibrary final : public platform::INativeLibrary, public IDispos
     if (!event) return Refused;
     experiments_.Hear(event->Kind);
     if (event->Fields.Contains("receipt")) event->Fields.Set("receipt", "***");
-    main_.Run([&journal = journal_, event] { journal.Record("analytics", event->Kind, event->Fields.Members()); });
+    main_.Run(
+        [&journal = journal_, event] { journal.Record("analytics", event->Kind, event->Fields.Members()); });
     return Ok;
   }
   NativeStatus vantor_migration_send_cpa_event(const char* attribution, const char* analytics) override {
@@ -197,8 +199,8 @@ class LocalNativeLibrary final : public platform::INativeLibrary, public IDispos
   void FinishStarting() {
     if (startOutcome_ == StartOutcome::Failure) {
       state_ = RuntimeState::Failed;
-      return outbox_.Post(EncodeEvent(
-          events::RuntimeFailedEventT{.error_code = "START_FAILED", .message = "The setting native_start says so."}));
+      return outbox_.Post(EncodeEvent(events::RuntimeFailedEventT{
+          .error_code = "START_FAILED", .message = "The setting native_start says so."}));
     }
     state_ = RuntimeState::Ready;
     outbox_.Post(EncodeEvent(events::RuntimeReadyEventT{}));

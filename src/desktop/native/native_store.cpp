@@ -10,7 +10,8 @@ constexpr std::string_view File = "native-services.json";
 
 }  // namespace
 
-NativeStore::NativeStore(platform::IFiles& files) : files_(files), values_(ReadJsonObjectOrEmpty(files, File)) {}
+NativeStore::NativeStore(platform::IFiles& files)
+    : files_(files), values_(ReadJsonObjectOrEmpty(files, File)) {}
 
 void NativeStore::Set(std::string_view key, Json value) {
   if (values_[key] == value) return;

@@ -77,7 +77,8 @@ Subscription KeepOutOfSafeArea(Screen& screen, bool atTop) {
 Subscription Placeholders::ShowAd(platform::AdFormat format, const std::string& placement, Seconds length,
                                   Callback<void(bool)> onEnd) {
   const bool video = format == platform::AdFormat::Rewarded;
-  Modal ad(pictures_, video ? "VideoAd" : "InterstitialAd", Text(video ? "Ads/Video/Title" : "Ads/Break/Title"));
+  Modal ad(pictures_, video ? "VideoAd" : "InterstitialAd",
+           Text(video ? "Ads/Video/Title" : "Ads/Break/Title"));
   const auto body = ad.Frame.Body();
   const auto panel = body.Panel();
   panel.Icon(video ? "icons/video" : "icons/clock", PictureSize).Tinted(video ? look::Video : look::Teal);
@@ -118,8 +119,10 @@ Subscription Placeholders::ShowConsentForm(Callback<void(bool)> onAnswer, Action
   body.Icon("icons/shield", PictureSize).Tinted(look::Teal);
   body.Paragraph(Text("Ads/Consent/Body"));
   const auto answers = body.Row();
-  form.OnClick(answers.Button("refuse", Tone::Teal, Text("Common/No")).Grow(), [onAnswer] { onAnswer(false); });
-  form.OnClick(answers.Button("accept", Tone::Teal, Text("Common/Yes")).Grow(), [onAnswer] { onAnswer(true); });
+  form.OnClick(answers.Button("refuse", Tone::Teal, Text("Common/No")).Grow(),
+               [onAnswer] { onAnswer(false); });
+  form.OnClick(answers.Button("accept", Tone::Teal, Text("Common/Yes")).Grow(),
+               [onAnswer] { onAnswer(true); });
   return form.Show(stage_, onDismiss);
 }
 

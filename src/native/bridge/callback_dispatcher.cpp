@@ -29,7 +29,8 @@ CallbackDispatcher::~CallbackDispatcher() {
 
 void CallbackDispatcher::OnLog(platform::NativeLogLevel level, const char* text, std::int32_t length) {
   if (!text || length <= 0) return;
-  logLines_.Push([level, line = std::string(text, length)] { log::Write(LevelOf(level), utf8::Sanitize(line)); });
+  logLines_.Push(
+      [level, line = std::string(text, length)] { log::Write(LevelOf(level), utf8::Sanitize(line)); });
 }
 
 // Nothing may unwind into the library.

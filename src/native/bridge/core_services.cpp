@@ -19,7 +19,8 @@ NativeStatus WarnIfFailed(std::string_view entry, NativeStatus status) {
 }
 
 std::uint32_t CounterOf(std::int64_t count) {
-  return static_cast<std::uint32_t>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<std::uint32_t>::max()));
+  return static_cast<std::uint32_t>(
+      std::clamp<std::int64_t>(count, 0, std::numeric_limits<std::uint32_t>::max()));
 }
 
 }  // namespace

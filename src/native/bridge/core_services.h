@@ -43,7 +43,9 @@ class CoreServices {
   // Whether the law asks for consent here, whatever the player has answered.
   bool IsConsentRequired() const;
   PrivacyOptionsStatus GetPrivacyOptionsStatus() const;
-  bool IsPrivacyOptionsRequired() const { return GetPrivacyOptionsStatus() == PrivacyOptionsStatus::Required; }
+  bool IsPrivacyOptionsRequired() const {
+    return GetPrivacyOptionsStatus() == PrivacyOptionsStatus::Required;
+  }
   bool IsConsentFormApplicable() const { return IsConsentRequired() || IsPrivacyOptionsRequired(); }
   void ShowConsentForm(bool forceRefresh);
 

@@ -70,7 +70,8 @@ void Dispatch(const schema::EventEnvelope& envelope, const NativeEvents& events)
       return events.AttStatusChanged.Raise(ChangeOf<AttStatus, schema::AttStatusChangedEvent>(envelope));
     case Kind::AdSdkReadyEvent: return events.AdSdkReady.Raise();
     case Kind::AdAvailabilityChangedEvent:
-      return events.AdAvailabilityChanged.Raise(Read(PayloadAs<schema::AdAvailabilityChangedEvent>(envelope)));
+      return events.AdAvailabilityChanged.Raise(
+          Read(PayloadAs<schema::AdAvailabilityChangedEvent>(envelope)));
     case Kind::BannerVisibilityChangedEvent:
       return events.BannerVisibilityChanged.Raise(
           {PayloadAs<schema::BannerVisibilityChangedEvent>(envelope).visible()});

@@ -40,7 +40,8 @@ constexpr std::array States{"Uninitialized", "Initializing",      "Ready",
 constexpr std::string_view PreconditionsMissing = "__preconditions_missing__:";
 
 constexpr std::string_view WrongPolicy =
-    "A/B testing is not in `DelayedManualAssignment` policy (ab_policy=\"delayed_manual_assignment\"), or the "
+    "A/B testing is not in `DelayedManualAssignment` policy (ab_policy=\"delayed_manual_assignment\"), or "
+    "the "
     "runtime halted with a fatal earlier.";
 
 const TestNames& NamesOf(AbTestId abtest) {
@@ -94,7 +95,8 @@ std::string DescribeTriggerFailure(NativeStatus code) {
       return "the A/B test seeds on `user_id` but `SetUserId` hasn't been called yet. Set the user id before "
              "calling TriggerAssignment.";
     case status::NoLanguage:
-      return "the A/B test's audiences need `game_language` but `SetGameLanguage` hasn't been called yet. Set "
+      return "the A/B test's audiences need `game_language` but `SetGameLanguage` hasn't been called yet. "
+             "Set "
              "the language before calling TriggerAssignment.";
     case status::NotStarted: return DescribeNotStarted("TriggerAssignment");
     case status::UnknownTest:
@@ -106,7 +108,8 @@ std::string DescribeTriggerFailure(NativeStatus code) {
           "`ImmediateAutoAssignment` assigns at init and `DelayedAutoAssignment` auto-fires when inputs are "
           "ready.",
           WrongPolicy);
-    case status::EmptyArgument: return "null or empty A/B test name (engine shouldn't produce this; report a bug).";
+    case status::EmptyArgument:
+      return "null or empty A/B test name (engine shouldn't produce this; report a bug).";
     default: return DescribeAnyFailure(code);
   }
 }
@@ -163,8 +166,9 @@ void Experiment::MigrateAssignment(AbTestId abtest, const std::string& audienceI
                                    const std::string& variantName) {
   RequireNotStarted("MigrateAssignment");
   const TestNames& test = NamesOf(abtest);
-  Check(library_->vantor_ab_migrate_assignment(installation_.DataFolder.c_str(), test.Native, audienceId.c_str(),
-                                               variantName.c_str(), installation_.AppVersion.c_str()),
+  Check(library_->vantor_ab_migrate_assignment(installation_.DataFolder.c_str(), test.Native,
+                                               audienceId.c_str(), variantName.c_str(),
+                                               installation_.AppVersion.c_str()),
         fmt::format("MigrateAssignment({}, {}, {})", test.Code, audienceId, variantName),
         DescribeMigrationFailure);
 }
@@ -172,10 +176,11 @@ void Experiment::MigrateAssignment(AbTestId abtest, const std::string& audienceI
 void Experiment::RequireNotStarted(std::string_view caller) const {
   const RuntimeState state = core_->GetRuntimeState();
   if (state == RuntimeState::Uninitialized) return;
-  throw ExperimentError(fmt::format(
-      "{} must be called before CoreServices.Initialize. Current state: {}. Migration writes to disk that the "
-      "runtime reads at init; calling it post-init has no effect on the live session.",
-      caller, NameOf(state)));
+  throw ExperimentError(
+      fmt::format("{} must be called before CoreServices.Initialize. Current state: {}. Migration writes to "
+                  "disk that the "
+                  "runtime reads at init; calling it post-init has no effect on the live session.",
+                  caller, NameOf(state)));
 }
 
 }  // namespace lorvane::native

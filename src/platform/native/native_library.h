@@ -59,8 +59,9 @@ class INativeLibrary {
   virtual NativeStatus vantor_ab_untrigger_current() = 0;
   virtual std::int32_t vantor_ab_is_migration_done(const char* path) = 0;
   virtual NativeStatus vantor_ab_mark_as_old_device(const char* path) = 0;
-  virtual NativeStatus vantor_ab_migrate_assignment(const char* path, const char* test, const char* audienceId,
-                                                    const char* variant, const char* gameVersion) = 0;
+  virtual NativeStatus vantor_ab_migrate_assignment(const char* path, const char* test,
+                                                    const char* audienceId, const char* variant,
+                                                    const char* gameVersion) = 0;
 };
 
 }  // namespace lorvane::platform

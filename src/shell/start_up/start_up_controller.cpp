@@ -14,6 +14,7 @@
 #include "foundation/cloud/cloud_streams.h"
 #include "foundation/remote_config/remote_config_stream.h"
 #include "foundation/scene_loading/scene_loader_stream.h"
+#include "native/bridge/core_services.h"
 #include "platform/cloud/crash_reporter.h"
 #include "shell/scenes.h"
 #include "shell/start_up/language_choice.h"
@@ -95,6 +96,10 @@ Task<data::Language> StartUpController::PrepareUserData(Profile profile) {
   Root().Rebind<data::UserData>(profile);
   Root().Rebind<data::IAvatarUserDataSerialized>(profile);
   Root().Rebind<data::ICollectiblesUserDataSerialized>(profile);
+  if (!coreServices_->IsMigrationDone()) {
+    coreServices_->Migrate(profile->HighestUnlockedMainLevel.Value(), profile->RewardedVideoWatchedCount(), 0,
+                           0);
+  }
   profile->RemoveExperimentsKeys();
   userChangedStream_->SetUser(profile);
   co_return language;

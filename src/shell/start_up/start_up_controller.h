@@ -29,6 +29,9 @@ namespace lorvane::contracts {
 class IStartupCompletedSubject;
 class UserChangedStream;
 }  // namespace lorvane::contracts
+namespace lorvane::native {
+class CoreServices;
+}
 namespace lorvane::backend {
 class CrossPromoService;
 }
@@ -71,6 +74,7 @@ class StartUpController final : public AbstractController<StartUpController> {
   Inject<platform::ICrashReporter> crashReporter_{*this};
   Inject<contracts::UserChangedStream> userChangedStream_{*this};
   Inject<contracts::IStartupCompletedSubject> startupCompletedSubject_{*this};
+  Inject<native::CoreServices> coreServices_{*this};
   Inject<backend::CrossPromoService> crossPromo_{*this};
 };
 

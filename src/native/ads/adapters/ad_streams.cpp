@@ -9,7 +9,8 @@ namespace lorvane::native {
 namespace {
 
 std::string NameOf(AdShowFailReason reason) {
-  constexpr std::array Names{"CooldownNotReached", "NoAdAvailable", "NotInitialized", "PolicyBlocked", "SdkError"};
+  constexpr std::array Names{"CooldownNotReached", "NoAdAvailable", "NotInitialized", "PolicyBlocked",
+                             "SdkError"};
   const auto index = static_cast<std::size_t>(reason);
   return index < Names.size() ? Names[index] : std::to_string(static_cast<int>(reason));
 }
@@ -20,12 +21,13 @@ Observable<AdInfo> Shown(const NativeEvent<std::string>& closed) {
 
 Observable<AdHidden> Hidden(const NativeEvent<std::string>& closed,
                             const NativeEvent<AdShowFailedPayload>& failed, AdFormat format) {
-  const auto failures = failed.OnMainThread()
-                            .Where([format](const AdShowFailedPayload& failure) { return failure.Format == format; })
-                            .Select([](const AdShowFailedPayload& failure) {
-                              const AdInfo info{failure.Placement};
-                              return AdHidden{info, AdError{info, NameOf(failure.Reason)}};
-                            });
+  const auto failures =
+      failed.OnMainThread()
+          .Where([format](const AdShowFailedPayload& failure) { return failure.Format == format; })
+          .Select([](const AdShowFailedPayload& failure) {
+            const AdInfo info{failure.Placement};
+            return AdHidden{info, AdError{info, NameOf(failure.Reason)}};
+          });
   return Shown(closed).Select([](const AdInfo& info) { return AdHidden{info}; }).Merge(failures);
 }
 
@@ -76,10 +78,11 @@ void AdStreamsInstaller(Container& container) {
   BindEvents<IAdRewardedCompletedStream>(
       container, events.RewardGranted.OnMainThread().Select(
                      [](const RewardGrantedPayload& grant) { return AdInfo{grant.Placement}; }));
-  BindEvents<IAdRewardedReadyStream>(
-      container, events.AdAvailabilityChanged.OnMainThread()
-                     .Where([](const AdAvailabilityPayload& change) { return change.Format == AdFormat::Rewarded; })
-                     .Select(&AdAvailabilityPayload::Available));
+  BindEvents<IAdRewardedReadyStream>(container, events.AdAvailabilityChanged.OnMainThread()
+                                                    .Where([](const AdAvailabilityPayload& change) {
+                                                      return change.Format == AdFormat::Rewarded;
+                                                    })
+                                                    .Select(&AdAvailabilityPayload::Available));
 }
 
 }  // namespace lorvane::native

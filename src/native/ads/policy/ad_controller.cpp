@@ -67,10 +67,13 @@ void AdController::InitStreams() {
 }
 
 void AdController::WatchInterstitials() {
-  interstitialShown_->First([](const contracts::InterstitialInfo& shown) { return shown.Placement == PostHome; })
+  interstitialShown_
+      ->First([](const contracts::InterstitialInfo& shown) { return shown.Placement == PostHome; })
       .Subscribe([this] { postHomeShown_ = true; })
       .AddTo(Disposable);
-  interstitialClosed_->StartWith({}).Subscribe([this] { coffeeBreakTime_ = clock_->UtcNow(); }).AddTo(Disposable);
+  interstitialClosed_->StartWith({})
+      .Subscribe([this] { coffeeBreakTime_ = clock_->UtcNow(); })
+      .AddTo(Disposable);
 }
 
 void AdController::WatchPauses() {
@@ -78,7 +81,8 @@ void AdController::WatchPauses() {
       .Subscribe([this](bool paused) {
         enteringBackground_.Dispose();
         if (!paused) return ResumeForeground();
-        enteringBackground_ = Timer(BackgroundDelay).Subscribe([this] { enterBackgroundDateTime_ = clock_->Now(); });
+        enteringBackground_ =
+            Timer(BackgroundDelay).Subscribe([this] { enterBackgroundDateTime_ = clock_->Now(); });
       })
       .AddTo(Disposable);
 
@@ -97,9 +101,11 @@ void AdController::WatchRewardedVideos() {
 
 void AdController::WatchProfiles() {
   userChanged_
-      ->Do([this](const Profile& user) { remainingRewardedVideos_.OnNext(user->RemainingRewardedVideoCount()); })
-      .CombineLatest(*remoteConfig_,
-                     [](const Profile& user, const RemoteConfigPtr& config) { return std::pair{user, config}; })
+      ->Do([this](const Profile& user) {
+        remainingRewardedVideos_.OnNext(user->RemainingRewardedVideoCount());
+      })
+      .CombineLatest(*remoteConfig_, [](const Profile& user,
+                                        const RemoteConfigPtr& config) { return std::pair{user, config}; })
       .Subscribe([this](const std::pair<Profile, RemoteConfigPtr>& run) { StartRun(run.first, *run.second); })
       .AddTo(Disposable);
 }
@@ -194,7 +200,8 @@ Observable<ShowRewardedResponse> AdController::ShowRewarded(const std::string& p
       rewardedCompleted_->First([placement](const RewardedInfo& info) { return info.Placement == placement; })
           .Select([](const RewardedInfo& info) { return ShowRewardedResponse{info, true}; });
   const auto hidden =
-      rewardedHidden_->First([placement](const RewardedHidden& end) { return end.Info.Placement == placement; })
+      rewardedHidden_
+          ->First([placement](const RewardedHidden& end) { return end.Info.Placement == placement; })
           .DelayFrame(LateGrantFrames)
           .Select([](const RewardedHidden& end) { return ShowRewardedResponse{end.Info, false, end.Error}; });
   return completed.Merge(hidden)

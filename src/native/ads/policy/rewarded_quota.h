@@ -20,7 +20,8 @@ class UserData;
 
 namespace lorvane::native {
 
-inline constexpr std::string_view AdVideoServiceRefreshDurationHours = "ad_video_service_refresh_duration_hours";
+inline constexpr std::string_view AdVideoServiceRefreshDurationHours =
+    "ad_video_service_refresh_duration_hours";
 inline constexpr std::string_view AdVideoServiceMaximumCount = "ad_video_service_maximum_count";
 
 // Refills the profile's count when that is due: at once, and for as long as it lives.

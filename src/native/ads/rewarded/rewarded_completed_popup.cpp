@@ -48,7 +48,8 @@ Exposer BuildRewardedCompletedLoopPopup(Kit& kit) {
   const auto again = popup.Body().Button("again", Tone::Video).WithIcon("icons/video").FillWidth();
   exposer.RewardedButton = again;
   exposer.RewardedButtonText = again.Caption();
-  exposer.ContinueButton = popup.Body().Button("continue", Tone::Confirm, Text("Common/Continue")).FillWidth();
+  exposer.ContinueButton =
+      popup.Body().Button("continue", Tone::Confirm, Text("Common/Continue")).FillWidth();
   return exposer;
 }
 
@@ -59,11 +60,12 @@ void Exposer::SetReward(RewardCompletedType completedType, int coins) const {
   CongratsTextOfferWall->SetActive(completedType == RewardCompletedType::OfferWall);
   CongratsTextSurvey->SetActive(completedType == RewardCompletedType::Survey);
   MainText->SetText(fmt::format("+{}<sprite name=\"Coins_Glow\">", coins));
-  if (RewardedButtonText) ShowText(*RewardedButtonText, Text("Rewarded/Again").Named("CoinsRewardAmount", coins));
+  if (RewardedButtonText)
+    ShowText(*RewardedButtonText, Text("Rewarded/Again").Named("CoinsRewardAmount", coins));
 }
 
-Observable<Unit> RewardedCompletedPopupFlowEntity::DisplayPopup(int reward, RewardCompletedType completedType,
-                                                                const contracts::RewardedRequestData& request) {
+Observable<Unit> RewardedCompletedPopupFlowEntity::DisplayPopup(
+    int reward, RewardCompletedType completedType, const contracts::RewardedRequestData& request) {
   return dataDelegate_.Display({reward, completedType, request});
 }
 
@@ -89,10 +91,11 @@ Task<> RewardedCompletedPopupFlowEntity::LivingLoop(Ref<Exposer> exposer, PopupF
   co_await Close(token);
 }
 
-Task<> RewardedCompletedPopupFlowEntity::Credit(Ref<Exposer> exposer, Data data, CancellationToken cancellation) {
+Task<> RewardedCompletedPopupFlowEntity::Credit(Ref<Exposer> exposer, Data data,
+                                                CancellationToken cancellation) {
   const int coins = data.CoinsRewardAmount;
-  const auto flight =
-      common_->CoinFlight(hud::Flight::CollectibleResale, coins, exposer->CoinsAnimationSource, *exposer->CoinsCounter);
+  const auto flight = common_->CoinFlight(hud::Flight::CollectibleResale, coins,
+                                          exposer->CoinsAnimationSource, *exposer->CoinsCounter);
   if (data.Request.Placement == contracts::RewardedVideoPlacement::DoubleReward) {
     common_->Wallet->AddTransaction(CurrencyType::Coins, UpdateReason::BonusWord, 0, coins, flight);
   } else {
@@ -104,7 +107,8 @@ Task<> RewardedCompletedPopupFlowEntity::Credit(Ref<Exposer> exposer, Data data,
 
 void RewardedPopupsInstaller(Container& container) {
   navigation::BindPopupFlowEntity<RewardedCompletedPopupFlowEntity>(container, BuildRewardedCompletedPopup);
-  navigation::BindPopupFlowEntity<RewardedCompletedLoopPopupFlowEntity>(container, BuildRewardedCompletedLoopPopup);
+  navigation::BindPopupFlowEntity<RewardedCompletedLoopPopupFlowEntity>(container,
+                                                                        BuildRewardedCompletedLoopPopup);
 }
 
 }  // namespace lorvane::native

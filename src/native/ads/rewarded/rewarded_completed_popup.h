@@ -28,12 +28,14 @@ struct RewardedCompletedPopupFlowExposer : navigation::PopupFlowExposer {
   void SetReward(RewardCompletedType completedType, int coins) const;
 };
 
-class RewardedCompletedPopupFlowEntity : public navigation::PopupFlowEntity<RewardedCompletedPopupFlowExposer> {
+class RewardedCompletedPopupFlowEntity
+    : public navigation::PopupFlowEntity<RewardedCompletedPopupFlowExposer> {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::RewardedCompleted,
-                                              .Address = "Popup/RewardedCompletedPopup",
-                                              .Priority = navigation::PopupFlowPriority::High,
-                                              .DuplicationType = navigation::PopupFlowDuplicationType::Additive};
+  static constexpr navigation::PopupKind Kind{
+      .Id = navigation::PopupFlowEntityId::RewardedCompleted,
+      .Address = "Popup/RewardedCompletedPopup",
+      .Priority = navigation::PopupFlowPriority::High,
+      .DuplicationType = navigation::PopupFlowDuplicationType::Additive};
 
   // The request is reported as completed once its coins have landed.
   Observable<Unit> DisplayPopup(int reward, RewardCompletedType completedType,
@@ -46,7 +48,8 @@ class RewardedCompletedPopupFlowEntity : public navigation::PopupFlowEntity<Rewa
     contracts::RewardedRequestData Request;
   };
 
-  void ConfigureExposer(navigation::PopupFlowToken token, RewardedCompletedPopupFlowExposer& exposer) override;
+  void ConfigureExposer(navigation::PopupFlowToken token,
+                        RewardedCompletedPopupFlowExposer& exposer) override;
   Task<> LivingLoop(Ref<RewardedCompletedPopupFlowExposer> exposer, navigation::PopupFlowToken token,
                     CancellationToken cancellation) override;
   Task<> Credit(Ref<RewardedCompletedPopupFlowExposer> exposer, Data data, CancellationToken cancellation);
@@ -58,10 +61,11 @@ class RewardedCompletedPopupFlowEntity : public navigation::PopupFlowEntity<Rewa
 // If the player takes its offer, the request is answered by the next video instead.
 class RewardedCompletedLoopPopupFlowEntity final : public RewardedCompletedPopupFlowEntity {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::RewardedCompletedLoop,
-                                              .Address = "Popup/RewardedCompletedLoopPopup",
-                                              .Priority = navigation::PopupFlowPriority::High,
-                                              .DuplicationType = navigation::PopupFlowDuplicationType::Additive};
+  static constexpr navigation::PopupKind Kind{
+      .Id = navigation::PopupFlowEntityId::RewardedCompletedLoop,
+      .Address = "Popup/RewardedCompletedLoopPopup",
+      .Priority = navigation::PopupFlowPriority::High,
+      .DuplicationType = navigation::PopupFlowDuplicationType::Additive};
 };
 
 void RewardedPopupsInstaller(Container& container);

@@ -27,19 +27,21 @@ class RewardedRequestProcessController final : public AbstractController<Rewarde
 
  private:
   void InitializeController() override {
-    common_->RewardedVideoRequestedStream->Subscribe([this](const RewardedRequestData& request) { Begin(request); })
+    common_->RewardedVideoRequestedStream
+        ->Subscribe([this](const RewardedRequestData& request) { Begin(request); })
         .AddTo(Disposable);
   }
 
   void Begin(const RewardedRequestData& request) {
     common_->NavigationBlockedStream->BlockNavigation(true);
-    waitForAd_ = common_->AdService->RewardedReady()
-                     .WhereTrue()
-                     .Merge(Timer(LongestWaitForAd).Select([] { return false; }))
-                     .Take(1)
-                     .Subscribe([this, request](bool available) {
-                       available ? Show(request) : Fail(request, *common_->ErrorPopupNoAdMessageLocalizedString);
-                     });
+    waitForAd_ =
+        common_->AdService->RewardedReady()
+            .WhereTrue()
+            .Merge(Timer(LongestWaitForAd).Select([] { return false; }))
+            .Take(1)
+            .Subscribe([this, request](bool available) {
+              available ? Show(request) : Fail(request, *common_->ErrorPopupNoAdMessageLocalizedString);
+            });
   }
 
   void Show(const RewardedRequestData& request) {

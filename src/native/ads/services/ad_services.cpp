@@ -35,7 +35,9 @@ class FullScreenAdController : public AbstractController<> {
 
 class RewardedController final : public IRewardedService, public FullScreenAdController {
   void InitializeController() override {
-    requests_->Subscribe([this](const RewardedRequest& request) { adapter_->Show(request.Placement, request.Hash); })
+    requests_
+        ->Subscribe(
+            [this](const RewardedRequest& request) { adapter_->Show(request.Placement, request.Hash); })
         .AddTo(Disposable);
     FlagsOnceReady().Subscribe([this](bool enabled) { adapter_->Enabled(enabled); }).AddTo(Disposable);
   }

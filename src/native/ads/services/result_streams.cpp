@@ -35,14 +35,15 @@ Observable<Matched<Request, Value>> PairWithLatest(const Observable<Request>& re
                                                    const Observable<Value>& values) {
   using Match = Matched<Request, Value>;
   return Observable<Match>::Defer([=] {
-    return values.WithLatestFrom(requests, [](const Value& value, const Request& request) {
-                   return Match{request, value};
-                 })
+    return values
+        .WithLatestFrom(requests,
+                        [](const Value& value, const Request& request) { return Match{request, value}; })
         .Where([last = std::make_shared<std::optional<Match>>()](const Match& match) {
           const std::optional<Match> previous = std::exchange(*last, match);
           if (!previous || previous->For.Id != match.For.Id) return true;
-          log::Warning("Multiple {} callback for a request {} => {}, last result: {}", QualifiedTypeName<Value>(),
-                       ToString(match.For), ToString(match.Result), ToString(previous->Result));
+          log::Warning("Multiple {} callback for a request {} => {}, last result: {}",
+                       QualifiedTypeName<Value>(), ToString(match.For), ToString(match.Result),
+                       ToString(previous->Result));
           return false;
         });
   });
