@@ -6,6 +6,8 @@
 #include "backend/crosspromo/cross_promo_service.h"
 #include "backend/game_hooks.h"
 #include "backend/http/http_service.h"
+#include "backend/leaderboard/leaderboard_installer.h"
+#include "backend/lists/lists_installer.h"
 #include "backend/messaging/admin_messaging_service.h"
 #include "backend/service/make_from.h"
 #include "backend/sign_in/apple_cloud_sign_in_controller.h"
@@ -30,6 +32,8 @@ void ServiceClientsInstaller(Container& container) {
       MakeFrom<HttpService, platform::IHttpTransport, IClock, platform::Journal>);
   UserServiceInstaller(container);
   TeamServiceInstaller(container);
+  LeaderboardServiceInstaller(container);
+  ListServicesInstaller(container);
   AdminMessagingServiceInstaller(container);
   container.BindFactory<CrossPromoCounters>(MakeFrom<CrossPromoCounters, platform::IPreferences>);
   container.BindFactory<CrossPromoService>(

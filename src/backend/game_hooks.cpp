@@ -1,5 +1,6 @@
 #include "backend/game_hooks.h"
 
+#include "backend/leaderboard/leaderboard_delegate_manager.h"
 #include "backend/team/team_delegate_manager.h"
 #include "backend/user/user_delegate_manager.h"
 #include "contracts/session/user_streams.h"
@@ -22,6 +23,9 @@ void GameHooks::InitializeController() {
   userHooks_->GetUserDisplayNameIfBadBehaviourFunc = defaultName;
   teamHooks_->GetTeamUserEligibilityFunc = [this] {
     return CompletedTask(profile_ && profile_->TeamUnlocked.Value());
+  };
+  leaderboardHooks_->GetLeaderboardUserEligibilityFunc = [this] {
+    return CompletedTask(profile_ && profile_->LeaderboardUnlocked.Value());
   };
 }
 

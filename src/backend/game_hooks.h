@@ -26,6 +26,7 @@ class IUserChangedStream;
 
 namespace lorvane::backend {
 
+struct LeaderboardDelegateManager;
 struct TeamDelegateManager;
 struct UserDelegateManager;
 
@@ -37,6 +38,7 @@ class GameHooks final : public AbstractController<> {
 
   Inject<UserDelegateManager> userHooks_{*this};
   Inject<TeamDelegateManager> teamHooks_{*this};
+  Inject<LeaderboardDelegateManager> leaderboardHooks_{*this};
   Inject<contracts::IUserChangedStream> userChanged_{*this};
   Inject<Localization> localization_{*this};
   Inject<platform::DeviceId> device_{*this};

@@ -18,9 +18,9 @@ namespace lorvane::backend {
 //     void Map(Wire& wire) { wire("id", Id)("n", Name)("l", Logo); }
 //   };
 //
-// A field is a number, bool, text, enumeration, std::chrono::sys_seconds or record, or an optional or a
-// vector of one. An absent or null key leaves its field as it is, a value of the wrong kind throws JsonError,
-// and unknown keys are ignored.
+// A field is a number, bool, text, enumeration, std::chrono::seconds, sys_seconds or record, or an optional
+// or a vector of one. An absent or null key leaves its field as it is, a value of the wrong kind throws
+// JsonError, and unknown keys are ignored.
 class Wire {
  public:
   template <class T>
@@ -59,6 +59,7 @@ class Wire {
     return items;
   }
   static Json Write(std::chrono::sys_seconds& time) { return time.time_since_epoch().count(); }
+  static Json Write(std::chrono::seconds& duration) { return duration.count(); }
 
   template <class T>
   static void Read(const JsonReader& source, T& value) {
@@ -80,6 +81,9 @@ class Wire {
   }
   static void Read(const JsonReader& source, std::chrono::sys_seconds& time) {
     time = std::chrono::sys_seconds(std::chrono::seconds(source.As<std::int64_t>()));
+  }
+  static void Read(const JsonReader& source, std::chrono::seconds& duration) {
+    duration = std::chrono::seconds(source.As<std::int64_t>());
   }
 
  private:

@@ -1,0 +1,26 @@
+// Points for one season, as they are sent and as they wait on disk when that has failed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace lorvane::backend {
+
+class Wire;
+
+struct AddScoreInfo {
+  std::string Id;
+  std::string GameId;
+  // Only a team's points have this and a level.
+  std::optional<std::string> TeamId;
+  int SeasonId = 0;
+  std::string UserId;
+  double Score = 0;
+  std::optional<std::int64_t> UserLevel;
+
+  const std::string& GetCacheKey() const { return Id; }
+  void Map(Wire& wire);
+};
+
+}  // namespace lorvane::backend
