@@ -13,6 +13,7 @@
 #include "contracts/level/watering_can_process.h"
 #include "contracts/navigation/active_view.h"
 #include "contracts/navigation/navigation_blocked_stream.h"
+#include "contracts/session/auth_signed_in_stream.h"
 #include "contracts/session/language_changed_stream.h"
 #include "contracts/session/user_streams.h"
 #include "contracts/tournament/screen_signals.h"
@@ -25,6 +26,7 @@ void RootRelaysInstaller(Container& container) {
   container.Bind<PurchaseInitiatedStream, PurchaseInitiatedStream, IPurchaseInitiatedStream>();
   BindStream<PurchaseReportStream, IPurchaseReportStream>(container);
   BindStream<NavigationActiveView, INavigationActiveView, INavigationActiveViewReport>(container);
+  BindStream<AuthSignedInStream, IAuthSignedInStream, IAuthSignedInSubject>(container);
   BindStream<StartupCompletedStream, IStartupCompletedStream, IStartupCompletedSubject>(container);
 }
 

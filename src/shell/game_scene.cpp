@@ -2,6 +2,7 @@
 
 #include "backend/backend_installer.h"
 #include "contracts/relays.h"
+#include "engagement/engagement_installer.h"
 #include "engine/scene/scene.h"
 #include "foundation/binding.h"
 #include "hud/hud_installer.h"
@@ -17,6 +18,9 @@
 #include "shell/navigation/navigation_controller.h"
 #include "shell/saving/user_save_controller.h"
 #include "shell/scenery.h"
+#include "shell/side_menu/navigation_drawer_controller.h"
+#include "shell/system_popups/delete_account_popups.h"
+#include "shell/system_popups/quit_popup.h"
 
 namespace lorvane::shell {
 namespace {
@@ -37,11 +41,17 @@ void ExposersAndUIControllersInstaller(Container& container) {
   navigation::GameBackgroundsInstaller(container);
   hud::HudInstaller(container);
   HomeInstaller(container);
+  NavigationDrawerInstaller(container);
+  QuitPopupInstaller(container);
+  DeleteAccountPopupsInstaller(container);
   BindController<NavigationController>(container);
 }
 
 // Controllers start in the order in which they are bound, so lower layers come first.
-void FeaturesInstaller(Container& container) { native::AdInstaller(container); }
+void FeaturesInstaller(Container& container) {
+  native::AdInstaller(container);
+  engagement::EngagementInstaller(container);
+}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "backend/backend_installer.h"
 #include "contracts/relays.h"
 #include "contracts/session/debug_settings.h"
+#include "engagement/updates/launch_update_check.h"
 #include "foundation/back_key/native_back_stream.h"
 #include "foundation/binding.h"
 #include "foundation/cloud/cloud_streams.h"
@@ -34,6 +35,7 @@ void RootInstaller(Container& container) {
   contracts::RootRelaysInstaller(container);
   backend::BackendInstaller(container);
   native::RootAdsInstaller(container);
+  engagement::AppUpdateInstaller(container);
   presentation::MusicInstaller(container);
   presentation::SfxListInstaller(container);
   presentation::ThemeInstaller(container);

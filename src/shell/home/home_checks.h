@@ -10,7 +10,18 @@ namespace lorvane::hud {
 class CommonInjectables;
 }
 
+namespace lorvane::engagement {
+class AskAuthPopupFlowEntity;
+class AuthGiftPopupFlowEntity;
+class LaunchUpdateCheck;
+class UpdateNeededPopupFlowEntity;
+class UpdateRewardController;
+class WelcomeBackController;
+}  // namespace lorvane::engagement
+
 namespace lorvane::shell {
+
+class NavigationDrawerController;
 
 // What home does once a popup has closed.
 enum class HomeCheckState { Continue, Finished, ToGame, ToTeam, ToCalendar };
@@ -21,8 +32,21 @@ class HomeChecks final : public Injectable {
   // keeps its own record of having been shown, so the next run moves on.
   Observable<HomeCheckState> Run();
 
+  // Suggests signing in, at every so many calls. It is not one of the checks that Run makes.
+  std::optional<Observable<Unit>> CheckAskAuth();
+
  private:
+  std::optional<Observable<Unit>> CheckUpdateNeeded();
+  std::optional<Observable<Unit>> CheckConnectionGift();
+
   Inject<hud::CommonInjectables> common_{*this};
+  Inject<engagement::LaunchUpdateCheck> updateCheck_{*this};
+  Inject<engagement::UpdateNeededPopupFlowEntity> updateNeededPopup_{*this};
+  Inject<engagement::UpdateRewardController> updateReward_{*this};
+  Inject<engagement::AuthGiftPopupFlowEntity> authGiftPopup_{*this};
+  Inject<engagement::AskAuthPopupFlowEntity> askAuthPopup_{*this};
+  Inject<engagement::WelcomeBackController> welcomeBack_{*this};
+  Inject<NavigationDrawerController> drawer_{*this};
 };
 
 }  // namespace lorvane::shell

@@ -7,6 +7,7 @@
 #include "data/profile/user_data.h"
 #include "data/puzzle/level_design_data.h"
 #include "data/words/corpus.h"
+#include "engagement/updates/launch_update_check.h"
 #include "engine/core/container.h"
 #include "engine/core/log.h"
 #include "engine/core/packaged.h"
@@ -58,6 +59,7 @@ Task<> StartUpController::StartOrApologise() {
 }
 
 Task<> StartUpController::StartupFlow() {
+  const Task<> updateChecked = updateCheck_->Begin(Lifetime());
   co_await NextFrame(Lifetime());
   screen_->SetProgress(progress::Started);
 
@@ -69,6 +71,7 @@ Task<> StartUpController::StartupFlow() {
 
   const data::Language language = co_await PrepareUserData(profile);
   co_await CreateLocalizedResourcesAsync(language);
+  co_await updateChecked;
 
   startupCompletedSubject_->StartupCompleted({cloudUser, profile});
   RequestCrossPromo(*profile);

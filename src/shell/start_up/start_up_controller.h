@@ -36,6 +36,10 @@ namespace lorvane::backend {
 class CrossPromoService;
 }
 
+namespace lorvane::engagement {
+class LaunchUpdateCheck;
+}
+
 namespace lorvane::shell {
 
 class ProfileChooser;
@@ -76,6 +80,7 @@ class StartUpController final : public AbstractController<StartUpController> {
   Inject<contracts::IStartupCompletedSubject> startupCompletedSubject_{*this};
   Inject<native::CoreServices> coreServices_{*this};
   Inject<backend::CrossPromoService> crossPromo_{*this};
+  Inject<engagement::LaunchUpdateCheck> updateCheck_{*this};
 };
 
 }  // namespace lorvane::shell

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data/puzzle/level_design_data.h"
+#include "desktop/system/device/local_device.h"
 #include "engine/ui/label.h"
 #include "hud/hud_installer.h"
 
@@ -31,6 +32,7 @@ class HudTest::Witness final : public AbstractController<> {
 };
 
 HudTest::HudTest() {
+  desktop::LocalDeviceInstaller(Services);
   Services.BindReference<contracts::IAdService>(Ads);
   Services.BindReference<contracts::ILeaderboardStatus>(Tournament);
   Services.BindReference<contracts::ILevelDataLoadedStream>(LevelLoaded);

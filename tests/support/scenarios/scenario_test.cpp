@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "data/dates/chrono.h"
 #include "navigation/views/i_navigation_manager.h"
@@ -20,6 +21,7 @@ void MarkOneTimePopupsSeen(data::UserData& profile) {
   profile.DailyTutorialStep.SetValue(TutorialEnded);
   profile.SetCollectionTutorialStep(TutorialEnded);
   profile.SetNavigationTutorialShown(1);
+  profile.SetLastSeenUpdateReward(std::numeric_limits<int>::max());
   using Setter = void (data::UserData::*)(const bool&);
   for (const Setter markSeen : {
            &data::UserData::SetAvatarTutorialViewed,

@@ -1,0 +1,119 @@
+#include "engagement/rating/rate_application_popup.h"
+#include "platform/faults.h"
+#include "support/scenarios/scenario_test.h"
+
+namespace lorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr std::string_view StorePage = "https://store.example.com/lorvane";
+
+class EngagementScenario : public ScenarioTest {
+ protected:
+  void PlayVersion(int version) {
+    PrepareProfile(5);
+    WriteFile("seed.json", Json::Object{{"update", "1200\n1300"}});
+    SetSettings({{"server_seed", "seed.json"}, {"version_code", version}});
+  }
+
+  void Rate(int stars) {
+    Profile().SetGameRated(false);
+    Get<engagement::RateApplicationPopupFlowEntity>().Display();
+    WaitForPopup("RateApplication");
+    Wait(0.5s);
+    Inspect("rate_locked");
+    EXPECT_FALSE(Game().Element("card/confirm").Tappable);
+    Tap(fmt::format("star_{}", stars));
+    Wait(0.5s);
+    Inspect(fmt::format("rate_{}", stars));
+    Tap("card/confirm");
+    WaitForView(ViewEntityId::Home);
+    EXPECT_TRUE(Profile().GameRated());
+  }
+};
+
+TEST_F(EngagementScenario, DaysAwayEarnCoinsAndCansOnce) {
+  PrepareProfile(5, [](data::UserData& profile) {
+    profile.SetAccountBalance(0);
+    profile.SetWateringCanUnlocked(true);
+  });
+  StartAtHome();
+  const std::int64_t cans = Profile().Item5Balance();
+  Quit(std::chrono::days(7));
+
+  WaitForPopup("WelcomeBack");
+  Inspect("welcome_back");
+  EXPECT_EQ(TextOf("gifts/coins/amount"), "+ 100");
+  Back();
+  WaitForView(ViewEntityId::Home);
+  EXPECT_EQ(Profile().AccountBalance(), 100);
+  EXPECT_EQ(Profile().Item5Balance(), cans + 10);
+}
+
+TEST_F(EngagementScenario, AnUpdateIsRewardedOnce) {
+  PrepareProfile(5, [](data::UserData& profile) {
+    profile.SetAccountBalance(0);
+    profile.SetLastSeenUpdateReward(0);
+  });
+  WaitForPopup("UpdateReward");
+  Inspect("update_reward");
+  Tap("card/collect");
+  WaitForView(ViewEntityId::Home);
+  Quit();
+  StartAtHome();
+  EXPECT_EQ(Profile().AccountBalance(), 100);
+}
+
+TEST_F(EngagementScenario, AMandatoryUpdateCannotBePutOff) {
+  PlayVersion(1100);
+  WaitForPopup("UpdateNeeded");
+  Inspect("update_mandatory");
+  EXPECT_FALSE(Shows("card/later"));
+  Tap("card/continue");
+  Wait(2s);
+  EXPECT_THAT(Journal(StorePage), SizeIs(1));
+  EXPECT_THAT(Game().Popups(), ElementsAre("UpdateNeeded"));
+}
+
+TEST_F(EngagementScenario, AnOptionalUpdateCan) {
+  PlayVersion(1250);
+  WaitForPopup("UpdateNeeded");
+  Inspect("update_optional");
+  Tap("card/later");
+  WaitForView(ViewEntityId::Home);
+
+  Quit();
+  PlayVersion(1300);
+  StartAtHome();
+}
+
+TEST_F(EngagementScenario, OnlyFiveStarsOpenTheReviewOrElseTheStorePage) {
+  PrepareProfile(5);
+  StartAtHome();
+  Rate(4);
+  EXPECT_THAT(Journal("-review"), IsEmpty());
+  Rate(5);
+  EXPECT_THAT(Journal("launch-review"), SizeIs(1));
+  EXPECT_THAT(Journal(StorePage), IsEmpty());
+
+  Get<platform::Faults>().Set("app-store/request-review", "fail");
+  Rate(5);
+  EXPECT_THAT(Journal(StorePage), SizeIs(1));
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("requestReviewOperation")));
+}
+
+TEST_F(EngagementScenario, QuittingLeavesAReminder) {
+  PrepareProfile(5);
+  SetRemoteConfig({{"notification_trigger_probability_percents", 100}});
+  StartAtHome();
+  Wait(1s);
+  Quit();
+  EXPECT_THAT(Journal("The letters miss you!"), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace lorvane
