@@ -7,6 +7,7 @@
 #include "engine/scene/canvas.h"
 #include "engine/ui/graphic.h"
 #include "hud/flights/add_currency_animation_behaviour.h"
+#include "hud/flights/add_currency_animation_behaviour_serializer.h"
 
 namespace lorvane::hud {
 namespace {
@@ -41,12 +42,24 @@ FrontExposer::FrontExposer(SceneObject& root, Pictures& pictures, const JsonRead
     : frontCamera(root.Add<Camera>()),
       addCoinsAnimationParent(root.AddChild("flights").Stretch()),
       raycastBlocker(root.AddChild("blocker").Stretch().SetActive(false)),
-      addCurrenciesAnimationBehaviour(FlightTemplate(pictures.Get("coins/coin"), AmountBubble::Shown)),
-      addCurrenciesNoBubbleAnimationBehaviour(
-          FlightTemplate(pictures.Get("coins/coin"), AmountBubble::Hidden)),
       settings_(ReadAllSettings(flights)) {
   root.Stretch().Add<Canvas>(SortingOrder);
   raycastBlocker->Add<HitArea>();
+
+  const Sprite coin = pictures.Get("coins/coin");
+  root.AddChild("templates")
+      .Add<AddCurrencyAnimationBehaviourSerializer>(FlightTemplate(coin, AmountBubble::Shown),
+                                                    FlightTemplate(coin, AmountBubble::Hidden));
+  SwitchSerializedFields();
+}
+
+void FrontExposer::SwitchSerializedFields(presentation::Projects project) {
+  Ref<AddCurrencyAnimationBehaviourSerializer> variant;
+  presentation::SwitchSerializedField<AddCurrencyAnimationBehaviourSerializer>(
+      {{"flights", variant}}, frontCamera->Object(), project, "flights");
+  if (!variant) return;
+  addCurrenciesAnimationBehaviour = variant->WithBubble;
+  addCurrenciesNoBubbleAnimationBehaviour = variant->WithoutBubble;
 }
 
 AddCurrencyData FrontExposer::CoinFlight(Flight flight, int amount, const Target& from,

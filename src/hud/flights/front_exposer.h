@@ -6,6 +6,7 @@
 #include "engine/animation/target.h"
 #include "hud/flights/flight.h"
 #include "presentation/currency/add_currency_data.h"
+#include "presentation/edition/project.h"
 
 namespace lorvane::inline engine {
 class JsonReader;
@@ -31,6 +32,8 @@ class FrontExposer final {
                                            const FlightDestination& to) const;
 
   void EnableRaycastBlocker(bool enable);
+  // Takes the two flight templates from the first serializer in the layer that the edition keeps.
+  void SwitchSerializedFields(presentation::Projects project = presentation::Project::Current);
 
   Ref<Camera> frontCamera;
   Ref<SceneObject> addCoinsAnimationParent;

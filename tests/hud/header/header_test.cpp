@@ -145,29 +145,5 @@ TEST_F(HeaderTest, TheFullestHeaderFitsALargeBalance) {
   EXPECT_THAT(OverflowingLabels(), testing::IsEmpty());
 }
 
-TEST_F(HeaderTest, PICTURES) {
-  BaseCamera().SetBackground(Color::Hex(0x62B4E8));
-  Profile->SetAccountBalance(1240);
-  StartAtHome();
-  Advance(0.5s);
-  SceneObject& chest = GameScene().Root().AddChild("chest");
-  Wallet().AddTransaction(CurrencyType::Coins, UpdateReason::DailyBonus, 25, 0,
-                          Common().CoinFlight(Flight::DailyBonus, 25, chest));
-  Advance(0.45s);
-  SavePicture("/tmp/hud_1.png");
-  Advance(0.45s);
-  SavePicture("/tmp/hud_2.png");
-  GoTo(Collection);
-  Advance(3s);
-  SavePicture("/tmp/hud_3.png");
-  Tournament.Place.SetValue(contracts::LeaderboardPosition{.Position = 22});
-  Tournament.Known.SetValue(LeaderboardInfo{.State = LeaderboardState::ServerMaintenance});
-  ToGame.OnNext({});
-  GoTo(EndOfGame);
-  Get<contracts::IWateringCanProcessInUse>().StartProcess();
-  Advance(1s);
-  SavePicture("/tmp/hud_4.png");
-}
-
 }  // namespace
 }  // namespace lorvane::hud
