@@ -3,11 +3,13 @@
 #include "backend/achievements/games_service_controller.h"
 #include "backend/cloud_save/cloud_save_controller.h"
 #include "backend/crosspromo/cross_promo_counters.h"
+#include "backend/crosspromo/cross_promo_display.h"
 #include "backend/crosspromo/cross_promo_service.h"
 #include "backend/game_hooks.h"
 #include "backend/http/http_service.h"
 #include "backend/leaderboard/leaderboard_installer.h"
 #include "backend/lists/lists_installer.h"
+#include "backend/messaging/admin_message_controller.h"
 #include "backend/messaging/admin_messaging_service.h"
 #include "backend/service/make_from.h"
 #include "backend/sign_in/apple_cloud_sign_in_controller.h"
@@ -25,6 +27,7 @@ void BackendInstaller(Container& container) {
   BindController<CloudSaveController>(container);
   container.BindFactory<LoginMarker>(MakeFrom<LoginMarker, platform::IPreferences>);
   container.Bind<AppleCloudSignInController>().Lazy();
+  container.Bind<CrossPromoDisplay>().Lazy();
 }
 
 void ServiceClientsInstaller(Container& container) {
@@ -41,6 +44,8 @@ void ServiceClientsInstaller(Container& container) {
 }
 
 void AuthInstaller(Container& container) { BindController<AuthController>(container); }
+
+void AdminMessageInstaller(Container& container) { BindController<AdminMessageController>(container); }
 
 void GamesServiceInstaller(Container& container) {
   BindController<GamesServiceController, IGamesServiceController>(container);

@@ -14,8 +14,9 @@ void BackendInstaller(Container& container);
 // binds Endpoints, platform::IHttpTransport and platform::DeviceId.
 void ServiceClientsInstaller(Container& container);
 
-// For the game scene: AuthController, and IGamesServiceController.
+// For the game scene: AuthController, AdminMessageController and IGamesServiceController.
 void AuthInstaller(Container& container);
+void AdminMessageInstaller(Container& container);
 void GamesServiceInstaller(Container& container);
 
 }  // namespace lorvane::backend

@@ -50,6 +50,7 @@ void ExposersAndUIControllersInstaller(Container& container) {
 // Controllers start in the order in which they are bound, so lower layers come first.
 void FeaturesInstaller(Container& container) {
   native::AdInstaller(container);
+  backend::AdminMessageInstaller(container);
   engagement::EngagementInstaller(container);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "backend/messaging/admin_message_controller.h"
 #include "data/profile/user_data.h"
 #include "engagement/sign_in/ask_auth_popup.h"
 #include "engagement/sign_in/auth_gift_popup.h"
@@ -30,6 +31,7 @@ Observable<HomeCheckState> HomeChecks::Run() {
   using enum HomeCheckState;
   const std::vector<Callback<Outcome()>> checks = {
       [this] { return Then(CheckUpdateNeeded(), Continue); },
+      [this] { return Then(adminMessages_->Check(), Continue); },
       [this] { return Then(updateReward_->Check(), Continue); },
       [this] { return Then(CheckConnectionGift(), Continue); },
       [this] { return Then(welcomeBack_->Check(common_->Config()), Continue); },

@@ -10,6 +10,10 @@ namespace lorvane::hud {
 class CommonInjectables;
 }
 
+namespace lorvane::backend {
+class AdminMessageController;
+}
+
 namespace lorvane::engagement {
 class AskAuthPopupFlowEntity;
 class AuthGiftPopupFlowEntity;
@@ -42,6 +46,7 @@ class HomeChecks final : public Injectable {
   Inject<hud::CommonInjectables> common_{*this};
   Inject<engagement::LaunchUpdateCheck> updateCheck_{*this};
   Inject<engagement::UpdateNeededPopupFlowEntity> updateNeededPopup_{*this};
+  Inject<backend::AdminMessageController> adminMessages_{*this};
   Inject<engagement::UpdateRewardController> updateReward_{*this};
   Inject<engagement::AuthGiftPopupFlowEntity> authGiftPopup_{*this};
   Inject<engagement::AskAuthPopupFlowEntity> askAuthPopup_{*this};

@@ -1,5 +1,6 @@
 #include "shell/home/home_view_entity.h"
 
+#include "backend/crosspromo/cross_promo_display.h"
 #include "contracts/ads/ad_service.h"
 #include "contracts/level/game_entry.h"
 #include "data/profile/user_data.h"
@@ -16,6 +17,8 @@ namespace lorvane::shell {
 
 using contracts::ViewEntityId;
 
+constexpr int FirstCrossPromoLevel = 50;
+
 void HomeViewEntity::InitializeController() {
   exposer_->fromLoadingViewInPlayableData.EvaluateFirstFrame();
   checkOpenedPopup_.Select([this] { return checks_->Run(); })
@@ -28,6 +31,16 @@ void HomeViewEntity::WarmupOpen(ViewEntity*) {
   EnableExpertMode();
   EnableDailyPuzzle();
   EnableCollection();
+  Tasks.Forget(CheckCrossPromoAsync());
+}
+
+Task<> HomeViewEntity::CheckCrossPromoAsync() {
+  if (userData_->HighestUnlockedMainLevel.Value() >= FirstCrossPromoLevel) {
+    adService_->HideBanner();
+    co_await crossPromo_->DisplayAsync(Lifetime());
+    Lifetime().ThrowIfCancellationRequested();
+    adService_->ShowBanner();
+  }
   InformOpeningWarmupComplete();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/subject.h"
+#include "engine/core/task.h"
 #include "navigation/views/view_entity.h"
 #include "shell/home/home_checks.h"
 
@@ -18,6 +19,9 @@ class IGameEntry;
 }  // namespace lorvane::contracts
 namespace lorvane::hud {
 struct HomeViewExposer;
+}
+namespace lorvane::backend {
+class CrossPromoDisplay;
 }
 
 namespace lorvane::shell {
@@ -38,6 +42,7 @@ class HomeViewEntity final : public navigation::ViewEntity {
   void EnableExpertMode();
   void EnableDailyPuzzle();
   void EnableCollection();
+  Task<> CheckCrossPromoAsync();
   void Apply(HomeCheckState state);
 
   Inject<hud::HomeViewExposer> exposer_{*this};
@@ -45,6 +50,7 @@ class HomeViewEntity final : public navigation::ViewEntity {
   Inject<data::UserData> userData_{*this};
   Inject<IClock> clock_{*this};
   Inject<contracts::IAdService> adService_{*this};
+  Inject<backend::CrossPromoDisplay> crossPromo_{*this};
   InjectOptional<contracts::IGameEntry> game_{*this};
 
   Subject<Unit> checkOpenedPopup_;

@@ -1,0 +1,104 @@
+#include "engine/render/bitmap.h"
+#include "platform/faults.h"
+#include "support/scenarios/scenario_test.h"
+
+namespace lorvane {
+namespace {
+
+using namespace testing;
+
+class ServerScenario : public ScenarioTest {
+ protected:
+  void Seed(std::string_view seed) {
+    WriteFile("seed.json", *Json::TryParse(seed));
+    SetSettings({{"server_seed", "seed.json"}});
+  }
+};
+
+class AdminMessageScenario : public ServerScenario {
+ protected:
+  void ReadMessage(std::string_view text) {
+    WaitFor(text, [&] { return Shows("message") && TextOf("message") == text; });
+    WaitForPopup("SimpleMessageNormal");
+    Inspect("admin-message");
+    Tap("ok");
+  }
+};
+
+TEST_F(AdminMessageScenario, EachGiftArrivesOnceWithItsOwnPopup) {
+  PrepareProfile(10, [](data::UserData& profile) { profile.SetAccountBalance(20); });
+  Seed(R"({"messages": [
+    {"type": "Coins", "data": "150", "text": "Sorry for the trouble"}, {"type": "Level", "data": "11", "text": "Reached"},
+    {"type": "coins", "data": "1", "text": "Unknown"}, {"type": "Coins", "data": "lots", "text": "Invalid"},
+    {"type": "Level", "data": "12", "text": "A level"}, {"type": "StopAds", "text": "No ads"},
+    {"type": "Text", "text": "Hello"}]})");
+  for (const char* text : {"Sorry for the trouble", "A level", "No ads", "Hello"}) ReadMessage(text);
+  StartAtHome();
+  EXPECT_EQ(TextOf("main/play"), "Level 12");
+  EXPECT_TRUE(Profile().ADRemovalEnabled.Value());
+  EXPECT_EQ(Profile().ADRemovalPurchaseMode(), "AdminMessage");
+  EXPECT_THAT(Journal("is higher than message level 11"), SizeIs(1));
+  EXPECT_THAT(Journal("Unknown message type coins"), SizeIs(1));
+  EXPECT_THAT(Journal("invalid coins value lots"), SizeIs(1));
+
+  Quit();
+  StartAtHome();
+  EXPECT_EQ(Profile().AccountBalance(), 170);
+}
+
+TEST_F(AdminMessageScenario, TheBalanceStaysInRangeAndAnUnmarkedMessageGivesNothing) {
+  PrepareProfile(10, [](data::UserData& profile) { profile.SetAccountBalance(20); });
+  Seed(R"({"messages": [{"type": "Coins", "data": "-50", "text": "Taken"}, {"type": "Coins", "data": "5", "text": "Lost"}]})");
+  WaitForPopup("SimpleMessageNormal");
+  Get<platform::Faults>().Set("/AdminMessage/MarkAsReceived", "envelope-4");
+  Tap("ok");
+  StartAtHome();
+  EXPECT_EQ(Profile().AccountBalance(), 0);
+}
+
+class CrossPromoScenario : public ServerScenario {
+ protected:
+  void Prepare(int level) {
+    PrepareProfile(level);
+    ASSERT_TRUE(Bitmap({8, 8}, {240, 160, 60, 255}).SavePng(Folder.Path() / "campaign.png"));
+    Seed(R"({"campaign": {"id": 1, "picture": "campaign.png", "link": "https://example.com/other-game", "end": 86400,
+                          "maxDisplays": 2, "closeDelay": 2}})");
+  }
+  void WaitForCampaign() {
+    WaitFor("the campaign", [&] { return Shows("CrossPromoImage"); });
+  }
+};
+
+TEST_F(CrossPromoScenario, ItCanBeClosedAfterAWhileAndShowsOnlySoOften) {
+  Prepare(50);
+  for (int display = 0; display < 2; ++display) {
+    WaitForCampaign();
+    Wait(1s);
+    EXPECT_FALSE(Shows("CrossPromoCloseButton"));
+    Wait(1.1s);
+    Inspect("cross-promotion");
+    Tap("CrossPromoCloseButton");
+    StartAtHome();
+    EXPECT_FALSE(Shows("CrossPromoImage"));
+    Quit();
+  }
+  StartAtHome();
+  EXPECT_THAT(Journal("open-url"), IsEmpty());
+}
+
+TEST_F(CrossPromoScenario, ATapOpensTheLinkAndEndsTheCampaign) {
+  Prepare(49);
+  StartAtHome();
+  Profile().UnlockMainLevel(50);
+  Quit();
+
+  WaitForCampaign();
+  Tap("CrossPromoImage");
+  StartAtHome();
+  EXPECT_THAT(Journal("https://example.com/other-game"), SizeIs(1));
+  Quit();
+  StartAtHome();
+}
+
+}  // namespace
+}  // namespace lorvane
