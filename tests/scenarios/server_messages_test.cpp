@@ -48,7 +48,8 @@ TEST_F(AdminMessageScenario, EachGiftArrivesOnceWithItsOwnPopup) {
 
 TEST_F(AdminMessageScenario, TheBalanceStaysInRangeAndAnUnmarkedMessageGivesNothing) {
   PrepareProfile(10, [](data::UserData& profile) { profile.SetAccountBalance(20); });
-  Seed(R"({"messages": [{"type": "Coins", "data": "-50", "text": "Taken"}, {"type": "Coins", "data": "5", "text": "Lost"}]})");
+  Seed(
+      R"({"messages": [{"type": "Coins", "data": "-50", "text": "Taken"}, {"type": "Coins", "data": "5", "text": "Lost"}]})");
   WaitForPopup("SimpleMessageNormal");
   Get<platform::Faults>().Set("/AdminMessage/MarkAsReceived", "envelope-4");
   Tap("ok");
@@ -61,7 +62,8 @@ class CrossPromoScenario : public ServerScenario {
   void Prepare(int level) {
     PrepareProfile(level);
     ASSERT_TRUE(Bitmap({8, 8}, {240, 160, 60, 255}).SavePng(Folder.Path() / "campaign.png"));
-    Seed(R"({"campaign": {"id": 1, "picture": "campaign.png", "link": "https://example.com/other-game", "end": 86400,
+    Seed(
+        R"({"campaign": {"id": 1, "picture": "campaign.png", "link": "https://example.com/other-game", "end": 86400,
                           "maxDisplays": 2, "closeDelay": 2}})");
   }
   void WaitForCampaign() {
@@ -97,6 +99,16 @@ TEST_F(CrossPromoScenario, ATapOpensTheLinkAndEndsTheCampaign) {
   StartAtHome();
   EXPECT_THAT(Journal("https://example.com/other-game"), SizeIs(1));
   Quit();
+  StartAtHome();
+}
+
+TEST_F(CrossPromoScenario, ADisplayCountsEvenIfThePlayerQuitsOverIt) {
+  Prepare(50);
+  for (int display = 0; display < 2; ++display) {
+    WaitForCampaign();
+    Wait(0.5s);
+    Quit();
+  }
   StartAtHome();
 }
 

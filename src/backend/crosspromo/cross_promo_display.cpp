@@ -37,7 +37,8 @@ std::optional<DisplayError> CrossPromoDisplay::FindObstacle() const {
   if (!service_->IsInitialized()) return NotInitialized;
   if (!counters_->GetStoredConfigId()) return NoCrossPromoAvailable;
   const auto& schedule = service_->Schedule();
-  if (!schedule || counters_->GetStoredDisplayCount() >= schedule->MaxImpressionCount) return MaxDisplayCountReached;
+  if (!schedule || counters_->GetStoredDisplayCount() >= schedule->MaxImpressionCount)
+    return MaxDisplayCountReached;
   if (counters_->GetStoredClickedConfigId() == schedule->Id) return AlreadyClicked;
   if (!service_->Texture()) return TextureNotDownloaded;
 
@@ -57,9 +58,10 @@ Task<DisplayStatus> CrossPromoDisplay::WaitForUiAsync(CrossPromoSchedule schedul
   const Subscription keys = stage_->GetInput().Capture([] {});
   root->SetParent(stage_->Root());
   container_->Tasks().Forget(CallImpressionUrlAsync(schedule.ImpressionUrl));
-  const Subscription closeDelay = Timer(Seconds(std::max(schedule.CloseButtonDisplayDelay, 0.f))).Subscribe([overlay] {
-    overlay.Close->Object().SetActive(true);
-  });
+  const Subscription closeDelay =
+      Timer(Seconds(std::max(schedule.CloseButtonDisplayDelay, 0.f))).Subscribe([overlay] {
+        overlay.Close->Object().SetActive(true);
+      });
 
   const int tapped = co_await WhenAny(overlay.Picture->OnClickAsObservable().FirstAsync(token),
                                       overlay.Close->OnClickAsObservable().FirstAsync(token));

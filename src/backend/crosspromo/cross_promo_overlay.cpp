@@ -4,13 +4,13 @@
 
 #include "backend/crosspromo/cross_promo_schedule.h"
 #include "engine/scene/canvas.h"
+#include "engine/scene/safe_area.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "navigation/popups/queue/background_popup.h"
 #include "presentation/kit/kit.h"
 #include "presentation/kit/plate.h"
-#include "engine/scene/safe_area.h"
 
 namespace lorvane::backend {
 
@@ -55,7 +55,8 @@ Button& AddCloseButton(const presentation::Kit& kit, const CrossPromoSchedule& s
   button.Add<HitArea>();
 
   SceneObject& circle = button.AddChild("CrossPromoCloseCircle").Place(anchor::Center, {}, Vec2{size});
-  circle.Add<presentation::Plate>(presentation::PlateStyle{.Face = schedule.CloseCircleColor, .Radius = size / 2});
+  circle.Add<presentation::Plate>(
+      presentation::PlateStyle{.Face = schedule.CloseCircleColor, .Radius = size / 2});
   SceneObject& icon = circle.AddChild("CrossPromoCloseIcon").Stretch(Insets::All(size * IconInset));
   icon.Add<Image>(kit.SpriteAt("icons/close")).SetColor(schedule.CloseIconColor);
   return button.Add<Button>();

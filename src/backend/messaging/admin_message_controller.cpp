@@ -68,7 +68,8 @@ std::optional<Observable<Unit>> AdminMessageController::Check() {
   messages_.pop_front();
   return ToObservable(Receive(std::move(next), Lifetime()), Tasks)
       .Select([this](const std::optional<std::string>& text) {
-        return text ? common_->SimpleNormalMessagePopupEntity->DisplayMessage(*text) : Observable<Unit>::Return({});
+        return text ? common_->SimpleNormalMessagePopupEntity->DisplayMessage(*text)
+                    : Observable<Unit>::Return({});
       })
       .Switch();
 }
@@ -106,7 +107,8 @@ bool AdminMessageController::Apply(const AdminMessageData& message) {
 void AdminMessageController::AddCoins(int amount) {
   const std::int64_t before = common_->Wallet->Balance(hud::CurrencyType::Coins);
   const std::int64_t after = std::clamp<std::int64_t>(before + amount, 0, std::numeric_limits<int>::max());
-  common_->Wallet->AddTransaction(hud::CurrencyType::Coins, hud::UpdateReason::Debug, static_cast<int>(after - before));
+  common_->Wallet->AddTransaction(hud::CurrencyType::Coins, hud::UpdateReason::Debug,
+                                  static_cast<int>(after - before));
 }
 
 bool AdminMessageController::UnlockLevel(const AdminMessageData& message) {

@@ -50,9 +50,11 @@ TEST_F(TournamentTest, APlayerTakesAPlaceAndSeesTheResultOnce) {
   Await(Tournament().IncreaseScoreAsync(100, {}));
   const auto place = Await(Tournament().GetCurrentGroupUserInfoAsync({})).Value();
   EXPECT_EQ(std::pair(place.Rank, place.Score), std::pair(2, 100.0));
-  EXPECT_EQ(Await(Tournament().GetUserStatusAsync({}, {})).Value().UserStatus, UserStatus::AlreadyInGroupThisPeriod);
+  EXPECT_EQ(Await(Tournament().GetUserStatusAsync({}, {})).Value().UserStatus,
+            UserStatus::AlreadyInGroupThisPeriod);
   EXPECT_THAT(TakeBodies("/Leaderboard/GetUserStatus"), ElementsAre(R"({"gid":"game","sid":7})"));
-  EXPECT_EQ(Await(Tournament().GetLastPeriodResultAsync(7, {})).Value().Status, PeriodResultStatus::NoResultToDisplay);
+  EXPECT_EQ(Await(Tournament().GetLastPeriodResultAsync(7, {})).Value().Status,
+            PeriodResultStatus::NoResultToDisplay);
   EXPECT_EQ(Code(Tournament().SetResultDisplayedAsync(7, {})), 3);
 
   EndPeriods();

@@ -127,7 +127,8 @@ TEST_F(ScoreSenderTest, ATeamsPointsGoOutWithoutTheLevelAndOnlyForHalfAnHour) {
   TakeRequests();
   EXPECT_EQ(ScoreIn(7), 10);
   StepFrames(5);
-  EXPECT_THAT(TakeBodies(AddTeamScorePath), ElementsAre(R"({"gid":"game","sid":31,"tid":")" + team + R"(","s":1.5})"));
+  EXPECT_THAT(TakeBodies(AddTeamScorePath),
+              ElementsAre(R"({"gid":"game","sid":31,"tid":")" + team + R"(","s":1.5})"));
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ TEST(SeasonFilters, OnlyWholeConditionsAreRead) {
       {"=x=1; y=fr_FR é", "[x=1,y=fr_FR]"},
       {std::string(1'000'000, 'a'), "[]"},
   };
-  for (const auto& [text, read] : cases) EXPECT_EQ(FilterCollection(text).ToString(), read) << text.substr(0, 30);
+  for (const auto& [text, read] : cases)
+    EXPECT_EQ(FilterCollection(text).ToString(), read) << text.substr(0, 30);
 }
 
 TEST(SeasonFilters, AClientMatchesLenientlyOrStrictly) {

@@ -110,13 +110,14 @@ TEST_F(SeasonServiceTest, ALockedFeatureSendsNothingAndLeavesTheOtherAlone) {
   const auto locked = [] { return CompletedTask(false); };
   Launch();
   Get<LeaderboardDelegateManager>().GetLeaderboardUserEligibilityFunc = locked;
-  EXPECT_THAT((std::vector{Code(Seasons().GetCurrentSeasonInfoAsync(Individual, {})),
-                           Code(Seasons().GetNextSeasonInfoAsync(Individual, {})),
-                           Code(Tournament().IncreaseScoreAsync(1, {})), Code(Tournament().GetUserStatusAsync(7, {})),
-                           Code(Tournament().GetLastPeriodResultAsync(7, {})),
-                           Code(Tournament().SetResultDisplayedAsync(7, {})),
-                           Code(Tournament().GetCurrentGroupUserInfoAsync({}))}),
-              Each(997));
+  EXPECT_THAT(
+      (std::vector{Code(Seasons().GetCurrentSeasonInfoAsync(Individual, {})),
+                   Code(Seasons().GetNextSeasonInfoAsync(Individual, {})),
+                   Code(Tournament().IncreaseScoreAsync(1, {})), Code(Tournament().GetUserStatusAsync(7, {})),
+                   Code(Tournament().GetLastPeriodResultAsync(7, {})),
+                   Code(Tournament().SetResultDisplayedAsync(7, {})),
+                   Code(Tournament().GetCurrentGroupUserInfoAsync({}))}),
+      Each(997));
   EXPECT_THAT(TakePaths(), IsEmpty());
   EXPECT_EQ(Code(Seasons().GetSeasonInfoAsync(7, {})), 0);
   EXPECT_EQ(Current(Team).Season.Id, 31);
@@ -124,12 +125,13 @@ TEST_F(SeasonServiceTest, ALockedFeatureSendsNothingAndLeavesTheOtherAlone) {
   Launch();
   TakeRequests();
   Get<TeamDelegateManager>().GetTeamUserEligibilityFunc = locked;
-  EXPECT_THAT((std::vector{Code(Seasons().GetCurrentSeasonInfoAsync(Team, {})),
-                           Code(Seasons().GetNextSeasonInfoAsync(Team, {})),
-                           Code(League().IncreaseTeamScoreAsync(1, 40, {})), Code(League().GetTeamStatusAsync(31, {})),
-                           Code(League().GetLastPeriodTeamResultAsync(31, {})),
-                           Code(League().SetTeamResultDisplayedAsync(31, {}))}),
-              Each(997));
+  EXPECT_THAT(
+      (std::vector{
+          Code(Seasons().GetCurrentSeasonInfoAsync(Team, {})),
+          Code(Seasons().GetNextSeasonInfoAsync(Team, {})), Code(League().IncreaseTeamScoreAsync(1, 40, {})),
+          Code(League().GetTeamStatusAsync(31, {})), Code(League().GetLastPeriodTeamResultAsync(31, {})),
+          Code(League().SetTeamResultDisplayedAsync(31, {}))}),
+      Each(997));
   EXPECT_THAT(TakePaths(), IsEmpty());
   EXPECT_EQ(Current().Season.Id, 7);
 }

@@ -65,8 +65,12 @@ class ListServicesTest : public LeaderboardTest {
     LeaderboardTest::SetUp();
     Await(Get<IUserService>().SetUserNameAsync("Myself", {}));
     Await(Get<IUserService>().SetUserPictureIdAsync("cat", {}));
-    Get<UserDelegateManager>().GetUserDisplayNameIfEmptyFunc = [] { return CompletedTask<std::string>("Nobody"); };
-    Get<UserDelegateManager>().GetUserDisplayNameIfBadBehaviourFunc = [] { return CompletedTask<std::string>("Hidden"); };
+    Get<UserDelegateManager>().GetUserDisplayNameIfEmptyFunc = [] {
+      return CompletedTask<std::string>("Nobody");
+    };
+    Get<UserDelegateManager>().GetUserDisplayNameIfBadBehaviourFunc = [] {
+      return CompletedTask<std::string>("Hidden");
+    };
     Seed(R"({"players": [{"id": "a", "name": "Marta", "picture": "fox", "score": 150}],
              "teams": [{"name": "Larks", "logo": "lark", "points": 900, "members": [
                {"id": "b", "name": "Rude", "picture": "elk", "flagged": true, "level": 20, "leagueScore": 7, "score": 9},
@@ -84,9 +88,12 @@ class ListServicesTest : public LeaderboardTest {
     return Get<TeamLeaderboardUiService>().PrepareToShowCurrentTeamGroupRankedList({Ranking, Members}, {});
   }
   auto ShowLeagueResult() {
-    return Get<TeamLeaderboardUiService>().PrepareToShowLastPeriodTeamResultRankedList({Ranking, Members}, 31, {});
+    return Get<TeamLeaderboardUiService>().PrepareToShowLastPeriodTeamResultRankedList({Ranking, Members}, 31,
+                                                                                       {});
   }
-  auto ShowTop() { return Get<TeamLeaderboardUiService>().PrepareToShowTopLeaderboardRankedList(Ranking, {}); }
+  auto ShowTop() {
+    return Get<TeamLeaderboardUiService>().PrepareToShowTopLeaderboardRankedList(Ranking, {});
+  }
 
   void JoinLarks() {
     const auto larks = Await(Get<ITeamService>().SearchTeamsByNameAsync("Larks", {})).Value().at(0);
@@ -104,7 +111,8 @@ TEST_F(ListServicesTest, TheTournamentShowsNamesAndRewardsByPlace) {
   Await(Tournament().IncreaseScoreAsync(120, {}));
   Answer(RewardPath, R"({"i":[{"rk":2,"rw":"silver"}, {"rk":1,"rw":"gold"}]})");
   EXPECT_EQ(Code(ShowGroup()), 0);
-  EXPECT_THAT(Ranking.Rows(), ElementsAre("1 Marta fox 150 gold", "2 Myself cat 120 silver *", "3 Hidden elk 9 -"));
+  EXPECT_THAT(Ranking.Rows(),
+              ElementsAre("1 Marta fox 150 gold", "2 Myself cat 120 silver *", "3 Hidden elk 9 -"));
   EXPECT_THAT(TakeBodies(ProfilesPath), SizeIs(1));
 
   EXPECT_EQ(Code(ShowResult()), 2);
