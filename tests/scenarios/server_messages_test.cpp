@@ -34,6 +34,7 @@ TEST_F(AdminMessageScenario, EachGiftArrivesOnceWithItsOwnPopup) {
     {"type": "Text", "text": "Hello"}]})");
   for (const char* text : {"Sorry for the trouble", "A level", "No ads", "Hello"}) ReadMessage(text);
   StartAtHome();
+  WaitFor("the header's coins", [&] { return TextOf("coins") == "170"; }, 5s);
   EXPECT_EQ(TextOf("main/play"), "Level 12");
   EXPECT_TRUE(Profile().ADRemovalEnabled.Value());
   EXPECT_EQ(Profile().ADRemovalPurchaseMode(), "AdminMessage");
