@@ -10,6 +10,7 @@
 #include "desktop/system/journal_file.h"
 #include "desktop/system/sign_in/local_sign_in_kits.h"
 #include "desktop/window/handlers.h"
+#include "desktop/system/system_reachability.h"
 #include "engine/assets/assets_installer.h"
 #include "engine/audio/sound_mixer.h"
 #include "shell/application.h"
@@ -57,6 +58,11 @@ void Game::InstallPorts(Container& container, bool live) {
   container.Bind<LocalGamesService, LocalGamesService, platform::IGamesService>();
   AssetsInstaller(container, live ? OpenSpeakers() : nullptr);
   LocalNativeLibraryInstaller(container);
+  if (live) {
+    container.Bind<SystemReachability, platform::IReachability>();
+  } else {
+    container.Bind<platform::FixedReachability, platform::IReachability>();
+  }
 }
 
 void Game::ConnectSound(Container& container) {

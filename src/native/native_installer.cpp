@@ -7,6 +7,11 @@
 #include "native/ads/adapters/ad_adapters.h"
 #include "native/ads/policy/ad_controller.h"
 #include "native/ads/services/ad_services.h"
+#include "native/analytics/currency_analytics_controller.h"
+#include "native/analytics/startup_analytics_controller.h"
+#include "native/analytics/vantor_analytics_controller.h"
+#include "native/attribution/mmp_controller.h"
+#include "native/attribution/singular_service.h"
 #include "native/experiments/experiment.h"
 #include "platform/files.h"
 #include "platform/native/native_library.h"
@@ -37,6 +42,7 @@ void NativeServicesInstaller(Container& container) {
 
   container.BindInstance(core);
   container.BindInstance(experiment);
+  container.BindInstance(MakeNativeEventLogger(library));
 }
 
 void RootAdsInstaller(Container& container) {
@@ -44,6 +50,18 @@ void RootAdsInstaller(Container& container) {
   AdServicesInstaller(container);
   BindController<AdController, contracts::IAdService>(container);
   container.BindValue(AdConfig::Standard());
+}
+
+void RootAnalyticsInstaller(Container& container) {
+  BindController<StartupVantorAnalyticsController>(container);
+  SingularInstaller(container);
+}
+
+void AnalyticsInstaller(Container& container) {
+  // First, so that a change of coins is reported before the new stock is.
+  BindController<CurrencyAnalyticsController>(container);
+  BindController<VantorAnalyticsController>(container);
+  BindController<MMPController>(container);
 }
 
 }  // namespace lorvane::native

@@ -7,6 +7,7 @@
 #include "foundation/binding.h"
 #include "hud/hud_installer.h"
 #include "native/ads/rewarded/rewarded_request_process.h"
+#include "native/native_installer.h"
 #include "navigation/backgrounds/background_controller.h"
 #include "navigation/popups/popups_installer.h"
 #include "navigation/views/views_installer.h"
@@ -50,6 +51,7 @@ void ExposersAndUIControllersInstaller(Container& container) {
 // Controllers start in the order in which they are bound, so lower layers come first.
 void FeaturesInstaller(Container& container) {
   native::AdInstaller(container);
+  native::AnalyticsInstaller(container);
   backend::AdminMessageInstaller(container);
   engagement::EngagementInstaller(container);
 }

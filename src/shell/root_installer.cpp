@@ -35,6 +35,7 @@ void RootInstaller(Container& container) {
   contracts::RootRelaysInstaller(container);
   backend::BackendInstaller(container);
   native::RootAdsInstaller(container);
+  native::RootAnalyticsInstaller(container);
   engagement::AppUpdateInstaller(container);
   presentation::MusicInstaller(container);
   presentation::SfxListInstaller(container);

@@ -51,6 +51,7 @@ TEST_F(AdsScenario, EachVideoOfALoopPaysOnce) {
   Inspect("ad_video");
   WatchVideo(*this);
   WaitForPopup("RewardedCompletedLoop");
+  Wait(0.5s);
   Inspect("rewarded_loop");
   Tap("again");
   WatchVideo(*this);
@@ -90,6 +91,7 @@ TEST_F(AdsScenario, NoFaultOfTheAdNetworkLeavesThePlayerStuck) {
   Get<platform::Faults>().Set("native", "other-thread");
   AskForVideo(RewardedVideoPlacement::ChapterEnd);
   WaitForPopup("RewardedCompleted");
+  Wait(0.5s);
   Inspect("rewarded_completed");
   Tap("continue");
   WaitForView(ViewEntityId::Home);
@@ -151,7 +153,23 @@ TEST_F(AdsScenario, TheGamePlaysWhenTheLibraryDoesNotStart) {
   StartAt(11);
   EXPECT_FALSE(Shows("BannerAd"));
   EXPECT_FALSE(VideoReady());
-  Game().TakeErrors();
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(testing::HasSubstr("TriggerAssignment(GT_580_NoExpert) failed")));
+}
+
+TEST_F(AdsScenario, ANewPlayerEntersATestOnceAndIsNeverTakenForAnOldOne) {
+  const auto launch = [this] { WaitFor("the game", [&] { return !Journal("GameReady").empty(); }); };
+  launch();
+  EXPECT_EQ(Journal("SetUserIdProp").at(0)["value"], Profile().UserId());
+  EXPECT_EQ(Journal("VirtualCurrencyEvent").at(0)["reason"], "WelcomePack");
+  EXPECT_THAT(Journal("FirstLoad"), testing::SizeIs(1));
+  EXPECT_EQ(Journal("ab_trigger").at(0)["test"], "GT-580_NoExpert");
+  Quit();
+
+  std::filesystem::remove(Folder.Path() / "journal.jsonl");
+  launch();
+  for (const char* call : {"ab_trigger", "ab_mark_as_old_device", "\"migrate\"", "WelcomePack"}) {
+    EXPECT_THAT(Journal(call), IsEmpty()) << call;
+  }
 }
 
 }  // namespace

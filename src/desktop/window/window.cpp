@@ -82,6 +82,8 @@ void Window::ForwardEvents(Stage& stage, AppLifecycle& lifecycle) const {
       lifecycle.RequestQuit();
     } else if (event.type == SDL_WINDOWEVENT) {
       ForwardWindowEvent(event.window, stage, lifecycle);
+    } else if (event.type == SDL_APP_LOWMEMORY) {
+      lifecycle.AnnounceLowMemory();
     } else {
       ForwardInput(event, stage.GetInput());
     }

@@ -1,6 +1,7 @@
 // Sends the player to the store for a newer version. Only an optional update can be put off.
 #pragma once
 
+#include "contracts/session/update_prompt.h"
 #include "engine/ui/label.h"
 #include "navigation/popups/kinds/confirm_cancel_popup.h"
 
@@ -18,13 +19,13 @@ struct UpdateNeededPopupFlowExposer : navigation::SimpleConfirmCancelPopupFlowEx
 };
 
 class UpdateNeededPopupFlowEntity final
-    : public navigation::ConfirmCancelButtonPopupFlowEntity<UpdateNeededPopupFlowExposer> {
+    : public navigation::ConfirmCancelButtonPopupFlowEntity<UpdateNeededPopupFlowExposer>, public contracts::IUpdatePrompt {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::UpdateNeeded,
                                               .Address = "Popup/UpdateNeededPopup"};
 
   Observable<Unit> DisplayPopup(bool isMinimumVersion);
-  bool IsMandatoryUpdate() const { return !showCancel_; }
+  bool IsMandatoryUpdate() const override { return !showCancel_; }
 
  private:
   void ConfigureExposer(navigation::PopupFlowToken token, ExposerType& exposer) override;

@@ -14,12 +14,14 @@ class AppLifecycle {
   bool IsPaused() const { return paused_; }
   // Once, while everything is still alive: the last chance to save.
   Observable<Unit> Quitting() const { return quitting_; }
+  Observable<Unit> LowMemory() const { return lowMemory_; }
 
   // Ends the application after this frame.
   void RequestQuit() { quitRequested_ = true; }
   bool IsQuitRequested() const { return quitRequested_; }
 
-  // These two are the host's to call.
+  // These three are the host's to call.
+  void AnnounceLowMemory() { lowMemory_.OnNext(); }
   void SetPaused(bool paused) {
     if (std::exchange(paused_, paused) != paused) pauseChanged_.OnNext(paused);
   }
@@ -32,6 +34,7 @@ class AppLifecycle {
  private:
   Subject<bool> pauseChanged_;
   Subject<Unit> quitting_;
+  Subject<Unit> lowMemory_;
   bool paused_ = false;
   bool quitRequested_ = false;
 };

@@ -11,6 +11,7 @@
 #include "hud/common_injectables.h"
 #include "hud/flights/front_exposer.h"
 #include "hud/screens/home_view_exposer.h"
+#include "native/attribution/singular_service.h"
 #include "navigation/views/i_navigation_manager.h"
 #include "navigation/views/navigation_back_stream.h"
 #include "presentation/sound/sfx_controller.h"
@@ -65,6 +66,7 @@ Task<> NavigationController::InitState() {
   common_->NavigationManager->TryToResume(pause);
   common_->NavigationBlockedStream->BlockNavigation(false);
 
+  mmpService_->TrackGameReady();
   framePace_->Start();
   EnterFirstView();
 }

@@ -15,6 +15,9 @@ namespace lorvane::hud {
 class CommonInjectables;
 struct HomeViewExposer;
 }  // namespace lorvane::hud
+namespace lorvane::native {
+class ISingularService;
+}
 
 namespace lorvane::shell {
 
@@ -30,6 +33,7 @@ class NavigationController final : public AbstractController<NavigationControlle
   Inject<hud::CommonInjectables> common_{*this};
   Inject<hud::HomeViewExposer> home_{*this};
   InjectOptional<contracts::IGameEntry> game_{*this};
+  Inject<native::ISingularService> mmpService_{*this};
   Inject<IFramePace> framePace_{*this};
   Inject<contracts::INavigationActiveViewReport> activeViewReport_{*this};
 };
