@@ -13,6 +13,9 @@ namespace {
 using platform::NativeStatus;
 using platform::native_status::Ok;
 
+// The one failure that is ours to name, and that is not logged.
+constexpr const char* StartRefused = "NATIVE_INIT_FAILED";
+
 NativeStatus WarnIfFailed(std::string_view entry, NativeStatus status) {
   if (status != Ok) log::Warning("[Vantor.Core.Services] {} returned {}", entry, status);
   return status;
@@ -31,8 +34,8 @@ CoreServices::CoreServices(std::shared_ptr<platform::INativeLibrary> library, In
   events_.RuntimeReady.Subscribe([this](Unit) { state_ = RuntimeState::Ready; }).AddTo(subscriptions_);
   events_.RuntimeFailed
       .Subscribe([this](const RuntimeError& error) {
-        // A start that was refused outright has failed already, and is not logged.
-        if (state_.exchange(RuntimeState::Failed) == RuntimeState::Failed) return;
+        state_ = RuntimeState::Failed;
+        if (error.ErrorCode == StartRefused) return;
         log::Error("[Vantor.Core.Services] Runtime failed: {} — {}", error.ErrorCode, error.Message);
       })
       .AddTo(subscriptions_);
@@ -50,9 +53,8 @@ void CoreServices::Initialize(const InitializeOptions& options) {
       std::max(options.SchemaVersion, 1u), options.AppId.c_str(), installation_.DataFolder.c_str(),
       installation_.AppVersion.c_str(), options.AdPressureProfileKey.c_str());
   if (status == Ok) return;
-  state_ = RuntimeState::Failed;
   events_.RuntimeFailed.Raise(
-      {"NATIVE_INIT_FAILED", fmt::format("vantor_initialize returned error code {}.", status)});
+      {StartRefused, fmt::format("vantor_initialize returned error code {}.", status)});
 }
 
 RuntimeState CoreServices::GetRuntimeState() const {
