@@ -2,8 +2,10 @@
 
 #include "contracts/ads/ad_service.h"
 #include "contracts/ads/rewarded_video_streams.h"
+#include "engine/scene/screen.h"
 #include "native/bridge/core_services.h"
 #include "platform/faults.h"
+#include "support/scenarios/side_menu.h"
 
 namespace lorvane {
 namespace {
@@ -74,6 +76,16 @@ TEST_F(AdsScenario, AVideoClosedEarlyPaysNothingAndStillCounts) {
   EXPECT_EQ(Profile().RemainingRewardedVideoCount(), videosLeft - 1);
 }
 
+TEST_F(AdsScenario, QuittingDuringAVideoPaysNothing) {
+  StartAt(3);
+  AskForVideo(RewardedVideoPlacement::Regular);
+  Wait(1s);
+  ASSERT_TRUE(Shows("VideoAd/card/close"));
+  Quit();
+  StartAtHome();
+  EXPECT_EQ(Profile().AccountBalance(), Coins);
+}
+
 TEST_F(AdsScenario, NoFaultOfTheAdNetworkLeavesThePlayerStuck) {
   StartAt(3);
   for (const char* fault : {"no-fill", "show-fails", "refuse", "no-grant"}) {
@@ -128,6 +140,18 @@ TEST_F(AdsScenario, ComingBackShowsAnInterstitialUnlessAnAdWasTheReasonForLeavin
   EXPECT_THAT(Game().Popups(), IsEmpty());
 }
 
+TEST_F(AdsScenario, TheBannerCoversNoControlAtAnySize) {
+  StartAt(3);
+  for (const Vec2i size : {Vec2i{540, 960}, Vec2i{900, 600}}) {
+    Game().Resize(size);
+    Wait(0.1s);
+    const Screen& screen = Get<Screen>();
+    EXPECT_NEAR(screen.SafeArea().Min.y, Game().Element("BannerAd").Bounds.Size().y, 1);
+  }
+  Profile().ADRemovalEnabled.SetValue(true);
+  EXPECT_EQ(Get<Screen>().SafeArea().Min.y, 0);
+}
+
 TEST_F(AdsScenario, RemovingAdsLeavesOnlyTheVideos) {
   StartAt(11, /*adsRemoved=*/true);
   LeaveFor(1min);
@@ -140,8 +164,8 @@ TEST_F(AdsScenario, ConsentIsRemembered) {
   SetSettings({{"ad_consent_required", true}});
   StartAt(3);
   EXPECT_EQ(Get<native::CoreServices>().GetConsentStatus(), native::ConsentStatus::Required);
-  Get<native::CoreServices>().ShowConsentForm(false);
-  Wait(0.1s);
+  ChooseInSideMenu(*this, "consent");
+  Wait(0.5s);
   Inspect("ad_consent");
   Tap("refuse");
   Quit();
@@ -153,7 +177,8 @@ TEST_F(AdsScenario, TheGamePlaysWhenTheLibraryDoesNotStart) {
   StartAt(11);
   EXPECT_FALSE(Shows("BannerAd"));
   EXPECT_FALSE(VideoReady());
-  EXPECT_THAT(Game().TakeErrors(), ElementsAre(testing::HasSubstr("TriggerAssignment(GT_580_NoExpert) failed")));
+  EXPECT_THAT(Game().TakeErrors(),
+              ElementsAre(testing::HasSubstr("TriggerAssignment(GT_580_NoExpert) failed")));
 }
 
 TEST_F(AdsScenario, ANewPlayerEntersATestOnceAndIsNeverTakenForAnOldOne) {

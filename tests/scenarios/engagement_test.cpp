@@ -72,6 +72,7 @@ TEST_F(EngagementScenario, AMandatoryUpdateCannotBePutOff) {
   PlayVersion(1100);
   WaitForPopup("UpdateNeeded");
   Inspect("update_mandatory");
+  EXPECT_EQ(Journal("show_update_popup").at(0)["params"][0]["value_string"], "mandatory");
   EXPECT_FALSE(Shows("card/later"));
   Tap("card/continue");
   Wait(2s);

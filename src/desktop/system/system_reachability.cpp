@@ -1,9 +1,9 @@
 #include "desktop/system/system_reachability.h"
 
+#include <memory>
+
 #include <ifaddrs.h>
 #include <net/if.h>
-
-#include <memory>
 
 namespace lorvane::desktop {
 

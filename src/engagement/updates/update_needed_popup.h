@@ -19,7 +19,8 @@ struct UpdateNeededPopupFlowExposer : navigation::SimpleConfirmCancelPopupFlowEx
 };
 
 class UpdateNeededPopupFlowEntity final
-    : public navigation::ConfirmCancelButtonPopupFlowEntity<UpdateNeededPopupFlowExposer>, public contracts::IUpdatePrompt {
+    : public navigation::ConfirmCancelButtonPopupFlowEntity<UpdateNeededPopupFlowExposer>,
+      public contracts::IUpdatePrompt {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::UpdateNeeded,
                                               .Address = "Popup/UpdateNeededPopup"};

@@ -34,7 +34,8 @@ constexpr std::array ValueGradeNames{
 
 template <class Value>
 [[noreturn]] void NoWordFor(std::string_view argument, Value value) {
-  throw std::out_of_range(fmt::format("Analytics has no word for {} {}", argument, static_cast<std::int64_t>(value)));
+  throw std::out_of_range(
+      fmt::format("Analytics has no word for {} {}", argument, static_cast<std::int64_t>(value)));
 }
 
 }  // namespace

@@ -16,19 +16,23 @@ void CurrencyAnalyticsController::InitializeController() {
   FollowContext();
   currencyUpdates_
       ->Subscribe([this](const contracts::CurrencyUpdate& update) {
-        for (const VirtualCurrencyEvent& event : CurrencyEventsOf(update, context_)) logger_->VirtualCurrency(event);
+        for (const VirtualCurrencyEvent& event : CurrencyEventsOf(update, context_))
+          logger_->VirtualCurrency(event);
       })
       .AddTo(Disposable);
   WatchCollection();
 }
 
 void CurrencyAnalyticsController::FollowContext() {
-  levelLoaded_->Subscribe([this](const data::LevelData& level) { context_.LoadedLevel = level; }).AddTo(Disposable);
-  levelComplete_->Subscribe([this](const data::EndOfGameData& end) { context_.CompletedLevel = end.LevelData; })
+  levelLoaded_->Subscribe([this](const data::LevelData& level) { context_.LoadedLevel = level; })
+      .AddTo(Disposable);
+  levelComplete_
+      ->Subscribe([this](const data::EndOfGameData& end) { context_.CompletedLevel = end.LevelData; })
       .AddTo(Disposable);
   purchases_->Subscribe([this](const contracts::PurchaseReport& purchase) { context_.Purchase = purchase; })
       .AddTo(Disposable);
-  userData_->HighestUnlockedMainLevel.Subscribe([this](std::int64_t level) { context_.HighestMainLevel = level; })
+  userData_->HighestUnlockedMainLevel
+      .Subscribe([this](std::int64_t level) { context_.HighestMainLevel = level; })
       .AddTo(Disposable);
 }
 
@@ -40,13 +44,14 @@ void CurrencyAnalyticsController::WatchCollection() {
       .AddTo(Disposable);
   categoriesCompleted_
       ->Subscribe([this](const contracts::CollectibleCategoryCompleted& category) {
-        ReportCollectionReward(UpdateReason::CollectibleReward, category.CurrencyType, category.Reward, category.Id);
+        ReportCollectionReward(UpdateReason::CollectibleReward, category.CurrencyType, category.Reward,
+                               category.Id);
       })
       .AddTo(Disposable);
 }
 
-void CurrencyAnalyticsController::ReportCollectionReward(UpdateReason reason, CurrencyType currency, int amount,
-                                                         const std::string& id) {
+void CurrencyAnalyticsController::ReportCollectionReward(UpdateReason reason, CurrencyType currency,
+                                                         int amount, const std::string& id) {
   logger_->VirtualCurrency({.reason = std::string(ToPropertyValue(reason)),
                             .currency = ToPropertyValue(currency),
                             .amount = amount,

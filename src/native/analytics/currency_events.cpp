@@ -158,11 +158,13 @@ Events CurrencyEventsOf(const CurrencyUpdate& update, const CurrencyContext& con
     case Family::EndChapter: return InLevel(update, context.CompletedLevel, /*markDaily=*/true);
     case Family::Hint: return InLevel(update, context.LoadedLevel, /*markDaily=*/true);
     case Family::Incentive: return InLevel(update, context.LoadedLevel, /*markDaily=*/false);
-    case Family::Piggy: return {Placed(update, LevelKindEnum::Main, static_cast<int>(context.HighestMainLevel))};
+    case Family::Piggy:
+      return {Placed(update, LevelKindEnum::Main, static_cast<int>(context.HighestMainLevel))};
     case Family::DailyPuzzlePlay: return {Placed(update, LevelKindEnum::DailyPuzzle, -1)};
     case Family::BonusWord: return BonusWords(update, context.LoadedLevel);
     case Family::Reward:
-      return PrizeAndBonus(update, ToPropertyValue(update.Reason), update.AccountBalance - update.VideoBonusAmount);
+      return PrizeAndBonus(update, ToPropertyValue(update.Reason),
+                           update.AccountBalance - update.VideoBonusAmount);
     case Family::None: break;
   }
   return {};

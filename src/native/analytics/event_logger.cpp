@@ -24,7 +24,10 @@ class Envelope {
   };
 
   Envelope(Workspace& workspace, platform::INativeLibrary& library)
-      : lock_(workspace.Mutex), builder_(workspace.Builder), parameters_(workspace.Parameters), library_(library) {
+      : lock_(workspace.Mutex),
+        builder_(workspace.Builder),
+        parameters_(workspace.Parameters),
+        library_(library) {
     builder_.Clear();
   }
 
@@ -48,7 +51,9 @@ class Envelope {
     return text.empty() ? builder_.CreateString("") : builder_.CreateString(text.data(), text.size());
   }
   Offset<flatbuffers::String> Write(const std::string& text) { return builder_.CreateString(text); }
-  Offset<flatbuffers::String> Write(const std::optional<std::string>& text) { return text ? Write(*text) : 0; }
+  Offset<flatbuffers::String> Write(const std::optional<std::string>& text) {
+    return text ? Write(*text) : 0;
+  }
 
   Offset<flatbuffers::Vector<Offset<schema::EventParameter>>> Write(IEventLogger::Parameters parameters) {
     if (parameters.empty()) return 0;
@@ -106,7 +111,8 @@ class Envelope {
 
 class NativeEventLogger final : public IEventLogger {
  public:
-  explicit NativeEventLogger(std::shared_ptr<platform::INativeLibrary> library) : library_(std::move(library)) {}
+  explicit NativeEventLogger(std::shared_ptr<platform::INativeLibrary> library)
+      : library_(std::move(library)) {}
 
  private:
   void CustomEvent(Text name, bool userAction, Parameters parameters) override {
@@ -131,10 +137,11 @@ class NativeEventLogger final : public IEventLogger {
   }
   void VirtualCurrency(const VirtualCurrencyEvent& change, Parameters parameters) override {
     Begin().Send(schema::CreateVirtualCurrencyEvent, change.reason, change.currency, change.amount,
-                 change.totalAmount, change.userAction, change.latticeType, change.levelIndex, change.objectId,
-                 parameters);
+                 change.totalAmount, change.userAction, change.latticeType, change.levelIndex,
+                 change.objectId, parameters);
   }
-  void SoftCurrency(int amount, Text currency, int maxGauge, bool userAction, Parameters parameters) override {
+  void SoftCurrency(int amount, Text currency, int maxGauge, bool userAction,
+                    Parameters parameters) override {
     Begin().Send(schema::CreateSoftCurrencyEvent, amount, currency, maxGauge, userAction, parameters);
   }
   void Login(Text service, Parameters parameters) override {

@@ -21,7 +21,8 @@ std::int64_t PriceToMicros(std::string_view price) {
   digits.resize(std::max(digits.size(), kept + 1), '0');
   std::int64_t micros = 0;
   const bool fits = std::from_chars(digits.data(), digits.data() + kept, micros).ec == std::errc{};
-  const bool exactlyHalf = digits[kept] == '5' && digits.find_first_not_of('0', kept + 1) == std::string::npos;
+  const bool exactlyHalf =
+      digits[kept] == '5' && digits.find_first_not_of('0', kept + 1) == std::string::npos;
   const bool roundsUp = exactlyHalf ? micros % 2 != 0 : digits[kept] >= '5';
   if (!fits || (roundsUp && micros == std::numeric_limits<std::int64_t>::max())) {
     throw std::overflow_error("The price is too large: " + std::string(price));

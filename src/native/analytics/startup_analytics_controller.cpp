@@ -12,7 +12,8 @@
 namespace lorvane::native {
 
 void StartupVantorAnalyticsController::InitializeController() {
-  startupCompleted_->Subscribe([this](const contracts::StartupCompletedData& startup) { StartupCompleted(startup); })
+  startupCompleted_
+      ->Subscribe([this](const contracts::StartupCompletedData& startup) { StartupCompleted(startup); })
       .AddTo(Disposable);
   signedIn_->Subscribe([this](const platform::CloudUser& user) { logger_->Login(user.ProviderId); })
       .AddTo(Disposable);

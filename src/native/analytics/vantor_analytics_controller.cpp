@@ -129,19 +129,24 @@ int VantorAnalyticsController::ScoreOf(const data::LevelData& level) const {
 }
 
 void VantorAnalyticsController::WatchCollections() {
-  collectionUnits_->Subscribe([this](const contracts::CollectionUnit& unit) { logger_->CollectionUnit(EventOf(unit)); })
+  collectionUnits_
+      ->Subscribe([this](const contracts::CollectionUnit& unit) { logger_->CollectionUnit(EventOf(unit)); })
       .AddTo(Disposable);
-  collectionTransitions_->Subscribe([this](const std::string& itemId) { logger_->CollectionTransition(itemId); })
+  collectionTransitions_
+      ->Subscribe([this](const std::string& itemId) { logger_->CollectionTransition(itemId); })
       .AddTo(Disposable);
   softCurrency_
       ->Subscribe([this](const hud::SoftCurrency& gain) {
-        logger_->SoftCurrency(gain.Amount, ToPropertyValue(gain.Currency, gain.EventType), gain.MaxGauge, true);
+        logger_->SoftCurrency(gain.Amount, ToPropertyValue(gain.Currency, gain.EventType), gain.MaxGauge,
+                              true);
       })
       .AddTo(Disposable);
 }
 
 void VantorAnalyticsController::WatchPurchases() {
-  purchases_->Subscribe([this](const contracts::PurchaseReport& purchase) { logger_->InAppPurchase(EventOf(purchase)); })
+  purchases_
+      ->Subscribe(
+          [this](const contracts::PurchaseReport& purchase) { logger_->InAppPurchase(EventOf(purchase)); })
       .AddTo(Disposable);
 }
 

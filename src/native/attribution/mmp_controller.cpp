@@ -9,7 +9,9 @@
 namespace lorvane::native {
 
 void MMPController::InitializeController() {
-  HighestLevels(*userData_).Subscribe([this](std::int64_t level) { Offer("Level", level); }).AddTo(Disposable);
+  HighestLevels(*userData_)
+      .Subscribe([this](std::int64_t level) { Offer("Level", level); })
+      .AddTo(Disposable);
   videosCompleted_
       ->Subscribe([this] {
         userData_->SetRewardedVideoWatchedCount(userData_->RewardedVideoWatchedCount() + 1);

@@ -163,11 +163,13 @@ TEST_F(AdControllerTest, TheBannerFollowsTheViewAndTheProfile) {
   EXPECT_THAT(library.TakeCalls("st"), IsEmpty());
 
   profile->UnlockMainLevel(1);
-  for (const auto view : {ViewEntityId::EndOfGame, ViewEntityId::Shop, ViewEntityId::Badges, ViewEntityId::Home}) {
+  for (const auto view :
+       {ViewEntityId::EndOfGame, ViewEntityId::Shop, ViewEntityId::Badges, ViewEntityId::Home}) {
     views.SetActiveView(view);
   }
   profile->ADRemovalEnabled.SetValue(true);
-  EXPECT_THAT(library.TakeCalls("st"), ElementsAre("start_banner 1", "stop_banner", "start_banner 1", "stop_banner"));
+  EXPECT_THAT(library.TakeCalls("st"),
+              ElementsAre("start_banner 1", "stop_banner", "start_banner 1", "stop_banner"));
 }
 
 TEST_F(AdControllerTest, LoadingWaitsForTheAdNetwork) {

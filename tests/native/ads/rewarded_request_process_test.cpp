@@ -10,11 +10,11 @@ namespace lorvane::native {
 namespace {
 
 using contracts::UpdateReason;
+using testing::_;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-using testing::_;
 using enum contracts::RewardedVideoPlacement;
 
 class RewardedProcessTest : public hud::HudTest {
@@ -27,15 +27,17 @@ class RewardedProcessTest : public hud::HudTest {
   }
 
   void Ask(contracts::RewardedVideoPlacement placement) {
-    Get<contracts::IRewardedVideoRequestedStream>().RewardedVideoRequested({placement, contracts::Reward::Coins(30)});
+    Get<contracts::IRewardedVideoRequestedStream>().RewardedVideoRequested(
+        {placement, contracts::Reward::Coins(30)});
   }
 
   std::optional<Recorder<bool>> answers;
 };
 
 TEST_F(RewardedProcessTest, ScreensThatPayForThemselvesAreAnsweredWithNoPopup) {
-  for (const auto placement : {DailyBonus, DailyPuzzleReplay, DailyPuzzleRetry, Leaderboard, Team,
-                               DailyPuzzleChestOpening, Collection, CollectionFromGameboard, RewardedHintDeprecated}) {
+  for (const auto placement :
+       {DailyBonus, DailyPuzzleReplay, DailyPuzzleRetry, Leaderboard, Team, DailyPuzzleChestOpening,
+        Collection, CollectionFromGameboard, RewardedHintDeprecated}) {
     Ask(placement);
     EXPECT_THAT(answers->Take(), ElementsAre(true)) << NameOf(placement);
     EXPECT_FALSE(IsBlocked());
@@ -54,7 +56,8 @@ TEST_F(RewardedProcessTest, ThePopupPaysAndThenAnswers) {
     EXPECT_THAT(answers->Take(), ElementsAre(true));
   }
   const auto video = FieldsAre(UpdateReason::RewardedVideo, _, 30, 0, _, _);
-  EXPECT_THAT(Transactions, ElementsAre(video, video, video, FieldsAre(UpdateReason::BonusWord, _, 0, 30, _, _)));
+  EXPECT_THAT(Transactions,
+              ElementsAre(video, video, video, FieldsAre(UpdateReason::BonusWord, _, 0, 30, _, _)));
 }
 
 TEST_F(RewardedProcessTest, AnAdThatComesWithinHalfASecondIsShownToTheNewestRequest) {

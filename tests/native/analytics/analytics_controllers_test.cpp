@@ -79,8 +79,8 @@ TEST_F(AnalyticsTest, APurchaseIsFollowedByItsCreditAndThenTheStock) {
   Wallet().AddTransaction(CurrencyType::Coins, UpdateReason::EarnFromPurchase, 240);
 
   EXPECT_THAT(library->TakeCalls(),
-              ElementsAre(HasSubstr("InAppPurchase"), HasSubstr("VirtualCurrency"), HasSubstr("SetStockCoins"),
-                          HasSubstr("SetCustomUserProperty")));
+              ElementsAre(HasSubstr("InAppPurchase"), HasSubstr("VirtualCurrency"),
+                          HasSubstr("SetStockCoins"), HasSubstr("SetCustomUserProperty")));
   EXPECT_THAT(Sent("InAppPurchaseEvent", "localized_price_amount_micros"), ElementsAre(990'000));
   EXPECT_THAT(Sent("VirtualCurrencyEvent", "object_id"), ElementsAre("pile"));
   EXPECT_THAT(Sent("SetCustomUserPropertyProp", "value_long"), ElementsAre(240));
@@ -122,8 +122,8 @@ TEST_F(AnalyticsTest, OnlyListedMilestonesAreSentButEveryVideoCounts) {
   Profile->UnlockMainLevel(5);
   for (int i = 0; i < 2; ++i) library->Emit(events::RewardGrantedEventT{});
 
-  EXPECT_THAT(library->TakeCalls("send_cpa"),
-              ElementsAre("send_cpa_event Level_05 ua_Level_05", "send_cpa_event Rewarded_01 ua_Rewarded_01"));
+  EXPECT_THAT(library->TakeCalls("send_cpa"), ElementsAre("send_cpa_event Level_05 ua_Level_05",
+                                                          "send_cpa_event Rewarded_01 ua_Rewarded_01"));
   EXPECT_EQ(Profile->RewardedVideoWatchedCount(), 2);
 }
 

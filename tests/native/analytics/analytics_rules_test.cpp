@@ -25,7 +25,8 @@ TEST(PriceMicros, IsExactAndRoundsHalvesToEven) {
        }) {
     EXPECT_EQ(PriceToMicros(price), micros) << price;
   }
-  for (const char* price : {"", ".", "1.2.3", "1,99", "-1"}) EXPECT_THROW(PriceToMicros(price), std::invalid_argument);
+  for (const char* price : {"", ".", "1.2.3", "1,99", "-1"})
+    EXPECT_THROW(PriceToMicros(price), std::invalid_argument);
   for (const char* price : {"9223372036855", "9223372036854.7758075"}) {
     EXPECT_THROW(PriceToMicros(price), std::overflow_error);
   }
@@ -53,14 +54,15 @@ TEST(EventLogger, WritesEachKindOfParameterAndLeavesDefaultsOut) {
     {"name": "f", "type": "FloatType", "value_double": 0.25}, {"name": "b", "type": "ByteValue"},
     {"name": "s", "type": "StringType", "value_string": "é"}]})"));
   EXPECT_EQ(library->Analytics.at(1).Fields.Dump(), R"({"name":"bare"})");
-  EXPECT_EQ(library->Analytics.at(2).Fields.Dump(), R"({"reason":"","currency":"","lattice_type":"","level_index":0})");
+  EXPECT_EQ(library->Analytics.at(2).Fields.Dump(),
+            R"({"reason":"","currency":"","lattice_type":"","level_index":0})");
 }
 
 std::string Report(const CurrencyUpdate& update, const CurrencyContext& context) {
   std::vector<std::string> lines;
   for (const VirtualCurrencyEvent& event : CurrencyEventsOf(update, context)) {
-    lines.push_back(fmt::format("{} {}/{} {}:{}{}", event.reason, event.amount, event.totalAmount, event.latticeType,
-                                event.levelIndex, event.objectId ? " object" : ""));
+    lines.push_back(fmt::format("{} {}/{} {}:{}{}", event.reason, event.amount, event.totalAmount,
+                                event.latticeType, event.levelIndex, event.objectId ? " object" : ""));
   }
   return fmt::format("{}", fmt::join(lines, ", "));
 }
@@ -80,7 +82,8 @@ TEST(CurrencyEvents, TheReasonDecidesTheForm) {
            {BountyWord, 4, 0, "Bounty 4/300 daily_puzzle:20260305 object"},
            {RetryDailyPuzzle, -20, 0, "DailyPuzzleRetry -20/300 daily_puzzle:-1"},
            {BonusWord, 10, 5,
-            "BonusWords_Daily 10/300 daily_puzzle:20260305, BonusWordsVideo_Daily 5/300 daily_puzzle:20260305"},
+            "BonusWords_Daily 10/300 daily_puzzle:20260305, BonusWordsVideo_Daily 5/300 "
+            "daily_puzzle:20260305"},
            {LeagueReward, 40, 50, "Team 40/250 :-1, TeamVideo 50/300 :-1"},
            {LeaderboardReward, 40, 0, "Leaderboard 40/300 :-1"},
            {DailyBonus, 0, 50, "DailyBonusVideo 50/300 :-1"},

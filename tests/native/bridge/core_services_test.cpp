@@ -33,8 +33,8 @@ TEST_F(CoreServicesTest, OnlyAFailedStartIsTriedAgain) {
   EXPECT_EQ(core->GetRuntimeState(), RuntimeState::Uninitialized);
   library->Answers["initialize"] = -3;
   core->Initialize({.SchemaVersion = 0, .AppId = "app"});
-  EXPECT_THAT(library->TakeCalls(),
-              ElementsAre("register_log_callback", "register_callback", "set_jvm_pointer", "initialize 1 app"));
+  EXPECT_THAT(library->TakeCalls(), ElementsAre("register_log_callback", "register_callback",
+                                                "set_jvm_pointer", "initialize 1 app"));
   EXPECT_EQ(failures.Values.at(0).Message, "vantor_initialize returned error code -3.");
   EXPECT_THAT(Log.TakeErrors(), IsEmpty());
 
@@ -72,9 +72,9 @@ TEST_F(CoreServicesTest, ReadsAnEnvelopeLaidOutByHand) {
   std::copy_n(builder.GetBufferPointer(), builder.GetSize(), &misaligned[1]);
   library->OnEvent(&misaligned[1], static_cast<std::int32_t>(builder.GetSize()));
 
-  EXPECT_THAT(failures.Values,
-              ElementsAre(testing::FieldsAre(AdFormat::Rewarded, "Regular", AdShowFailReason::CooldownNotReached,
-                                             AdCooldownKind::AnotherAdOnScreen, -1)));
+  EXPECT_THAT(failures.Values, ElementsAre(testing::FieldsAre(AdFormat::Rewarded, "Regular",
+                                                              AdShowFailReason::CooldownNotReached,
+                                                              AdCooldownKind::AnotherAdOnScreen, -1)));
 }
 
 TEST_F(CoreServicesTest, NothingThatGoesWrongWithAnEventReachesTheLibrary) {
@@ -89,11 +89,13 @@ TEST_F(CoreServicesTest, NothingThatGoesWrongWithAnEventReachesTheLibrary) {
   library->OnEvent(builder.GetBufferPointer(), static_cast<std::int32_t>(builder.GetSize()));
   library->OnEvent(nullptr, 8);
 
-  const Subscription faulty = core->Events().CloudReady.Subscribe([](Unit) { throw std::logic_error("oops"); });
+  const Subscription faulty =
+      core->Events().CloudReady.Subscribe([](Unit) { throw std::logic_error("oops"); });
   library->Emit(events::CloudReadyEventT{});
 
   EXPECT_THAT(closed.Values, IsEmpty());
-  EXPECT_THAT(Log.TakeErrors(), ElementsAre(HasSubstr("malformed"), HasSubstr("no payload"), HasSubstr("oops")));
+  EXPECT_THAT(Log.TakeErrors(),
+              ElementsAre(HasSubstr("malformed"), HasSubstr("no payload"), HasSubstr("oops")));
 }
 
 TEST_F(CoreServicesTest, WhatComesOnAnotherThreadWaitsForTheNextFrame) {
@@ -116,8 +118,11 @@ TEST_F(CoreServicesTest, WhatComesOnAnotherThreadWaitsForTheNextFrame) {
 
 TEST_F(CoreServicesTest, TheConsentFormAppliesWhateverTheAnswerWas) {
   using enum ConsentStatus;
-  for (const auto& [consent, applies] :
-       {std::pair{Unknown, false}, {NotRequired, false}, {Required, true}, {Obtained, true}, {Denied, true}}) {
+  for (const auto& [consent, applies] : {std::pair{Unknown, false},
+                                         {NotRequired, false},
+                                         {Required, true},
+                                         {Obtained, true},
+                                         {Denied, true}}) {
     library->Consent = consent;
     library->PrivacyOptions = PrivacyOptionsStatus::NotRequired;
     EXPECT_EQ(core->IsConsentFormApplicable(), applies);

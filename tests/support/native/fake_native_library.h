@@ -62,7 +62,8 @@ class FakeNativeLibrary final : public platform::INativeLibrary {
     return Note("register_callback");
   }
   Status vantor_set_jvm_pointer(void*) override { return Note("set_jvm_pointer"); }
-  Status vantor_initialize(std::uint32_t schema, const char* app, const char*, const char*, const char*) override {
+  Status vantor_initialize(std::uint32_t schema, const char* app, const char*, const char*,
+                           const char*) override {
     return Note("initialize", schema, app);
   }
   platform::RuntimeState vantor_get_runtime_state() override { return State; }
@@ -73,12 +74,16 @@ class FakeNativeLibrary final : public platform::INativeLibrary {
   platform::PrivacyOptionsStatus vantor_get_privacy_options_status() override { return PrivacyOptions; }
   Status vantor_show_consent_form(std::int32_t force) override { return Note("show_consent_form", force); }
 
-  Status vantor_is_ad_available(Format format, const char*) override { return Note("is_ad_available", Code(format)); }
+  Status vantor_is_ad_available(Format format, const char*) override {
+    return Note("is_ad_available", Code(format));
+  }
   Status vantor_report_opportunity_missed(Format, const char* placement) override {
     return Note("report_opportunity_missed", placement);
   }
   Status vantor_preload_ad(Format format) override { return Note("preload_ad", Code(format)); }
-  Status vantor_show_interstitial(const char* placement) override { return Note("show_interstitial", placement); }
+  Status vantor_show_interstitial(const char* placement) override {
+    return Note("show_interstitial", placement);
+  }
   Status vantor_show_rewarded(const char* placement) override { return Note("show_rewarded", placement); }
   Status vantor_start_banner(platform::BannerPosition at) override { return Note("start_banner", Code(at)); }
   Status vantor_stop_banner() override { return Note("stop_banner"); }
@@ -102,8 +107,8 @@ class FakeNativeLibrary final : public platform::INativeLibrary {
   Status vantor_ab_untrigger_current() override { return Note("ab_untrigger_current"); }
   Status vantor_ab_is_migration_done(const char*) override { return Note("ab_is_migration_done"); }
   Status vantor_ab_mark_as_old_device(const char*) override { return Note("ab_mark_as_old_device"); }
-  Status vantor_ab_migrate_assignment(const char*, const char* test, const char* audience, const char* variant,
-                                      const char* version) override {
+  Status vantor_ab_migrate_assignment(const char*, const char* test, const char* audience,
+                                      const char* variant, const char* version) override {
     return Note("ab_migrate_assignment", test, audience, variant, version);
   }
 

@@ -1,13 +1,16 @@
 #include "support/presentation/kit_test.h"
 
 #include "engine/assets/assets_installer.h"
+#include "engine/assets/pictures.h"
 #include "engine/core/random.h"
 #include "engine/scene/canvas.h"
+#include "presentation/kit/inline_coins.h"
 
 namespace lorvane::presentation {
 
 KitTest::KitTest() : camera_(GetStage().Root().AddChild("camera").Add<Camera>(CameraKind::Base)) {
   AssetsInstaller(Services);
+  AddInlineCoins(GetStage().GetInlinePictures(), Services.Resolve<Pictures>());
   Services.BindValue(Random(1));
   Stage::SetContainer(camera_->Object().Stretch(), Services);
 }
