@@ -11,6 +11,7 @@
 #include "desktop/system/sign_in/local_sign_in_kits.h"
 #include "desktop/system/system_reachability.h"
 #include "desktop/window/handlers.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/assets_installer.h"
 #include "engine/audio/sound_mixer.h"
 #include "shell/application.h"
@@ -57,6 +58,7 @@ void Game::InstallPorts(Container& container, bool live) {
   LocalDeviceInstaller(container, live ? WindowHandlers() : DesktopHandlers{});
   container.Bind<LocalGamesService, LocalGamesService, platform::IGamesService>();
   AssetsInstaller(container, live ? OpenSpeakers() : nullptr);
+  if (live) container.Resolve<Assets>().DecodeOnWorkers();
   LocalNativeLibraryInstaller(container);
   if (live) {
     container.Bind<SystemReachability, platform::IReachability>();

@@ -92,6 +92,17 @@ TEST_F(EngagementScenario, AnOptionalUpdateCan) {
   StartAtHome();
 }
 
+TEST_F(EngagementScenario, ASilentServerHoldsUpTheLaunchForASecondAtMost) {
+  PrepareProfile(5);
+  Get<platform::Faults>().Set("server", "silent");
+  Wait(1.2s);
+  EXPECT_EQ(Game().SceneName(), "Game");
+
+  // Quitting abandons the requests that are still waiting.
+  Game().Quit();
+  EXPECT_THAT(Game().TakeErrors(), testing::Each(HasSubstr("canceled")));
+}
+
 TEST_F(EngagementScenario, OnlyFiveStarsOpenTheReviewOrElseTheStorePage) {
   PrepareProfile(5);
   StartAtHome();

@@ -37,6 +37,16 @@ TEST_F(SideMenuScenario, BackClosesTheMenuAndDoesNothingElse) {
   EXPECT_THAT(Game().Popups(), IsEmpty());
 }
 
+TEST_F(SideMenuScenario, UnlockedFeaturesJoinTheShortcuts) {
+  StartAtHome();
+  Profile().CollectiblesUnlocked.SetValue(true);
+  Profile().LeaderboardUnlocked.SetValue(true);
+  OpenSideMenu(*this);
+  Inspect("side_menu_unlocked");
+  EXPECT_TRUE(Shows("shortcuts/collection"));
+  EXPECT_TRUE(Shows("shortcuts/avatar"));
+}
+
 TEST_F(SideMenuScenario, BackAtHomeAsksBeforeQuitting) {
   StartAtHome();
   Back();

@@ -10,6 +10,7 @@ using backend::SignInProvider;
 using Exposer = AskAuthPopupFlowExposer;
 
 constexpr float SpinnerRoom = 280;
+constexpr float WarningSide = 180;
 constexpr Seconds StepTime = 0.2s;
 
 Box AddStep(const Box& body, std::string name) { return body.Column(std::move(name)).FillWidth().Hidden(); }
@@ -63,7 +64,7 @@ Box AddProfileFound(const Box& body, Exposer& exposer) {
 // There is no keeping a profile that could not be read.
 Box AddProfileUnread(const Box& body, Exposer& exposer) {
   const Box step = AddStep(body, "unread");
-  step.Picture("items/cloud_save");
+  step.Icon("icons/warning", WarningSide).Tinted(look::Amber);
   step.Paragraph(Text("SignIn/Unread"));
   exposer.OverwriteMaybeButton =
       step.Button("overwrite_unread", Tone::Alert, Text("SignIn/Overwrite")).FillWidth();

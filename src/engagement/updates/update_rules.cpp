@@ -2,26 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "engine/text/utf8.h"
+#include "engine/core/parse.h"
 
 namespace lorvane::engagement {
 namespace {
 
 using enum UpdateType;
-
-std::optional<int> ParseVersion(std::string_view line) {
-  const std::string number(utf8::Trim(line));
-  const char* const end = number.data() + number.size();
-  int version = 0;
-  const auto [stop, error] = std::from_chars(number.data() + (number.starts_with('+') ? 1 : 0), end, version);
-  if (error != std::errc() || stop != end) return std::nullopt;
-  return version;
-}
 
 std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find('\n')); }
 
@@ -49,9 +39,9 @@ std::string UpdateResponse::ToString() const {
 
 std::optional<RequiredVersions> ParseRequiredVersions(std::string_view text) {
   const std::size_t lineFeed = text.find('\n');
-  const std::optional<int> first = ParseVersion(FirstLine(text));
+  const std::optional<int> first = ParseInteger<int>(FirstLine(text));
   const std::optional<int> second =
-      lineFeed == std::string_view::npos ? 0 : ParseVersion(FirstLine(text.substr(lineFeed + 1)));
+      lineFeed == std::string_view::npos ? 0 : ParseInteger<int>(FirstLine(text.substr(lineFeed + 1)));
   if (!first || !second) return std::nullopt;
   return RequiredVersions{std::min(*first, *second), std::max(*first, *second)};
 }

@@ -1,13 +1,29 @@
 #include "engine/assets/assets.h"
 
+#include <future>
+
 #include "engine/assets/pictures.h"
 #include "engine/assets/sounds.h"
 #include "engine/core/log.h"
 #include "engine/core/packaged.h"
 
 namespace lorvane::inline engine {
+namespace {
+
+// In canvas units. Anything smaller is decoded well within a frame.
+constexpr float LandscapeArea = 1000 * 1000;
+
+}  // namespace
 
 void Assets::ReleaseUnused() { pictures_.ReleaseUnused(); }
+
+Observable<Sprite> Assets::WhenDecoded(const Sprite& picture) {
+  if (picture.Size().x * picture.Size().y < LandscapeArea) return Observable<Sprite>::Return(picture);
+  const std::shared_future<void> decoded = std::async(std::launch::async, [picture] { picture.Pixels(); });
+  return EveryUpdate()
+      .First([decoded] { return decoded.wait_for(0s) == std::future_status::ready; })
+      .Select([picture] { return picture; });
+}
 
 Sprite Assets::GetPicture(const std::string& address) { return pictures_.Get(address); }
 

@@ -48,8 +48,16 @@ class Assets {
   // Starts at once, subscribed or not.
   template <class T>
   Observable<T> Load(std::string address) {
-    return LoadSoon(loads_, [this, address = std::move(address)] { return Get<T>(address); });
+    Observable<T> asset = LoadSoon(loads_, [this, address = std::move(address)] { return Get<T>(address); });
+    if constexpr (std::same_as<T, Sprite>) {
+      if (decodesOnWorkers_) return asset.SelectMany(WhenDecoded);
+    }
+    return asset;
   }
+
+  // From now on a landscape arrives once another thread has decoded it, and so stalls no frame. Which frame
+  // that is depends on the machine, so a run that must be repeatable does without.
+  void DecodeOnWorkers() { decodesOnWorkers_ = true; }
 
   // Frees what is large and no longer held.
   void ReleaseUnused();
@@ -70,6 +78,7 @@ class Assets {
     }
   }
 
+  static Observable<Sprite> WhenDecoded(const Sprite& picture);
   Sprite GetPicture(const std::string& address);
   SoundPtr GetSound(const std::string& address);
   ConfigPtr GetConfig(const std::string& address);
@@ -80,6 +89,7 @@ class Assets {
   std::map<std::string, std::any> added_;
   std::set<std::string> reported_;
   CompositeDisposable loads_;
+  bool decodesOnWorkers_ = false;
 };
 
 }  // namespace lorvane::inline engine

@@ -77,6 +77,8 @@ Bitmap::Bitmap(Vec2i size, Pixel fill)
     : size_(size), pixels_(static_cast<std::size_t>(size.x * size.y), fill) {}
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& file) {
+  // The decoder would set itself up on first use, which two threads must not do at once.
+  [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG);
   return FromSurface(IMG_Load(file.c_str()));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -12,7 +13,8 @@ struct Sprite::Data {
   Vec2 Size{0};
   Insets Slice;
   std::filesystem::path File;
-  bool AwaitsReading = false;
+  // For a file. A worker thread may be the one that reads it.
+  std::unique_ptr<std::once_flag> Reading;
   std::shared_ptr<const Bitmap> Pixels;
   std::shared_ptr<const Recording> Recorded;
 };
@@ -20,7 +22,8 @@ struct Sprite::Data {
 Sprite::Sprite(Data data) : data_(std::make_shared<Data>(std::move(data))) {}
 
 Sprite Sprite::FromFile(std::filesystem::path file, Vec2 size, Insets slice) {
-  return Sprite({.Size = size, .Slice = slice, .File = std::move(file), .AwaitsReading = true});
+  return Sprite(
+      {.Size = size, .Slice = slice, .File = std::move(file), .Reading = std::make_unique<std::once_flag>()});
 }
 
 Sprite Sprite::FromBitmap(Bitmap bitmap, Vec2 size, Insets slice) {
@@ -46,13 +49,14 @@ std::shared_ptr<const void> Sprite::Identity() const { return data_; }
 
 std::shared_ptr<const Bitmap> Sprite::Pixels() const {
   if (!data_) return nullptr;
-  if (std::exchange(data_->AwaitsReading, false)) {
+  if (!data_->Reading) return data_->Pixels;
+  std::call_once(*data_->Reading, [this] {
     if (std::optional<Bitmap> bitmap = Bitmap::Load(data_->File)) {
       data_->Pixels = std::make_shared<Bitmap>(std::move(*bitmap));
     } else {
       log::Error("The picture {} is missing or damaged", data_->File.string());
     }
-  }
+  });
   return data_->Pixels;
 }
 

@@ -9,11 +9,13 @@
 #include "engagement/sharing/native_share_controller.h"
 #include "engagement/sign_in/ask_auth_popup.h"
 #include "engine/core/packaged.h"
+#include "engine/text/localization.h"
 #include "engine/text/localized_label.h"
 #include "foundation/debug_build.h"
 #include "foundation/remote_config/remote_config_stream.h"
 #include "foundation/result.h"
 #include "foundation/settings/settings.h"
+#include "foundation/utilities/urls.h"
 #include "hud/screens/navigation_drawer_exposer.h"
 #include "native/bridge/core_services.h"
 #include "navigation/views/i_navigation_manager.h"
@@ -29,6 +31,7 @@ namespace {
 
 using contracts::ViewEntityId;
 
+constexpr std::string_view ApplicationName = "Lorvane";
 constexpr std::string_view GameFeedbackSettingsButtonEnabled = "game_feedback_settings_button_enabled";
 
 void Show(const Ref<Button>& button, bool shown) { button->Object().SetActive(shown); }
@@ -68,7 +71,7 @@ void DrawerButtonsController::ConnectActions() {
   OnTap(drawer_->RateButton, [this] { rateApplicationStream_->RateApplication(); });
   OnTap(drawer_->HelpButton, [this] { helpPopup_->Display(); });
   OnTap(drawer_->ShareButton, [this] { nativeShareStream_->Share(); });
-  OnTap(drawer_->GdprButton, [this] { OpenPrivacyPolicy(); });
+  OnTap(drawer_->GdprButton, [this] { OpenPage(settings_->Get<std::string>("privacy_policy_url")); });
   OnTap(drawer_->CmpButton, [this] { coreServices_->ShowConsentForm(false); });
   OnTap(drawer_->GamesServiceButton, [this] { Tasks.Forget(SignInToGamesService()); });
   OnTap(drawer_->DeleteAccountButton, [this] { deleteAccountPopup_->Display(); });
@@ -108,9 +111,13 @@ void DrawerButtonsController::ShowVersion() {
   drawer_->VersionNumberText->SetText(BuildVersionString(settings_->Version(), manifest, IsDebugBuild));
 }
 
-void DrawerButtonsController::OpenPrivacyPolicy() {
+void DrawerButtonsController::OpenAppTrackingTransparencyURL(const LocalizedString& address) {
+  OpenPage(localization_->Get(address.With(PercentEncode(ApplicationName))));
+}
+
+void DrawerButtonsController::OpenPage(const std::string& url) {
   common_->AdService->DiscardNextResumeInterstitial();
-  device_->OpenUrl(settings_->Get<std::string>("privacy_policy_url"));
+  device_->OpenUrl(url);
 }
 
 Task<> DrawerButtonsController::SignInToGamesService() {

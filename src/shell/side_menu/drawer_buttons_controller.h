@@ -1,13 +1,17 @@
 // Which of the side menu's buttons show, and what each does.
 #pragma once
 
+#include <string>
+
 #include "engine/core/task.h"
 #include "engine/scene/ref.h"
 #include "foundation/abstract_controller.h"
 
 namespace lorvane::inline engine {
 class Button;
-}
+class Localization;
+class LocalizedString;
+}  // namespace lorvane::inline engine
 namespace lorvane::inline foundation {
 class Settings;
 }
@@ -39,6 +43,10 @@ class DeleteAccountPopupFlowEntity;
 class NavigationDrawerController;
 
 class DrawerButtonsController final : public AbstractController<> {
+ public:
+  // `address` has a {0} for the game's name. The menu has no button for it.
+  void OpenAppTrackingTransparencyURL(const LocalizedString& address);
+
  private:
   void InitializeController() override;
   void ConnectShortcuts();
@@ -50,7 +58,7 @@ class DrawerButtonsController final : public AbstractController<> {
   void ShowAccount();
   void ShowVersion();
 
-  void OpenPrivacyPolicy();
+  void OpenPage(const std::string& url);
   Task<> SignInToGamesService();
 
   Inject<hud::CommonInjectables> common_{*this};
@@ -66,6 +74,7 @@ class DrawerButtonsController final : public AbstractController<> {
   Inject<native::CoreServices> coreServices_{*this};
   Inject<platform::ICloudAuth> cloudAuth_{*this};
   Inject<platform::IDevice> device_{*this};
+  Inject<Localization> localization_{*this};
   Inject<Settings> settings_{*this};
 };
 

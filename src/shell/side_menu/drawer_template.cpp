@@ -1,6 +1,7 @@
 #include "shell/side_menu/drawer_template.h"
 
 #include "engagement/settings/vibration_controller.h"
+#include "engine/scene/safe_area.h"
 #include "presentation/kit/kit.h"
 #include "presentation/kit/plate.h"
 
@@ -19,6 +20,7 @@ constexpr int ActionColumns = 2;
 constexpr float ShortcutHeight = 212;
 constexpr float ShortcutPictureSide = 128;
 constexpr float ActionIconSide = 56;
+constexpr Vec2 LogoSize{384, 112};
 constexpr float CaptionSize = 36;
 
 constexpr float CellWidth(int columns) {
@@ -28,7 +30,7 @@ constexpr float CellWidth(int columns) {
 ButtonPiece AddShortcut(const Box& grid, std::string name, std::string_view picture, const Wording& caption) {
   const Box tile = grid.Column(std::move(name)).On(Surface::Sand).Gap(0).Padding(look::Step);
   tile.Size(CellWidth(ShortcutColumns), ShortcutHeight)
-      .Inked(look::Teal)
+
       .Picture(picture, ShortcutPictureSide);
   tile.Line(caption).Sized(CaptionSize);
   return tile.Tappable();
@@ -94,7 +96,9 @@ hud::NavigationDrawerExposer BuildNavigationDrawer(Kit& kit) {
   sheet.Object().StretchAlong(Axis::Vertical, anchor::Left.x, SheetWidth);
   const Box paper = sheet.Stack("paper").On(Surface::Card).Cover({-Overhang, -Overhang, 0, -Overhang});
   paper.Backing()->SetRaycastTarget();
-  const Box page = sheet.Inked(look::Ink).Column("page").Cover(Insets::All(look::ScreenMargin));
+  const Box safe = sheet.Inked(look::Ink).Stack("safe").Cover();
+  safe.Object().Add<SafeArea>();
+  const Box page = safe.Column("page").Cover(Insets::All(look::ScreenMargin));
 
   const Box top = page.Row("top").FillWidth();
   top.Title(Text("Menu/Title")).Tinted(look::Teal).Aligned(anchor::Left).Grow();
@@ -106,6 +110,7 @@ hud::NavigationDrawerExposer BuildNavigationDrawer(Kit& kit) {
   content.Divider();
   AddActions(content, menu);
   AddAccount(content, menu);
+  page.Picture("logo/logo").Size(LogoSize.x, LogoSize.y);
   menu.VersionNumberText = page.Caption("version");
 
   constexpr Vec2 Away{-SheetWidth - look::ScreenMargin, 0};

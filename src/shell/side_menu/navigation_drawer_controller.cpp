@@ -44,8 +44,15 @@ void NavigationDrawerController::OpenDrawer() {
   common_->NavigationManager->TryToResume(navigationPauseToken_);
   navigationPauseToken_ = common_->NavigationManager->Pause("Drawer");
   common_->SfxController->PlayClick();
-  slideIn_ = drawer_->ViewInPlayableData.PlayThenWhilePlayingAsObservable().Subscribe(
-      [this] { common_->NativeBackStream->Enable(true); });
+  slideIn_ = drawer_->ViewInPlayableData.PlayThenWhilePlayingAsObservable()
+                 .Take(1)
+                 .Finally([this] { common_->NativeBackStream->Enable(true); })
+                 .Subscribe();
+}
+
+void NavigationDrawerController::Dispose() {
+  slideIn_.Dispose();
+  AbstractController::Dispose();
 }
 
 void NavigationDrawerController::CloseDrawer() {

@@ -33,6 +33,8 @@ class NavigationDrawerController final : public AbstractController<> {
   // The tutorial's closed stream, if it is due. The menu opens by itself when it closes.
   std::optional<Observable<Unit>> CheckShowTutorial();
 
+  void Dispose() override;
+
  private:
   void InitializeController() override;
   // Players who meet the menu during the main tutorial need none for it.
@@ -46,6 +48,7 @@ class NavigationDrawerController final : public AbstractController<> {
   Inject<NavigationDrawerTutorialPopupFlowEntity> tutorialPopup_{*this};
   contracts::PauseToken navigationPauseToken_;
   Subject<Unit> opening_;
+  // Holds the back key off until the menu has slid in.
   Subscription slideIn_;
 };
 
