@@ -6,6 +6,8 @@
 #include "engine/scene/scene.h"
 #include "foundation/binding.h"
 #include "hud/hud_installer.h"
+#include "modes/end_of_level/end_game_controller.h"
+#include "modes/refund/rack_hint_refund_popup.h"
 #include "native/ads/rewarded/rewarded_request_process.h"
 #include "native/native_installer.h"
 #include "navigation/backgrounds/background_controller.h"
@@ -54,6 +56,8 @@ void FeaturesInstaller(Container& container) {
   native::AnalyticsInstaller(container);
   backend::AdminMessageInstaller(container);
   engagement::EngagementInstaller(container);
+  modes::EndGameInstaller(container);
+  modes::RackHintRefundInstaller(container);
 }
 
 }  // namespace

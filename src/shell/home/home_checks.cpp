@@ -12,6 +12,7 @@
 #include "engagement/updates/update_needed_popup.h"
 #include "engagement/welcome_back/welcome_back_controller.h"
 #include "hud/common_injectables.h"
+#include "modes/refund/rack_hint_refund_popup.h"
 #include "shell/side_menu/navigation_drawer_controller.h"
 
 namespace lorvane::shell {
@@ -33,6 +34,7 @@ Observable<HomeCheckState> HomeChecks::Run() {
       [this] { return Then(CheckUpdateNeeded(), Continue); },
       [this] { return Then(adminMessages_->Check(), Continue); },
       [this] { return Then(updateReward_->Check(), Continue); },
+      [this] { return Then(rackHintRefund_->Check(), Continue); },
       [this] { return Then(CheckConnectionGift(), Continue); },
       [this] { return Then(welcomeBack_->Check(common_->Config()), Continue); },
       [this] { return Then(drawer_->CheckShowTutorial(), Finished); },

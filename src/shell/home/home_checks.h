@@ -23,6 +23,10 @@ class UpdateRewardController;
 class WelcomeBackController;
 }  // namespace lorvane::engagement
 
+namespace lorvane::modes {
+class RackHintRefundPopupFlowEntity;
+}
+
 namespace lorvane::shell {
 
 class NavigationDrawerController;
@@ -48,6 +52,7 @@ class HomeChecks final : public Injectable {
   Inject<engagement::UpdateNeededPopupFlowEntity> updateNeededPopup_{*this};
   Inject<backend::AdminMessageController> adminMessages_{*this};
   Inject<engagement::UpdateRewardController> updateReward_{*this};
+  Inject<modes::RackHintRefundPopupFlowEntity> rackHintRefund_{*this};
   Inject<engagement::AuthGiftPopupFlowEntity> authGiftPopup_{*this};
   Inject<engagement::AskAuthPopupFlowEntity> askAuthPopup_{*this};
   Inject<engagement::WelcomeBackController> welcomeBack_{*this};
