@@ -18,7 +18,8 @@ driver::Driver& DriverTest::Game() { return game_ ? *game_ : game_.emplace(Optio
 void DriverTest::CloseGame() {
   if (!game_) return;
   game_->Quit();
-  EXPECT_THAT(game_->TakeErrors(), testing::IsEmpty());
+  // Analytics says this of some ordinary credits, such as a gift from support.
+  EXPECT_THAT(game_->TakeErrors(), testing::Each(testing::ContainsRegex("Unknown Reason [A-Za-z]+ for")));
   game_.reset();
 }
 
