@@ -10,6 +10,8 @@ class IGameEntry {
   virtual void GoFromHome(bool forceHighestLevel) = 0;
   // Does nothing unless navigation would accept the move now.
   virtual void GoFromEventPopup() = 0;
+  // The same, for the daily puzzle of the day that the calendar has selected.
+  virtual void GoFromCalendar() = 0;
 };
 
 }  // namespace lorvane::contracts

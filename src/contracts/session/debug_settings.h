@@ -1,12 +1,15 @@
 // The switches of the debug console that the game itself reads. They last until the process ends.
 #pragma once
 
+#include "contracts/session/board_layout_settings.h"
+
 namespace lorvane::contracts {
 
 struct DebugSettings {
   bool DontSave = false;
   bool AllowLockedPuzzleAccess = false;
 
+  BoardLayoutSettings BoardLayout;
   bool AutomaticArrangement = true;
   bool AutomaticBountyArrangement = true;
   bool DynamicGapAndMarginSizes = true;

@@ -1,0 +1,26 @@
+// The board's button that offers coins for a video. It appears once a first video is ready.
+#pragma once
+
+#include "foundation/abstract_controller.h"
+
+namespace lorvane::hud {
+class CommonInjectables;
+}
+
+namespace lorvane::game {
+
+struct GameViewExposer;
+
+class GiftController final : public AbstractController<GiftController> {
+ private:
+  void InitializeController() override;
+  void ShowReadiness(bool isReady);
+  void RequestVideo();
+
+  Inject<hud::CommonInjectables> common_{*this};
+  Inject<GameViewExposer> exposer_{*this};
+
+  int coins_ = 0;
+};
+
+}  // namespace lorvane::game

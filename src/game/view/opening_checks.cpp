@@ -1,0 +1,47 @@
+#include "game/view/opening_checks.h"
+
+#include <algorithm>
+
+#include "data/profile/user_data.h"
+#include "engine/core/log.h"
+#include "game/board/board_view.h"
+#include "game/explanations/explanation_popup.h"
+#include "game/hints/watering_cans.h"
+#include "game/view/game_view_exposer.h"
+#include "hud/common_injectables.h"
+
+namespace lorvane::game {
+
+std::optional<Task<>> OpeningChecks::StartNext(const data::LevelData& level, CancellationToken token) {
+  if (!common_->UserData->FirstBountyExplained() && level.PuzzleData().HasBounty()) return BountyTuto(level);
+  if (auto words = wateringCans_->ChooseWords(level); !words.empty()) return wateringCans_->ShowWateringCanHints(std::move(words), level, token);
+  return std::nullopt;
+}
+
+Task<> OpeningChecks::DailyPuzzleTuto(data::LevelData level) {
+  const auto word = level.GetNextIncentiveWord();
+  if (!word) co_return log::Error("Whe should have an incentive word here");
+
+  ExplanationPopup& popup = *exposer_->dailyPuzzleTutoStartedPopup;
+  exposer_->board->Raise(word->Cells(), *popup.Canvas);
+  exposer_->RaiseStarBar(*popup.Canvas);
+  co_await popup.Explain();
+  exposer_->board->Lower();
+  exposer_->LowerStarBar();
+}
+
+Task<> OpeningChecks::BountyTuto(data::LevelData level) {
+  const data::PuzzleData::Word word = *std::ranges::find(level.Words(), true, &data::PuzzleData::Word::isBounty);
+  ExplanationPopup& popup = *exposer_->bountyWordExplanationPopup;
+  exposer_->board->Raise(word.Cells(), *popup.Canvas);
+  co_await popup.Open();
+  word.ForEach([&](int index, data::Cell cell) { CellViewAt(level, cell)->Highlight(index); });
+  co_await popup.WaitForExit();
+  co_await popup.Close();
+
+  common_->UserData->SetFirstBountyExplained(true);
+  for (const data::Cell cell : word.Cells()) CellViewAt(level, cell)->ResetHighlight();
+  exposer_->board->Lower();
+}
+
+}  // namespace lorvane::game

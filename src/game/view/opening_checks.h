@@ -1,0 +1,34 @@
+// What may have to be shown between the opening of a level and the first trace, in order of priority.
+#pragma once
+
+#include <optional>
+
+#include "data/level/level_data.h"
+#include "engine/core/inject.h"
+#include "engine/core/task.h"
+
+namespace lorvane::hud {
+class CommonInjectables;
+}
+
+namespace lorvane::game {
+
+class WateringCans;
+struct GameViewExposer;
+
+class OpeningChecks final : public Injectable {
+ public:
+  // Starts the first thing that is due, if there is one. Each changes what made it due, so the next call moves on.
+  std::optional<Task<>> StartNext(const data::LevelData& level, CancellationToken token);
+
+  Task<> DailyPuzzleTuto(data::LevelData level);
+
+ private:
+  Task<> BountyTuto(data::LevelData level);
+
+  Inject<hud::CommonInjectables> common_{*this};
+  Inject<GameViewExposer> exposer_{*this};
+  Inject<WateringCans> wateringCans_{*this};
+};
+
+}  // namespace lorvane::game
