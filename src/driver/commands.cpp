@@ -17,12 +17,34 @@ struct Call {
   Json Answer = Json::Object{{"ok", true}};
 };
 
+Json DescribeLevel(const std::optional<data::LevelData>& level) {
+  if (!level) return nullptr;
+  static constexpr const char* Kinds[] = {"Main", "DailyPuzzle", "ExpertMode"};
+  Json::Array words;
+  for (const data::PuzzleData::Word& word : level->Words()) {
+    const bool found = level->SavedData().IsWordDiscovered(static_cast<int>(words.size()));
+    words.push_back(Json::Object{{"text", word.word},
+                                 {"x", int{word.x}},
+                                 {"y", int{word.y}},
+                                 {"horizontal", word.isHorizontal},
+                                 {"bounty", word.isBounty},
+                                 {"found", found}});
+  }
+  return Json::Object{{"kind", Kinds[static_cast<int>(level->LevelKind())]},
+                      {"index", level->OverallIndex()},
+                      {"letters", level->Letters()},
+                      {"width", int{level->PuzzleData().width}},
+                      {"height", int{level->PuzzleData().height}},
+                      {"words", words}};
+}
+
 void State(Call& call) {
   call.Answer.Set("scene", call.Game.SceneName());
   call.Answer.Set("view", std::string(NameOf(call.Game.View())));
   call.Answer.Set("popups", Json::ArrayOf(call.Game.Popups()));
   call.Answer.Set("blocked", call.Game.IsBlocked());
   call.Answer.Set("errors", Json::ArrayOf(call.Game.TakeErrors()));
+  call.Answer.Set("level", DescribeLevel(call.Game.Level()));
 }
 
 Json Describe(const UiElement& element) {
@@ -66,6 +88,7 @@ constexpr Command Commands[] = {
     {"state", State},
     {"ui", [](Call& call) { call.Answer.Set("elements", Json::ArrayOf(call.Game.Ui(), Describe)); }},
     {"tap", [](Call& call) { call.Game.Tap(call.Args.Rest()); }},
+    {"trace", [](Call& call) { call.Game.Trace(call.Args.Rest()); }},
     {"press", [](Call& call) { call.Game.Press(call.Args.Point()); }},
     {"move", [](Call& call) { call.Game.Move(call.Args.Point()); }},
     {"release", [](Call& call) { call.Game.Release(); }},

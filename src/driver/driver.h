@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "contracts/navigation/view_entity_id.h"
+#include "data/level/level_data.h"
 #include "desktop/launch_options.h"
 #include "driver/ui_elements.h"
 #include "engine/core/clock.h"
@@ -69,6 +70,8 @@ class Driver {
   std::vector<std::string> Popups();
   // Whether touches and the back key are being ignored.
   bool IsBlocked();
+  // The level that was loaded last, if any.
+  std::optional<data::LevelData> Level();
   // The errors logged since this was last asked.
   std::vector<std::string> TakeErrors() { return log_.TakeErrors(); }
   std::vector<UiElement> Ui();
@@ -79,6 +82,8 @@ class Driver {
   void Shot(const std::filesystem::path& file);
 
   void Tap(std::string_view pathTail);
+  // Drags over the tiles that spell the word, and lets go.
+  void Trace(std::string_view word);
   void Press(Vec2 point) { Send(PointerPressed{ToScreen(point)}); }
   void Move(Vec2 point) { Send(PointerMoved{ToScreen(point)}); }
   void Release() { Send(PointerReleased{}); }

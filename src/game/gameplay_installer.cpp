@@ -46,7 +46,8 @@ void ScreenInstaller(Container& container) {
 
 void LevelInstaller(Container& container) {
   container.BindValue(CurrentLevel());
-  BindStream<LevelDataLoadedStream, contracts::ILevelDataLoadedStream, contracts::ILevelDataLoader>(container);
+  BindStream<LevelDataLoadedStream, contracts::ILevelDataLoadedStream, contracts::ILevelDataLoader>(
+      container);
   BindStream<FoundWordStream, contracts::IFoundWordStream>(container);
   BindStream<UsedHintStream, IUsedHintStream>(container);
   BindController<LevelLoaderController>(container);

@@ -5,6 +5,7 @@
 #include "engagement/engagement_installer.h"
 #include "engine/scene/scene.h"
 #include "foundation/binding.h"
+#include "game/gameplay_installer.h"
 #include "hud/hud_installer.h"
 #include "modes/end_of_level/end_game_controller.h"
 #include "modes/refund/rack_hint_refund_popup.h"
@@ -16,7 +17,6 @@
 #include "presentation/assets/vantor_addressable_installer.h"
 #include "presentation/sound/sounds_installer.h"
 #include "shell/home/home_view_entity.h"
-#include "shell/idle_services.h"
 #include "shell/language/language_changed_controller.h"
 #include "shell/navigation/navigation_controller.h"
 #include "shell/saving/user_save_controller.h"
@@ -44,6 +44,7 @@ void ExposersAndUIControllersInstaller(Container& container) {
   navigation::GameBackgroundsInstaller(container);
   hud::HudInstaller(container);
   HomeInstaller(container);
+  game::GameplayInstaller(container);
   NavigationDrawerInstaller(container);
   QuitPopupInstaller(container);
   DeleteAccountPopupsInstaller(container);
@@ -68,7 +69,6 @@ void BuildGameScene(Scene& scene) {
   GameFlowInstaller(container);
   ExposersAndUIControllersInstaller(container);
   FeaturesInstaller(container);
-  IdleServicesInstaller(container);
 }
 
 }  // namespace lorvane::shell

@@ -10,11 +10,15 @@
 
 namespace lorvane::game {
 
-data::IncentiveTheme ToIncentiveTheme(const std::optional<contracts::EventData>& event, const data::LevelData& level) {
+data::IncentiveTheme ToIncentiveTheme(const std::optional<contracts::EventData>& event,
+                                      const data::LevelData& level) {
   using contracts::WordGameEventType;
   if (IsDaily(level)) return data::IncentiveTheme::Star;
-  if (!event || event->Type == WordGameEventType::None || event->Theme == contracts::WordGameEventTheme::Clover) return data::IncentiveTheme::Clover;
-  return event->Type == WordGameEventType::Collection ? data::IncentiveTheme::Leaf : data::IncentiveTheme::Diamond;
+  if (!event || event->Type == WordGameEventType::None ||
+      event->Theme == contracts::WordGameEventTheme::Clover)
+    return data::IncentiveTheme::Clover;
+  return event->Type == WordGameEventType::Collection ? data::IncentiveTheme::Leaf
+                                                      : data::IncentiveTheme::Diamond;
 }
 
 Ref<GameboardLetterComponent> CellViewAt(const data::LevelData& level, data::Cell cell) {
@@ -65,14 +69,17 @@ void BoardView::Lower() {
 }
 
 void BoardView::AddCells(const data::LevelData& level) {
-  const bool hasEmphasis = std::ranges::any_of(level.Letters(), [](char byte) { return byte < 'A' || byte > 'Z'; });
+  const bool hasEmphasis =
+      std::ranges::any_of(level.Letters(), [](char byte) { return byte < 'A' || byte > 'Z'; });
   for (const data::PuzzleData::Word& word : level.Words()) {
     for (const data::Cell cell : word.Cells()) {
       data::BoardLetterData& letter = level.HintData().GameboardLettersData.At(cell);
       if (letter.LetterComponent.Lock()) continue;
       const bool isBounty = level.IsBountyCell(cell) || (word.isBounty && level.CanHaveBounty());
       auto& view = cells_->AddChild(fmt::format("{}_{}", cell.x, cell.y))
-                       .Add<GameboardLetterComponent>(*pictures_, GameboardLetterComponent::Setup{letter.LetterString, hasEmphasis, isBounty, letterDiscoveredFx_});
+                       .Add<GameboardLetterComponent>(
+                           *pictures_, GameboardLetterComponent::Setup{letter.LetterString, hasEmphasis,
+                                                                       isBounty, letterDiscoveredFx_});
       letter.LetterComponent = Ref<data::IBoardCellView>(Ref<GameboardLetterComponent>(view));
     }
   }

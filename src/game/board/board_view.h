@@ -12,19 +12,21 @@
 namespace lorvane::contracts {
 class IActualEvent;
 struct DebugSettings;
-}
+}  // namespace lorvane::contracts
 
 namespace lorvane::game {
 
 // The mark of an incentive cell.
-data::IncentiveTheme ToIncentiveTheme(const std::optional<contracts::EventData>& event, const data::LevelData& level);
+data::IncentiveTheme ToIncentiveTheme(const std::optional<contracts::EventData>& event,
+                                      const data::LevelData& level);
 
 // Empty once the next level has replaced this one.
 Ref<GameboardLetterComponent> CellViewAt(const data::LevelData& level, data::Cell cell);
 
 class BoardView final : public Component {
  public:
-  explicit BoardView(Ref<ParticleSystem> letterDiscoveredFx) : letterDiscoveredFx_(std::move(letterDiscoveredFx)) {}
+  explicit BoardView(Ref<ParticleSystem> letterDiscoveredFx)
+      : letterDiscoveredFx_(std::move(letterDiscoveredFx)) {}
 
   // Replaces the cells with those of this level, with its found words showing.
   void Show(const data::LevelData& level);
@@ -36,8 +38,8 @@ class BoardView final : public Component {
   void Lower();
 
   // A daily puzzle leaves room above for its star bar.
-  static constexpr Insets BaseMargins{40, 276, 40, 900};
-  static constexpr Insets DailyPuzzleMargins{40, 350, 40, 900};
+  static constexpr Insets BaseMargins{40, 276, 40, 830};
+  static constexpr Insets DailyPuzzleMargins{40, 350, 40, 830};
 
  private:
   void OnAdded() override;

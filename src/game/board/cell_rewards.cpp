@@ -18,13 +18,15 @@ using contracts::CurrencyType;
 using contracts::UpdateReason;
 
 float StarShare(const data::LevelData& level) {
-  return static_cast<float>(level.SavedData().CollectedIncentivesCount()) / static_cast<float>(level.Words().size());
+  return static_cast<float>(level.SavedData().CollectedIncentivesCount()) /
+         static_cast<float>(level.Words().size());
 }
 
 }  // namespace
 
 CellRewards::Flight CellRewards::PayCoins(const data::LevelData& level, data::Cell cell, int amount) {
-  const UpdateReason reason = level.IsRealBountyCell(cell) ? UpdateReason::BountyWord : UpdateReason::WateringCanBounty;
+  const UpdateReason reason =
+      level.IsRealBountyCell(cell) ? UpdateReason::BountyWord : UpdateReason::WateringCanBounty;
   common_->Wallet->AddTransaction(CurrencyType::Coins, reason, amount);
   return CoinFrom(*CellViewAt(level, cell), amount);
 }
@@ -35,24 +37,29 @@ CellRewards::Flight CellRewards::CoinWithoutAmount(const GameboardLetterComponen
   return flight;
 }
 
-std::optional<CellRewards::Flight> CellRewards::PayIncentive(const data::LevelData& level, const GameboardLetterComponent& from) {
+std::optional<CellRewards::Flight> CellRewards::PayIncentive(const data::LevelData& level,
+                                                             const GameboardLetterComponent& from) {
   if (!events_->HasValue()) return std::nullopt;
 
   // Solving the level has already started the count of the next.
   data::UserData& profile = *common_->UserData;
   if (!IsSolved(level)) profile.SetIncentiveTookInHighestLevel(profile.IncentiveTookInHighestLevel() + 1);
-  if (IsSolved(level) || profile.IncentiveTookInHighestLevel() == std::ssize(level.SavedData().IncentiveCells())) {
+  if (IsSolved(level) ||
+      profile.IncentiveTookInHighestLevel() == std::ssize(level.SavedData().IncentiveCells())) {
     lastLevelIncentiveGained_->OnNext({});
   }
   common_->Wallet->AddTransaction(CurrencyType::Event, UpdateReason::IncentiveCell, 1);
 
-  Flight flight = common_->FrontExposer->CoinFlight(hud::Flight::BountyWords, 1, from.Object(), common_->HeaderExposer->EventCounter());
+  Flight flight = common_->FrontExposer->CoinFlight(hud::Flight::BountyWords, 1, from.Object(),
+                                                    common_->HeaderExposer->EventCounter());
   flight.Currency = CurrencyType::Event;
   flight.AnimationBehaviour = events_->ThemeData().Value().AddCurrencyAnimationBehaviour;
   return flight;
 }
 
-void CellRewards::Launch(const Flight& flight) const { common_->AnimateAddCurrencyStream->AnimateCurrency(flight); }
+void CellRewards::Launch(const Flight& flight) const {
+  common_->AnimateAddCurrencyStream->AnimateCurrency(flight);
+}
 
 void CellRewards::SetupDailyPuzzleProgressBar(const data::LevelData& level) {
   if (!starBar_) return;
@@ -60,7 +67,8 @@ void CellRewards::SetupDailyPuzzleProgressBar(const data::LevelData& level) {
   starBar_->SetFillAmount(StarShare(level));
 }
 
-Callback<Seconds()> CellRewards::CollectStar(const data::LevelData& level, const Ref<GameboardLetterComponent>& from) {
+Callback<Seconds()> CellRewards::CollectStar(const data::LevelData& level,
+                                             const Ref<GameboardLetterComponent>& from) {
   level.SavedData().CollectIncentive();
   SetDailyPuzzleIncentive(level);
   if (!starBar_) return {};

@@ -16,7 +16,7 @@ namespace lorvane::hud {
 class CommonInjectables;
 class IDailyStarBar;
 class WordGameEventManager;
-}
+}  // namespace lorvane::hud
 
 namespace lorvane::game {
 

@@ -28,15 +28,20 @@ constexpr Seconds CelebrationTime{2};
 }  // namespace
 
 void GameboardController::InitializeController() {
-  common_->LevelDataLoadedStream->Subscribe([this](const data::LevelData& level) { SetUpLevel(level); }).AddTo(Disposable);
-  common_->FoundWordStream->Subscribe([this](const data::FoundWordData& word) { OnWord(*current_->Value, word); }).AddTo(Disposable);
+  common_->LevelDataLoadedStream->Subscribe([this](const data::LevelData& level) { SetUpLevel(level); })
+      .AddTo(Disposable);
+  common_->FoundWordStream
+      ->Subscribe([this](const data::FoundWordData& word) { OnWord(*current_->Value, word); })
+      .AddTo(Disposable);
   usedHintStream_
       ->Subscribe([this](const UsedHintData& hint) {
-        for (const Cell cell : hint.RevealedCellsPositions) RevealHintLetter(*current_->Value, cell, hint.Reason);
+        for (const Cell cell : hint.RevealedCellsPositions)
+          RevealHintLetter(*current_->Value, cell, hint.Reason);
       })
       .AddTo(Disposable);
   view_->Opened().Subscribe([this] { HighlightLastWord(*current_->Value); }).AddTo(Disposable);
-  wordWritingStream_->Subscribe([this](bool isTracing) { MuteHeaderWhileTracing(isTracing); }).AddTo(Disposable);
+  wordWritingStream_->Subscribe([this](bool isTracing) { MuteHeaderWhileTracing(isTracing); })
+      .AddTo(Disposable);
   EveryUpdate()
       .Subscribe([this] {
         if (scheduler_.Step(FrameLoop::Current().DeltaTime())) OnAnimationsJustOver(*current_->Value);
@@ -46,7 +51,8 @@ void GameboardController::InitializeController() {
 
 void GameboardController::SetUpLevel(const data::LevelData& level) {
   levelEnded_ = false;
-  const char* previewKey = IsDaily(level) ? "dailyPuzzle_initial_preview_percent" : "game_initial_preview_percent";
+  const char* previewKey =
+      IsDaily(level) ? "dailyPuzzle_initial_preview_percent" : "game_initial_preview_percent";
   usedHintStream_->SetupHints(level, common_->Config().GetInt(previewKey));
   if (!IsDaily(level)) return;
   rewards_->SetupDailyPuzzleProgressBar(level);
@@ -56,7 +62,8 @@ void GameboardController::SetUpLevel(const data::LevelData& level) {
 void GameboardController::OnWord(const data::LevelData& level, const data::FoundWordData& word) {
   if (word.ValidationStatus == ValidationStatus::Valid) RevealWord(level, word);
   if (word.ValidationStatus == ValidationStatus::DuplicateValid) ShowAlreadyFound(level, *word.Word);
-  if (word.ValidationStatus == ValidationStatus::Bonus && !common_->UserData->FirstBonusWordFound()) exposer_->FadeInBonusButton();
+  if (word.ValidationStatus == ValidationStatus::Bonus && !common_->UserData->FirstBonusWordFound())
+    exposer_->FadeInBonusButton();
   if (word.IsLast()) exposer_->canvas->SetRaycasterEnabled(false);
   HighlightLastWord(level);
 }
@@ -73,7 +80,8 @@ void GameboardController::RevealWord(const data::LevelData& level, const data::F
   Seconds delay{};
   for (const Cell cell : cells) {
     const Ref<GameboardLetterComponent> view = CellViewAt(level, cell);
-    RevealScheduler::DelayedLetterAnimation animation{view, delay, [view, across = word.Word->isHorizontal] { view->AnimateReveal(across); }};
+    RevealScheduler::DelayedLetterAnimation animation{
+        view, delay, [view, across = word.Word->isHorizontal] { view->AnimateReveal(across); }};
     std::vector<CellRewards::Flight> flights;
     if (view->CanReveal()) {
       view->MarkRevealed();
@@ -122,7 +130,8 @@ void GameboardController::HighlightLastWord(const data::LevelData& level) {
   if (WordsLeft(level) != 1) return;
   std::vector<int> hidden;
   level.FillAvailableWords(hidden);
-  level.Words()[hidden.front()].ForEach([&](int index, Cell cell) { CellViewAt(level, cell)->Highlight(index); });
+  level.Words()[hidden.front()].ForEach(
+      [&](int index, Cell cell) { CellViewAt(level, cell)->Highlight(index); });
 }
 
 // A trace that strays over the header must not press its buttons.
@@ -143,7 +152,8 @@ void GameboardController::OnAnimationsJustOver(const data::LevelData& level) {
 
 Task<> GameboardController::CompleteLevel(data::LevelData level) {
   using contracts::HeaderButtonEnum;
-  common_->HeaderExposer->EnableHeaderButtons(IsDaily(level) ? HeaderButtonEnum::CoinsWallet : HeaderButtonEnum::None);
+  common_->HeaderExposer->EnableHeaderButtons(IsDaily(level) ? HeaderButtonEnum::CoinsWallet
+                                                             : HeaderButtonEnum::None);
   common_->SfxController->PlaySfx(presentation::Sfx::JingleWin);
   for (const Cell cell : level.HintData().GameboardLettersData.Keys()) {
     CellViewAt(level, cell)->Complete(random_->Range(0, GameboardLetterComponent::CompleteAnimationsCount));

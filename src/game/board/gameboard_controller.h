@@ -9,7 +9,7 @@
 namespace lorvane::contracts {
 class ILevelCompleteLauncherStream;
 class IWordWritingStream;
-}
+}  // namespace lorvane::contracts
 namespace lorvane::hud {
 class CommonInjectables;
 }

@@ -42,12 +42,16 @@ std::string_view PictureOf(data::IncentiveTheme theme) {
 }
 
 // Rises from 0 to 1 and falls back, once in each period.
-float Swell(Seconds time, Seconds period) { return static_cast<float>(1 - std::cos(2 * std::numbers::pi * (time / period))) / 2; }
+float Swell(Seconds time, Seconds period) {
+  return static_cast<float>(1 - std::cos(2 * std::numbers::pi * (time / period))) / 2;
+}
 
 }  // namespace
 
 void GameboardLetterComponent::OnAdded() {
-  const auto addLayer = [this](const char* name) -> Plate& { return Object().AddChild(name).Stretch().Add<Plate>(PlateStyle{}); };
+  const auto addLayer = [this](const char* name) -> Plate& {
+    return Object().AddChild(name).Stretch().Add<Plate>(PlateStyle{});
+  };
   empty_ = addLayer("empty");
   empty_->SetRaycastTarget();
   glow_ = addLayer("glow");
@@ -61,7 +65,9 @@ void GameboardLetterComponent::OnAdded() {
 }
 
 void GameboardLetterComponent::SetInPlace(Vec2 center, float side) {
-  Object().Place({center.x, 1 - center.y}, {0, 0}, Vec2{side * (1 - 2 * look::CellMargin)}).SetPivot(anchor::Center);
+  Object()
+      .Place({center.x, 1 - center.y}, {0, 0}, Vec2{side * (1 - 2 * look::CellMargin)})
+      .SetPivot(anchor::Center);
   empty_->SetStyle(CellStyle(look::EmptyCell, side));
   glow_->SetStyle(CellStyle(look::Gold, side));
   tile_->SetStyle(FoundCellStyle(side));
@@ -97,7 +103,8 @@ void GameboardLetterComponent::RevealClue() {
   if (!CanReveal()) return;
   Reveal();
   if (!Object().IsActiveInHierarchy()) return;
-  Play(Timeline().Scale(tile_, 2.2f, 1, 0.45s, Ease::OutBack).Fade(tile_, 0, 1, 0.2s).Wobble(tile_, 12, 0.6s));
+  Play(
+      Timeline().Scale(tile_, 2.2f, 1, 0.45s, Ease::OutBack).Fade(tile_, 0, 1, 0.2s).Wobble(tile_, 12, 0.6s));
   PlayParticles();
 }
 

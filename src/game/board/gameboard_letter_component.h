@@ -15,7 +15,7 @@ class Image;
 class Label;
 class ParticleSystem;
 class Pictures;
-}
+}  // namespace lorvane::inline engine
 namespace lorvane::presentation {
 class Plate;
 }

@@ -13,11 +13,14 @@ using namespace presentation;
 
 constexpr float PictureSize = 160;
 
-Ref<ExplanationPopup> Finish(const PopupFrame& frame, const Box& card, ExplanationPopup::BackKey backKey = ExplanationPopup::BackKey::Closes) {
-  return frame.Root().Add<ExplanationPopup>(frame, card.Button("ok", Tone::Confirm, Text("Common/GotIt")), backKey);
+Ref<ExplanationPopup> Finish(const PopupFrame& frame, const Box& card,
+                             ExplanationPopup::BackKey backKey = ExplanationPopup::BackKey::Closes) {
+  return frame.Root().Add<ExplanationPopup>(frame, card.Button("ok", Tone::Confirm, Text("Common/GotIt")),
+                                            backKey);
 }
 
-Ref<ExplanationPopup> OverRack(Kit& kit, std::string_view picture, const char* heading, const char* body, ExplanationPopup::BackKey backKey) {
+Ref<ExplanationPopup> OverRack(Kit& kit, std::string_view picture, const char* heading, const char* body,
+                               ExplanationPopup::BackKey backKey) {
   const PopupFrame frame = kit.Overlay();
   const Box card = AddCardOverRack(frame);
   card.Picture(picture, PictureSize);
@@ -63,15 +66,18 @@ Ref<ExplanationPopup> BuildHintShuffleExplanation(Kit& kit) {
 }
 
 Ref<ExplanationPopup> BuildBountyWordExplanation(Kit& kit) {
-  return OverRack(kit, "coins/pile", "Tutorial/BountyTitle", "Tutorial/Bounty", ExplanationPopup::BackKey::Closes);
+  return OverRack(kit, "coins/pile", "Tutorial/BountyTitle", "Tutorial/Bounty",
+                  ExplanationPopup::BackKey::Closes);
 }
 
 Ref<ExplanationPopup> BuildDailyPuzzleTutoStarted(Kit& kit) {
-  return OverRack(kit, "items/star", "Tutorial/StarTitle", "Tutorial/Star", ExplanationPopup::BackKey::Ignored);
+  return OverRack(kit, "items/star", "Tutorial/StarTitle", "Tutorial/Star",
+                  ExplanationPopup::BackKey::Ignored);
 }
 
 Ref<ExplanationPopup> BuildDailyPuzzleTutoEnded(Kit& kit) {
-  return OverRack(kit, "items/star", "Praise/WellDone", "Tutorial/StarsEnded", ExplanationPopup::BackKey::Ignored);
+  return OverRack(kit, "items/star", "Praise/WellDone", "Tutorial/StarsEnded",
+                  ExplanationPopup::BackKey::Ignored);
 }
 
 Ref<ExplanationPopup> BuildLetterHintLocked(Kit& kit) {

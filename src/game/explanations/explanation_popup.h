@@ -11,7 +11,7 @@ class CommonInjectables;
 namespace lorvane::presentation {
 class Box;
 class Kit;
-}
+}  // namespace lorvane::presentation
 
 namespace lorvane::game {
 
@@ -29,7 +29,8 @@ class ExplanationPopup final : public navigation::PopupCameraExposerBase {
   // All three.
   Task<> Explain();
 
-  ExplanationPopup(const presentation::PopupFrame& frame, Ref<Button> exitButton, BackKey backKey = BackKey::Closes);
+  ExplanationPopup(const presentation::PopupFrame& frame, Ref<Button> exitButton,
+                   BackKey backKey = BackKey::Closes);
 
  private:
   Inject<hud::CommonInjectables> common_{*this};

@@ -18,7 +18,8 @@ navigation::CloseButtonPopupFlowExposer BuildWateringCanExplanationPopup(Kit& ki
 }  // namespace
 
 void WateringCanExplanationPopupInstaller(Container& container) {
-  navigation::BindPopupFlowEntity<WateringCanExplanationPopupFlowEntity>(container, BuildWateringCanExplanationPopup);
+  navigation::BindPopupFlowEntity<WateringCanExplanationPopupFlowEntity>(container,
+                                                                         BuildWateringCanExplanationPopup);
 }
 
 }  // namespace lorvane::game

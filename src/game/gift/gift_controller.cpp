@@ -11,7 +11,7 @@
 namespace lorvane::game {
 
 void GiftController::InitializeController() {
-  hud::CoinsFromRewardHelper::GetCoinsFromRewardStream(*common_->RemoteConfigStream)
+  hud::GetCoinsFromRewardStream(*common_->RemoteConfigStream)
       .Subscribe([this](int coins) {
         coins_ = coins;
         exposer_->giftButton.value->SetText(fmt::format("+{}", coins));
@@ -34,7 +34,8 @@ void GiftController::ShowReadiness(bool isReady) {
 void GiftController::RequestVideo() {
   if (exposer_->rackSelection->IsTracing()) return;
   common_->SfxController->PlayClick();
-  common_->RewardedVideoRequestedStream->RewardedVideoRequested({contracts::RewardedVideoPlacement::Regular, contracts::Reward::Coins(coins_)});
+  common_->RewardedVideoRequestedStream->RewardedVideoRequested(
+      {contracts::RewardedVideoPlacement::Regular, contracts::Reward::Coins(coins_)});
 }
 
 }  // namespace lorvane::game

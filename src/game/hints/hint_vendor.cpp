@@ -14,7 +14,8 @@ using contracts::CurrencyType;
 
 bool HintVendor::CanAfford(const HintKind& kind, int price) const {
   const auto& wallet = *common_->Wallet;
-  return wallet.IsTransactionPossible(kind.Stock, -1) || wallet.IsTransactionPossible(CurrencyType::Coins, -price);
+  return wallet.IsTransactionPossible(kind.Stock, -1) ||
+         wallet.IsTransactionPossible(CurrencyType::Coins, -price);
 }
 
 bool HintVendor::CheckFunds(const HintKind& kind, int price) const {
@@ -26,16 +27,19 @@ bool HintVendor::CheckFunds(const HintKind& kind, int price) const {
 void HintVendor::Sell(const HintKind& kind, int price, const HintRequestData& request) const {
   if (!Reveal(kind.Name, request)) return;
   auto& wallet = *common_->Wallet;
-  if (!wallet.TryTransaction(kind.Stock, kind.UsedReason, -1) && !wallet.TryTransaction(CurrencyType::Coins, kind.PurchaseReason, -price)) {
+  if (!wallet.TryTransaction(kind.Stock, kind.UsedReason, -1) &&
+      !wallet.TryTransaction(CurrencyType::Coins, kind.PurchaseReason, -price)) {
     log::Error("Cannot pay {}", kind.Name);
   }
   common_->SfxController->PlaySfx(presentation::Sfx::WordHint);
 }
 
 void HintVendor::Water(const data::PuzzleData::Word& word) const {
-  if (!common_->Wallet->IsTransactionPossible(CurrencyType::WateringCan, -1)) return log::Info("Cannot use wateringcan");
+  if (!common_->Wallet->IsTransactionPossible(CurrencyType::WateringCan, -1))
+    return log::Info("Cannot use wateringcan");
   if (!Reveal("WateringCan", HintRequestData::WateringCan(word))) return;
-  common_->Wallet->TryTransaction(CurrencyType::WateringCan, contracts::UpdateReason::WateringCanHintUsed, -1);
+  common_->Wallet->TryTransaction(CurrencyType::WateringCan, contracts::UpdateReason::WateringCanHintUsed,
+                                  -1);
 }
 
 bool HintVendor::Reveal(std::string_view name, const HintRequestData& request) const {

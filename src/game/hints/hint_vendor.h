@@ -23,8 +23,12 @@ struct HintKind {
   contracts::UpdateReason PurchaseReason;
 };
 
-inline constexpr HintKind BasicHint{"BasicHint", contracts::CurrencyType::BasicHint, contracts::UpdateReason::BasicHintUsed, contracts::UpdateReason::BasicHintPurchase};
-inline constexpr HintKind LetterHint{"LetterHint", contracts::CurrencyType::LetterHint, contracts::UpdateReason::LetterHintUsed, contracts::UpdateReason::LetterHintPurchase};
+inline constexpr HintKind BasicHint{"BasicHint", contracts::CurrencyType::BasicHint,
+                                    contracts::UpdateReason::BasicHintUsed,
+                                    contracts::UpdateReason::BasicHintPurchase};
+inline constexpr HintKind LetterHint{"LetterHint", contracts::CurrencyType::LetterHint,
+                                     contracts::UpdateReason::LetterHintUsed,
+                                     contracts::UpdateReason::LetterHintPurchase};
 
 class HintVendor final : public Injectable {
  public:

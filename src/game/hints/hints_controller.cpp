@@ -31,10 +31,14 @@ void HintsController::InitializeController() {
   exposer_->hintButton.SetValue(Price);
   Interval(1s).Subscribe([this] { UpdateSale(); }).AddTo(Disposable);
   exposer_->hintButton.button->OnClickAsObservable().Subscribe([this] { UseBasicHint(); }).AddTo(Disposable);
-  common_->Wallet->GetCurrencyCurrentValue(CurrencyType::BasicHint).Subscribe([this](int stock) { exposer_->UpdateHintCount(stock); }).AddTo(Disposable);
+  common_->Wallet->GetCurrencyCurrentValue(CurrencyType::BasicHint)
+      .Subscribe([this](int stock) { exposer_->UpdateHintCount(stock); })
+      .AddTo(Disposable);
 
   common_->CurrencyUpdateStream
-      ->Where([this](const contracts::CurrencyUpdate& update) { return update.Type == CurrencyType::WateringCan && !common_->UserData->WateringCanUnlocked(); })
+      ->Where([this](const contracts::CurrencyUpdate& update) {
+        return update.Type == CurrencyType::WateringCan && !common_->UserData->WateringCanUnlocked();
+      })
       .Subscribe([this] { common_->UserData->SetWateringCanUnlocked(true); })
       .AddTo(Disposable);
 }

@@ -28,7 +28,9 @@ std::vector<data::Cell> HiddenCells(const data::LevelData& level) {
 
 bool LetterHintController::GetLetterHintLocked() const { return common_->UserData->LetterHintIsLocked(); }
 
-bool LetterHintController::GetLetterHintPopupShown() const { return common_->UserData->LetterHintUnlockedPopupShown(); }
+bool LetterHintController::GetLetterHintPopupShown() const {
+  return common_->UserData->LetterHintUnlockedPopupShown();
+}
 
 void LetterHintController::SetLetterHintLocked(bool locked) {
   common_->UserData->SetLetterHintIsLocked(locked);
@@ -41,7 +43,10 @@ void LetterHintController::SetLetterHintPopupShown(bool shown) {
 }
 
 void LetterHintController::InitializeController() {
-  common_->LevelDataLoadedStream->AsUnit().Merge(common_->UserData->DailyTutorialStep.AsUnit()).Subscribe([this] { Refresh(); }).AddTo(Disposable);
+  common_->LevelDataLoadedStream->AsUnit()
+      .Merge(common_->UserData->DailyTutorialStep.AsUnit())
+      .Subscribe([this] { Refresh(); })
+      .AddTo(Disposable);
   common_->Wallet->GetCurrencyCurrentValue(contracts::CurrencyType::LetterHint)
       .Subscribe([this](int stock) {
         exposer_->hintCellButton.SetStock(stock);
@@ -61,7 +66,8 @@ void LetterHintController::InitializeController() {
 void LetterHintController::Refresh() {
   if (!current_->Value) return;
   const data::LevelData& level = *current_->Value;
-  if (GetLetterHintLocked() && !IsDaily(level) && level.World() >= common_->Config().GetInt("unlock_letter_hint_when_finishing_world")) {
+  if (GetLetterHintLocked() && !IsDaily(level) &&
+      level.World() >= common_->Config().GetInt("unlock_letter_hint_when_finishing_world")) {
     common_->UserData->SetLetterHintIsLocked(false);
   }
   exposer_->hintCellButton.SetValue(Price());
@@ -112,7 +118,8 @@ Task<> LetterHintController::ChooseAndReveal(data::LevelData level) {
   if (!cancelled.IsDone()) {
     cancelled = {};
     common_->SfxController->PlayClick();
-    if (vendor_->CanAfford(LetterHint, Price())) vendor_->Sell(LetterHint, Price(), HintRequestData::Letter(chosen_.value()));
+    if (vendor_->CanAfford(LetterHint, Price()))
+      vendor_->Sell(LetterHint, Price(), HintRequestData::Letter(chosen_.value()));
   }
   co_await popup.Close();
   exposer_->board->Lower();

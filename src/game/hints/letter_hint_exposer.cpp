@@ -16,8 +16,12 @@ LetterHintExposer BuildLetterHintPopups(Kit& kit) {
   const LabelPiece choose = card.Paragraph(Text("LetterHint/Choose"));
   const ButtonPiece confirm = card.Button("confirm", Tone::Confirm, Text("LetterHint/Reveal")).Hidden();
   const ButtonPiece cancel = card.Button("cancel", Tone::Quiet, Text("Common/Cancel"));
-  return {BuildLetterHintLocked(locked), BuildLetterHintUnlocked(unlocked),
-          frame.Root().Add<ExplanationPopup>(frame, cancel, ExplanationPopup::BackKey::Ignored), choose, confirm, confirm};
+  return {BuildLetterHintLocked(locked),
+          BuildLetterHintUnlocked(unlocked),
+          frame.Root().Add<ExplanationPopup>(frame, cancel, ExplanationPopup::BackKey::Ignored),
+          choose,
+          confirm,
+          confirm};
 }
 
 }  // namespace lorvane::game

@@ -24,7 +24,9 @@ enum class HintType { Random, Letter, WateringCan };
 struct HintRequestData {
   static HintRequestData Random() { return {}; }
   static HintRequestData Letter(data::Cell cell) { return {game::HintType::Letter, cell}; }
-  static HintRequestData WateringCan(const data::PuzzleData::Word& word) { return {game::HintType::WateringCan, word.Position(), word}; }
+  static HintRequestData WateringCan(const data::PuzzleData::Word& word) {
+    return {game::HintType::WateringCan, word.Position(), word};
+  }
 
   game::HintType HintType = game::HintType::Random;
   data::Cell LetterPosition{-1};

@@ -44,7 +44,8 @@ WateringCans::Words WateringCans::ChooseWords(const data::LevelData& level) cons
   if (!level.CanUseWateringCanHint() || !common_->UserData->WateringCanUnlocked()) return words;
   level.FindWordForWateringCanHint(words, *random_);
 
-  const int cans = std::clamp(common_->Wallet->Balance(contracts::CurrencyType::WateringCan), 0, level.MaxWateringCan());
+  const int cans =
+      std::clamp(common_->Wallet->Balance(contracts::CurrencyType::WateringCan), 0, level.MaxWateringCan());
   words.resize(std::min<std::size_t>(words.size(), cans));
   if (!level.HasCrossWords()) std::ranges::sort(words, {}, &data::PuzzleData::Word::y);
   return words;
@@ -59,22 +60,26 @@ Task<> WateringCans::ShowWateringCanHints(Words words, data::LevelData level, Ca
 
   common_->NavigationBlockedStream->BlockNavigation(true);
   std::vector<Task<>> cans;
-  for (const auto& word : words) cans.push_back(WaterWord(word, level, DelayBetweenWateringCan * cans.size(), token));
+  for (const auto& word : words)
+    cans.push_back(WaterWord(word, level, DelayBetweenWateringCan * cans.size(), token));
   co_await WhenAll(std::move(cans));
   common_->NavigationBlockedStream->BlockNavigation(false);
   process_->StopProcess();
 }
 
 // A can enters from the corner behind its word's first letter, and leaves by the one beyond its last.
-Task<> WateringCans::WaterWord(data::PuzzleData::Word word, data::LevelData level, Seconds delay, CancellationToken token) {
+Task<> WateringCans::WaterWord(data::PuzzleData::Word word, data::LevelData level, Seconds delay,
+                               CancellationToken token) {
   co_await Delay(delay, token);
   const SceneObject& firstCell = CellViewAt(level, word.Position())->Object();
   const Vec2 first = firstCell.WorldCenter();
   const Vec2 last = CellViewAt(level, word.CellAt(word.Length() - 1))->Object().WorldCenter();
   const Vec2 middle = exposer_->board->Object().WorldCenter();
   const bool isAcross = last.x - first.x > 0.1f;
-  const Vec2 entry = CornerOfBoard(isAcross ? Vec2{-1, SideOf(first.y, middle.y)} : Vec2{SideOf(first.x, middle.x), 1});
-  const Vec2 exit = CornerOfBoard(isAcross ? Vec2{1, SideOf(last.y, middle.y)} : Vec2{SideOf(last.x, middle.x), -1});
+  const Vec2 entry =
+      CornerOfBoard(isAcross ? Vec2{-1, SideOf(first.y, middle.y)} : Vec2{SideOf(first.x, middle.x), 1});
+  const Vec2 exit =
+      CornerOfBoard(isAcross ? Vec2{1, SideOf(last.y, middle.y)} : Vec2{SideOf(last.x, middle.x), -1});
   const float ratio = firstCell.Size().x / WateringCanReferenceSize;
   // At the board's edge it would hang off the screen.
   const float facing = !word.isHorizontal && (isAcross ? word.y : word.x) == 0 ? -1 : 1;
@@ -82,21 +87,27 @@ Task<> WateringCans::WaterWord(data::PuzzleData::Word word, data::LevelData leve
   const Ref<SceneObject> can = exposer_->wateringCanSpawnRoot->AddChild("watering_can");
   can->Add<Image>(pictures_->Get("items/watering_can"));
   can->SetSize(Vec2{CanSize}).SetPivot(CanPivot).SetScale({facing * ratio, ratio}).SetWorldPosition(entry);
-  Animate(can, Timeline()
-                   .MoveInWorldTo(can, first, WateringCanInDuration, Ease::Decelerate)
-                   .At(WateringCanInDurationBeforeAnim)
-                   .RotateTo(can, facing * PouringTilt, WateringCanInDuration - WateringCanInDurationBeforeAnim));
+  Animate(can,
+          Timeline()
+              .MoveInWorldTo(can, first, WateringCanInDuration, Ease::Decelerate)
+              .At(WateringCanInDurationBeforeAnim)
+              .RotateTo(can, facing * PouringTilt, WateringCanInDuration - WateringCanInDurationBeforeAnim));
   co_await Delay(WateringCanInDuration, token);
 
   vendor_->Water(word);
-  const Tween pouring = Animate(can, Timeline().MoveInWorldTo(can, last, WateringCanBetweenDuration * ratio * (word.Length() - 1)));
+  const Tween pouring = Animate(
+      can, Timeline().MoveInWorldTo(can, last, WateringCanBetweenDuration * ratio * (word.Length() - 1)));
   for (int index = 1; index < word.Length(); ++index) {
     co_await Delay(SowingInterval * ratio, token);
     level.SetBounty(word.CellAt(index));
   }
 
   pouring.Cancel();
-  Animate(can, Timeline().RotateTo(can, 0, 0.3s).MoveInWorldTo(can, exit, WateringCanOutDuration, Ease::Accelerate).At(WateringCanOutDuration / 2).FadeTo(can, 0, WateringCanOutDuration / 2));
+  Animate(can, Timeline()
+                   .RotateTo(can, 0, 0.3s)
+                   .MoveInWorldTo(can, exit, WateringCanOutDuration, Ease::Accelerate)
+                   .At(WateringCanOutDuration / 2)
+                   .FadeTo(can, 0, WateringCanOutDuration / 2));
   co_await Delay(WateringCanOutDuration, token);
   can->Destroy();
 }

@@ -12,7 +12,7 @@
 namespace lorvane::inline engine {
 class Pictures;
 class Random;
-}
+}  // namespace lorvane::inline engine
 namespace lorvane::contracts {
 class IWateringCanProcessInUse;
 }
@@ -35,7 +35,8 @@ class WateringCans final : public Injectable {
   Task<> ShowWateringCanHints(Words words, data::LevelData level, CancellationToken token);
 
  private:
-  Task<> WaterWord(data::PuzzleData::Word word, data::LevelData level, Seconds delay, CancellationToken token);
+  Task<> WaterWord(data::PuzzleData::Word word, data::LevelData level, Seconds delay,
+                   CancellationToken token);
   Vec2 CornerOfBoard(Vec2 side) const;
 
   Inject<hud::CommonInjectables> common_{*this};

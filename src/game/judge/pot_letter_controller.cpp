@@ -25,14 +25,18 @@ constexpr Seconds WordRevealTime{2};
 
 LocalizedString TutorialText(const data::LevelData& level, const std::string& word) {
   if (IsDaily(level)) return Text("Tutorial/TraceStar", word);
-  return Text(level.SavedData().DiscoveredWords().empty() ? "Tutorial/TraceFirst" : "Tutorial/TraceNext", word);
+  return Text(level.SavedData().DiscoveredWords().empty() ? "Tutorial/TraceFirst" : "Tutorial/TraceNext",
+              word);
 }
 
 }  // namespace
 
 void PotLetterController::InitializeController() {
-  common_->LevelDataLoadedStream->Subscribe([this](const data::LevelData& level) { PrepareRack(level); }).AddTo(Disposable);
-  exposer_->rackSelection->WordSelectionStream().Subscribe([this](const RackSelectionEvent& event) { OnSelection(event); }).AddTo(Disposable);
+  common_->LevelDataLoadedStream->Subscribe([this](const data::LevelData& level) { PrepareRack(level); })
+      .AddTo(Disposable);
+  exposer_->rackSelection->WordSelectionStream()
+      .Subscribe([this](const RackSelectionEvent& event) { OnSelection(event); })
+      .AddTo(Disposable);
   exposer_->shuffleButton->OnClickAsObservable().Subscribe([this] { Shuffle(); }).AddTo(Disposable);
 
   view_->ReadyToOpen().Subscribe([this] { exposer_->tutorial->Stop(); }).AddTo(Disposable);
@@ -42,7 +46,9 @@ void PotLetterController::InitializeController() {
       .Where([this] { return tutoEnabled_; })
       .Subscribe([this] { ShowTutorialWord(*current_->Value, 0s); })
       .AddTo(Disposable);
-  common_->FoundWordStream->Where([](const data::FoundWordData& word) { return word.ValidationStatus == ValidationStatus::Valid; })
+  common_->FoundWordStream
+      ->Where(
+          [](const data::FoundWordData& word) { return word.ValidationStatus == ValidationStatus::Valid; })
       .Subscribe([this](const data::FoundWordData& word) { AdvanceTutorial(*current_->Value, word); })
       .AddTo(Disposable);
 }
@@ -113,14 +119,16 @@ void PotLetterController::ShowTutorialWord(const data::LevelData& level, Seconds
     AdvanceTutorialStep(level, *common_->UserData);
     return EndTutorial();
   }
-  exposer_->tutorial->Show(exposer_->rackLetters->TilesFor(word->word), TutorialText(level, word->word), fadeDelay, HandDelay);
+  exposer_->tutorial->Show(exposer_->rackLetters->TilesFor(word->word), TutorialText(level, word->word),
+                           fadeDelay, HandDelay);
 }
 
 // Every level won moves its tutorial on by a step. The daily one also moves on with its first word.
 void PotLetterController::AdvanceTutorial(const data::LevelData& level, const data::FoundWordData& word) {
   data::UserData& profile = *common_->UserData;
   const bool wasGuided = IsStepByStep(level, profile);
-  const bool hasEnded = data::TutorialStatus::IsTutorialEnded(level.LevelKind(), TutorialStepFor(level, profile));
+  const bool hasEnded =
+      data::TutorialStatus::IsTutorialEnded(level.LevelKind(), TutorialStepFor(level, profile));
   if (!hasEnded && (word.IsLast() || (wasGuided && IsDaily(level)))) AdvanceTutorialStep(level, profile);
   if (!wasGuided) return;
 

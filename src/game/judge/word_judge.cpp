@@ -16,15 +16,18 @@ FoundWordData JudgeWord(const data::LevelData& level, std::string_view traced) {
   const data::GameSave& save = level.SavedData();
   const int left = WordsLeft(level);
 
-  if (const auto word = std::ranges::find(words, traced, &data::PuzzleData::Word::word); word != words.end()) {
-    if (save.IsWordDiscovered(static_cast<int>(word - words.begin()))) return {ValidationStatus::DuplicateValid, *word, left, false};
+  if (const auto word = std::ranges::find(words, traced, &data::PuzzleData::Word::word);
+      word != words.end()) {
+    if (save.IsWordDiscovered(static_cast<int>(word - words.begin())))
+      return {ValidationStatus::DuplicateValid, *word, left, false};
     return {ValidationStatus::Valid, *word, left - 1, false};
   }
 
   const data::ICorpus* corpus = level.Corpus();
   if (corpus && std::cmp_greater_equal(utf8::Length(traced), MinLettersForValidWord)) {
     const data::CodedWord coded(traced, corpus->Language());
-    if (std::ranges::count(save.DiscoveredBonusWords(), coded) > 0) return {ValidationStatus::DuplicateBonus, coded, left, false};
+    if (std::ranges::count(save.DiscoveredBonusWords(), coded) > 0)
+      return {ValidationStatus::DuplicateBonus, coded, left, false};
     if (corpus->Contains(coded)) return {ValidationStatus::Bonus, coded, left, false};
   }
   return FoundWordData(ValidationStatus::Invalid);

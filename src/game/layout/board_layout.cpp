@@ -1,6 +1,7 @@
 #include "game/layout/board_layout.h"
 
 #include <algorithm>
+
 #include <glm/common.hpp>
 
 #include "engine/text/culture.h"
@@ -20,7 +21,8 @@ class CrosswordSizeData {
   CrosswordSizeData(Cell cellCount, float rowGap, float containerRatio, const BoardLayoutSettings& settings) {
     const glm::vec2 gap{0, rowGap};
     const glm::vec2 used = glm::vec2(cellCount) + gap * glm::vec2(cellCount - 1);
-    const glm::vec2 room = glm::max(used, glm::vec2(settings.MinimumPuzzleWidth, settings.MinimumPuzzleHeight));
+    const glm::vec2 room =
+        glm::max(used, glm::vec2(settings.MinimumPuzzleWidth, settings.MinimumPuzzleHeight));
     CellSize = FitAspectRatio(room.x / room.y, containerRatio) / room;
     pitch_ = CellSize * (1.0f + gap);
     firstCenter_ = (1.0f - used * CellSize + CellSize) / 2.0f;
@@ -35,7 +37,8 @@ class CrosswordSizeData {
   glm::vec2 firstCenter_;
 };
 
-BoardLayout BuildCrossword(const data::PuzzleData& puzzle, float rowGap, float ratio, const BoardLayoutSettings& settings) {
+BoardLayout BuildCrossword(const data::PuzzleData& puzzle, float rowGap, float ratio,
+                           const BoardLayoutSettings& settings) {
   const CrosswordSizeData size({puzzle.width, puzzle.height}, rowGap, ratio, settings);
   BoardLayout layout{size.CellSize};
   for (const Word& word : puzzle.codedWords) {
@@ -44,11 +47,13 @@ BoardLayout BuildCrossword(const data::PuzzleData& puzzle, float rowGap, float r
   return layout;
 }
 
-BoardLayout BuildCrosswordAutoBounty(const data::PuzzleData& puzzle, float ratio, const BoardLayoutSettings& settings) {
+BoardLayout BuildCrosswordAutoBounty(const data::PuzzleData& puzzle, float ratio,
+                                     const BoardLayoutSettings& settings) {
   std::vector<Word> gridWords = puzzle.codedWords;
   const Word bounty = *std::ranges::find(gridWords, true, &Word::isBounty);
   std::erase(gridWords, bounty);
-  const data::BountyPlacementData place = ComputeBountyPlacement(ComputeGrid(gridWords), bounty.Length(), ratio);
+  const data::BountyPlacementData place =
+      ComputeBountyPlacement(ComputeGrid(gridWords), bounty.Length(), ratio);
 
   const CrosswordSizeData size(place.DefinitiveGridAspect, 0, ratio, settings);
   BoardLayout layout{size.CellSize};
@@ -84,9 +89,13 @@ BoardLayout BuildAuto(const data::PuzzleData& puzzle, float ratio, const contrac
   glm::vec2 corner = size.Origin;
   for (const ColumnSizeData& column : arrangement.ColumnSizes) {
     for (int row = 0; row < column.CellCountHeight; ++row, ++word) {
-      const int spare = settings.CenteringOfWordsSmallerThanTheirColumn ? column.CellCountWidth - word->Length() : 0;
-      const glm::vec2 start = corner + glm::vec2(spare, row) * glm::vec2(size.CellSize.x / 2, size.CellSize.y + size.GapSize.y);
-      word->ForEach([&](int index, Cell cell) { layout.Centers[cell] = start + size.CellSize * (glm::vec2(index, 0) + 0.5f); });
+      const int spare =
+          settings.CenteringOfWordsSmallerThanTheirColumn ? column.CellCountWidth - word->Length() : 0;
+      const glm::vec2 start =
+          corner + glm::vec2(spare, row) * glm::vec2(size.CellSize.x / 2, size.CellSize.y + size.GapSize.y);
+      word->ForEach([&](int index, Cell cell) {
+        layout.Centers[cell] = start + size.CellSize * (glm::vec2(index, 0) + 0.5f);
+      });
     }
     corner.x += size.CellSize.x * static_cast<float>(column.CellCountWidth) + size.GapSize.x;
   }
@@ -95,14 +104,16 @@ BoardLayout BuildAuto(const data::PuzzleData& puzzle, float ratio, const contrac
 
 }  // namespace
 
-BoardLayout LayOutBoard(const data::LevelData& level, float containerRatio, const contracts::DebugSettings& settings) {
+BoardLayout LayOutBoard(const data::LevelData& level, float containerRatio,
+                        const contracts::DebugSettings& settings) {
   const data::PuzzleData& puzzle = level.PuzzleData();
   const BoardLayoutSettings& measures = settings.BoardLayout;
   if (!level.HasCrossWords()) {
     if (settings.AutomaticArrangement) return BuildAuto(puzzle, containerRatio, settings);
     return BuildCrossword(puzzle, measures.WithoutCrossWordMinGapHeight, containerRatio, measures);
   }
-  if (puzzle.HasBounty() && settings.AutomaticBountyArrangement) return BuildCrosswordAutoBounty(puzzle, containerRatio, measures);
+  if (puzzle.HasBounty() && settings.AutomaticBountyArrangement)
+    return BuildCrosswordAutoBounty(puzzle, containerRatio, measures);
   return BuildCrossword(puzzle, 0, containerRatio, measures);
 }
 

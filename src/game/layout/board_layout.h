@@ -16,6 +16,7 @@ struct BoardLayout {
 };
 
 // A crossword keeps its shape, with its bounty word moved beside it; words that do not cross go in columns.
-BoardLayout LayOutBoard(const data::LevelData& level, float containerRatio, const contracts::DebugSettings& settings);
+BoardLayout LayOutBoard(const data::LevelData& level, float containerRatio,
+                        const contracts::DebugSettings& settings);
 
 }  // namespace lorvane::game

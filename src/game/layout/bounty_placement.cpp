@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 #include <tuple>
+
 #include <glm/common.hpp>
 
 namespace lorvane::game {
@@ -16,7 +17,8 @@ using data::GridData;
 // Lists the places along one side of the grid. `along` runs parallel to that side, `across` away from it.
 class SideScan {
  public:
-  SideScan(const GridData& grid, bool isHorizontal, bool isBefore, int wordLength, std::vector<BountyPlacementOptionData>& options)
+  SideScan(const GridData& grid, bool isHorizontal, bool isBefore, int wordLength,
+           std::vector<BountyPlacementOptionData>& options)
       : grid_(grid),
         isHorizontal_(isHorizontal),
         isBefore_(isBefore),
@@ -47,7 +49,8 @@ class SideScan {
   }
 
   void AddParallel(int first, int distance) {
-    options_.push_back({isBefore_, isHorizontal_, At(first, LineAt(distance)), At(first + wordLength_ - 1, LineAt(distance))});
+    options_.push_back({isBefore_, isHorizontal_, At(first, LineAt(distance)),
+                        At(first + wordLength_ - 1, LineAt(distance))});
   }
 
   // Right against the grid, where no letter is near. A word may run on past either end of the side.
@@ -86,13 +89,16 @@ struct Candidate {
 Candidate Evaluate(const BountyPlacementOptionData& option, const GridData& grid, float ratio) {
   const Cell offset = -glm::min(option.StartPosition, Cell{0});
   const Cell size = glm::max(option.EndPosition + 1, grid.Size) + offset;
-  const auto roomFor = [ratio](Cell shape) { return std::max(static_cast<float>(shape.x), static_cast<float>(shape.y) * ratio); };
+  const auto roomFor = [ratio](Cell shape) {
+    return std::max(static_cast<float>(shape.x), static_cast<float>(shape.y) * ratio);
+  };
 
   const Cell turned{size.y, size.x};
   const bool isRotated = roomFor(turned) < roomFor(size);
   const Cell shape = isRotated ? turned : size;
   const bool widthDecides = static_cast<float>(shape.x) >= static_cast<float>(shape.y) * ratio;
-  return {{roomFor(shape), widthDecides ? shape.y : shape.x, option.IsBefore, option.IsHorizontal != isRotated, isRotated},
+  return {{roomFor(shape), widthDecides ? shape.y : shape.x, option.IsBefore,
+           option.IsHorizontal != isRotated, isRotated},
           {option.IsHorizontal, option.StartPosition, grid.GridOffset, offset, shape, isRotated}};
 }
 
@@ -114,10 +120,12 @@ GridData ComputeGrid(std::span<const data::PuzzleData::Word> words) {
   return grid;
 }
 
-data::BountyPlacementData ComputeBountyPlacement(const GridData& grid, int bountyWordLength, float parentAspectRatio) {
+data::BountyPlacementData ComputeBountyPlacement(const GridData& grid, int bountyWordLength,
+                                                 float parentAspectRatio) {
   std::vector<BountyPlacementOptionData> options;
   for (const bool isHorizontal : {true, false}) {
-    for (const bool isBefore : {true, false}) SideScan(grid, isHorizontal, isBefore, bountyWordLength, options).Run();
+    for (const bool isBefore : {true, false})
+      SideScan(grid, isHorizontal, isBefore, bountyWordLength, options).Run();
   }
 
   std::optional<Candidate> best;

@@ -10,6 +10,7 @@ namespace lorvane::game {
 data::GridData ComputeGrid(std::span<const data::PuzzleData::Word> words);
 
 // The ratio is the width of the room for the board over its height.
-data::BountyPlacementData ComputeBountyPlacement(const data::GridData& grid, int bountyWordLength, float parentAspectRatio);
+data::BountyPlacementData ComputeBountyPlacement(const data::GridData& grid, int bountyWordLength,
+                                                 float parentAspectRatio);
 
 }  // namespace lorvane::game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+
 #include <glm/common.hpp>
 
 namespace lorvane::game {
@@ -39,13 +40,15 @@ bool AssignNextGapIndexSet(std::vector<int>& cuts, int placeCount) {
 }
 
 int HeightSpread(const ArrangementData& arrangement) {
-  const auto [shortest, tallest] = std::ranges::minmax(arrangement.ColumnSizes, {}, &ColumnSizeData::CellCountHeight);
+  const auto [shortest, tallest] =
+      std::ranges::minmax(arrangement.ColumnSizes, {}, &ColumnSizeData::CellCountHeight);
   return tallest.CellCountHeight - shortest.CellCountHeight;
 }
 
 }  // namespace
 
-ArrangementData::ArrangementData(std::vector<ColumnSizeData> columns, const contracts::BoardLayoutSettings& settings)
+ArrangementData::ArrangementData(std::vector<ColumnSizeData> columns,
+                                 const contracts::BoardLayoutSettings& settings)
     : ColumnSizes(std::move(columns)),
       MinGap(settings.WithoutCrossWordMinGapWidth, settings.WithoutCrossWordMinGapHeight),
       MinMargin(settings.WithoutCrossWordMarginWidth, settings.WithoutCrossWordMarginHeight) {
@@ -54,30 +57,40 @@ ArrangementData::ArrangementData(std::vector<ColumnSizeData> columns, const cont
     CellCount.y = std::max(CellCount.y, static_cast<float>(column.CellCountHeight));
   }
   GapCount = glm::max(glm::vec2(ColumnSizes.size(), CellCount.y) - 1.0f, 0.0f);
-  MaxGap = {WidestGap(settings.WithoutCrossWordMaxGapWidthList, GapCount.x), WidestGap(settings.WithoutCrossWordMaxGapHeightList, GapCount.y)};
+  MaxGap = {WidestGap(settings.WithoutCrossWordMaxGapWidthList, GapCount.x),
+            WidestGap(settings.WithoutCrossWordMaxGapHeightList, GapCount.y)};
   MinTotal = CellCount + MinGap * GapCount + 2.0f * MinMargin;
 }
 
-ArrangementData ComputeArrangement(std::span<const int> wordLengths, float parentAspectRatio, const contracts::BoardLayoutSettings& settings) {
+ArrangementData ComputeArrangement(std::span<const int> wordLengths, float parentAspectRatio,
+                                   const contracts::BoardLayoutSettings& settings) {
   std::vector<ArrangementData> candidates;
   std::vector<int> cuts;
   do {
     candidates.emplace_back(ComputeColumnSizes(cuts, wordLengths), settings);
   } while (AssignNextGapIndexSet(cuts, static_cast<int>(wordLengths.size()) - 1));
 
-  const auto sizeOf = [&](const ArrangementData& candidate) { return std::max(candidate.MinTotal.x, candidate.MinTotal.y * parentAspectRatio); };
+  const auto sizeOf = [&](const ArrangementData& candidate) {
+    return std::max(candidate.MinTotal.x, candidate.MinTotal.y * parentAspectRatio);
+  };
   const ArrangementData* best = &*std::ranges::min_element(candidates, {}, sizeOf);
   const float acceptedSize = settings.AcceptedArrangementSizeMultiplier * sizeOf(*best);
   for (const ArrangementData& candidate : candidates) {
     if (sizeOf(candidate) > acceptedSize) continue;
-    if (std::pair(HeightSpread(candidate), sizeOf(candidate)) <= std::pair(HeightSpread(*best), sizeOf(*best))) best = &candidate;
+    if (std::pair(HeightSpread(candidate), sizeOf(candidate)) <=
+        std::pair(HeightSpread(*best), sizeOf(*best)))
+      best = &candidate;
   }
   return *best;
 }
 
-AutoSizeData::AutoSizeData(const ArrangementData& arrangement, float parentAspectRatio, const contracts::BoardLayoutSettings& settings, bool dynamicGaps) {
-  const auto cellSizeFor = [&](glm::vec2 cells) { return FitAspectRatio(cells.x / cells.y, parentAspectRatio) / cells; };
-  CellSize = glm::min(cellSizeFor({settings.MinimumPuzzleWidth, settings.MinimumPuzzleHeight}), cellSizeFor(arrangement.MinTotal));
+AutoSizeData::AutoSizeData(const ArrangementData& arrangement, float parentAspectRatio,
+                           const contracts::BoardLayoutSettings& settings, bool dynamicGaps) {
+  const auto cellSizeFor = [&](glm::vec2 cells) {
+    return FitAspectRatio(cells.x / cells.y, parentAspectRatio) / cells;
+  };
+  CellSize = glm::min(cellSizeFor({settings.MinimumPuzzleWidth, settings.MinimumPuzzleHeight}),
+                      cellSizeFor(arrangement.MinTotal));
   GapSize = arrangement.MinGap * CellSize;
 
   const glm::vec2 spare = 1.0f - CellSize * arrangement.CellCount;
@@ -93,7 +106,8 @@ AutoSizeData::AutoSizeData(const ArrangementData& arrangement, float parentAspec
 }
 
 glm::vec2 FitAspectRatio(float contentRatio, float containerRatio) {
-  return contentRatio > containerRatio ? glm::vec2(1, containerRatio / contentRatio) : glm::vec2(contentRatio / containerRatio, 1);
+  return contentRatio > containerRatio ? glm::vec2(1, containerRatio / contentRatio)
+                                       : glm::vec2(contentRatio / containerRatio, 1);
 }
 
 }  // namespace lorvane::game

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "contracts/session/board_layout_settings.h"
@@ -31,12 +32,14 @@ struct ArrangementData {
 };
 
 // Tries every cut. Of those that keep the cells nearly as large as can be, it takes the most even.
-ArrangementData ComputeArrangement(std::span<const int> wordLengths, float parentAspectRatio, const contracts::BoardLayoutSettings& settings);
+ArrangementData ComputeArrangement(std::span<const int> wordLengths, float parentAspectRatio,
+                                   const contracts::BoardLayoutSettings& settings);
 
 // An arrangement fitted to its container, in fractions of the container.
 struct AutoSizeData {
   // With `dynamicGaps`, spare room widens the gaps before it goes to the margins.
-  AutoSizeData(const ArrangementData& arrangement, float parentAspectRatio, const contracts::BoardLayoutSettings& settings, bool dynamicGaps);
+  AutoSizeData(const ArrangementData& arrangement, float parentAspectRatio,
+               const contracts::BoardLayoutSettings& settings, bool dynamicGaps);
 
   glm::vec2 CellSize;
   glm::vec2 GapSize;

@@ -19,7 +19,9 @@ struct CurrentLevel {
 
 int WordsLeft(const data::LevelData& level);
 inline bool IsSolved(const data::LevelData& level) { return WordsLeft(level) == 0; }
-inline bool IsDaily(const data::LevelData& level) { return level.LevelKind() == data::LevelKindEnum::DailyPuzzle; }
+inline bool IsDaily(const data::LevelData& level) {
+  return level.LevelKind() == data::LevelKindEnum::DailyPuzzle;
+}
 
 // The player's step in the tutorial that goes with this kind of level.
 std::int64_t TutorialStepFor(const data::LevelData& level, const data::UserData& profile);

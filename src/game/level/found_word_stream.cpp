@@ -41,9 +41,12 @@ void FoundWordStream::RecordBonusWord(const data::LevelData& level, data::CodedW
 
   data::UserData& profile = *userData_;
   const data::Language language = level.Corpus()->Language();
-  profile.SetPendingBonusWordsFound(std::min<std::int64_t>(profile.PendingBonusWordsFound() + 1, localConfiguration_->BonusWordsForReward));
+  profile.SetPendingBonusWordsFound(
+      std::min<std::int64_t>(profile.PendingBonusWordsFound() + 1, localConfiguration_->BonusWordsForReward));
   profile.SetBonusWordsTotalCount(language, std::int64_t{profile.GetBonusWordsTotalCount(language)} + 1);
-  if (!IsDaily(level)) profile.SetBonusWordsInLevelCount(language, std::int64_t{profile.GetBonusWordsInLevelCount(language)} + 1);
+  if (!IsDaily(level))
+    profile.SetBonusWordsInLevelCount(language,
+                                      std::int64_t{profile.GetBonusWordsInLevelCount(language)} + 1);
 }
 
 void FoundWordStream::SaveLastWordState(const data::LevelData& level) {
@@ -63,7 +66,9 @@ void FoundWordStream::SaveLastWordState(const data::LevelData& level) {
 }
 
 void FoundWordStream::UnlockAfterMainLevel(const data::LevelData& level) {
-  const std::int64_t won = debugSettings_->AllowLockedPuzzleAccess ? level.OverallIndex() : userData_->HighestUnlockedMainLevel.Value();
+  const std::int64_t won = debugSettings_->AllowLockedPuzzleAccess
+                               ? level.OverallIndex()
+                               : userData_->HighestUnlockedMainLevel.Value();
   const std::int64_t next = won + 1;
   userData_->LastPlayedMainLevel.SetValue(next);
   if (next < levelDesign_->nbLevel) {

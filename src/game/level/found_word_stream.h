@@ -13,7 +13,7 @@ struct LocalConfigurationScriptable;
 namespace lorvane::data {
 class UserData;
 struct LevelDesignData;
-}
+}  // namespace lorvane::data
 namespace lorvane::contracts {
 struct DebugSettings;
 }

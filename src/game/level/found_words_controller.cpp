@@ -19,7 +19,9 @@ void FoundWordsController::InitializeController() {
   foundWords_ = common_->UserData->GetFoundCodedWordsDataAsHashSet(language_).value_or(data::CodedWordSet());
   total_.SetValue(DebugGetNbWordsFound());
 
-  common_->LevelDataLoadedStream->Subscribe([this](const data::LevelData& level) { StorePendingCount(level); }).AddTo(Disposable);
+  common_->LevelDataLoadedStream
+      ->Subscribe([this](const data::LevelData& level) { StorePendingCount(level); })
+      .AddTo(Disposable);
   common_->FoundWordStream
       ->Subscribe([this](const data::FoundWordData& word) {
         if (word.IsLast()) UpdateFoundWords(*current_->Value);

@@ -16,10 +16,13 @@ namespace lorvane::game {
 
 struct CurrentLevel;
 
-class FoundWordsController final : public AbstractController<FoundWordsController>, public contracts::IFoundWordsCount {
+class FoundWordsController final : public AbstractController<FoundWordsController>,
+                                   public contracts::IFoundWordsCount {
  public:
   ReadOnlyReactiveProperty<int> Total() const override { return total_; }
-  ReadOnlyReactiveProperty<std::optional<contracts::EndLevelFoundWordsCount>> AtEndOfLevel() const override { return atEndOfLevel_; }
+  ReadOnlyReactiveProperty<std::optional<contracts::EndLevelFoundWordsCount>> AtEndOfLevel() const override {
+    return atEndOfLevel_;
+  }
 
   int DebugGetNbWordsFound() const { return static_cast<int>(foundWords_.size()); }
   // Drops words, or makes some up.

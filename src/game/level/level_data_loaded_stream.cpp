@@ -11,15 +11,18 @@ namespace {
 
 int IncentivesPerLevel(contracts::WordGameEventType type, const IRemoteConfig& config) {
   switch (type) {
-    case contracts::WordGameEventType::Collection: return config.GetInt("collection_incentive_count_per_level");
-    case contracts::WordGameEventType::Leaderboard: return config.GetInt("leaderboard_incentive_count_per_level");
+    case contracts::WordGameEventType::Collection:
+      return config.GetInt("collection_incentive_count_per_level");
+    case contracts::WordGameEventType::Leaderboard:
+      return config.GetInt("leaderboard_incentive_count_per_level");
     default: return 0;
   }
 }
 
 }  // namespace
 
-void LevelDataLoadedStream::SetLevel(std::shared_ptr<const data::ICorpus> corpus, data::Puzzle puzzle, data::GameSave gameSave) {
+void LevelDataLoadedStream::SetLevel(std::shared_ptr<const data::ICorpus> corpus, data::Puzzle puzzle,
+                                     data::GameSave gameSave) {
   data::GameSave save = data::ResumeOrRestart(std::move(gameSave), puzzle.Data);
   const data::LevelData level(std::move(puzzle), std::move(corpus), std::move(save), *random_);
   DrawClovers(level, common_->Config());
@@ -33,7 +36,8 @@ void LevelDataLoadedStream::SetLevel(std::shared_ptr<const data::ICorpus> corpus
 void LevelDataLoadedStream::DrawClovers(const data::LevelData& level, const IRemoteConfig& config) {
   const auto event = eventRecord_->GetRegisteredEvent();
   if (IsDaily(level) || !event || !level.CanHaveClover()) return;
-  level.AddIncentives(IncentivesPerLevel(event->Type, config) - common_->UserData->IncentiveTookInHighestLevel(), *random_);
+  level.AddIncentives(
+      IncentivesPerLevel(event->Type, config) - common_->UserData->IncentiveTookInHighestLevel(), *random_);
 }
 
 }  // namespace lorvane::game

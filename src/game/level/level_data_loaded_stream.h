@@ -10,16 +10,18 @@ class Random;
 namespace lorvane::hud {
 class CommonInjectables;
 class WordGameEventUserData;
-}
+}  // namespace lorvane::hud
 
 namespace lorvane::game {
 
 class BoardView;
 struct CurrentLevel;
 
-class LevelDataLoadedStream final : public SubjectStream<contracts::ILevelDataLoadedStream>, public contracts::ILevelDataLoader {
+class LevelDataLoadedStream final : public SubjectStream<contracts::ILevelDataLoadedStream>,
+                                    public contracts::ILevelDataLoader {
  public:
-  void SetLevel(std::shared_ptr<const data::ICorpus> corpus, data::Puzzle puzzle, data::GameSave gameSave) override;
+  void SetLevel(std::shared_ptr<const data::ICorpus> corpus, data::Puzzle puzzle,
+                data::GameSave gameSave) override;
   void DrawClovers(const data::LevelData& level, const IRemoteConfig& config) override;
 
  private:

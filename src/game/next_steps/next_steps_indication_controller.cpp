@@ -39,10 +39,15 @@ void NextStepsIndicationController::InitializeController() {
 std::optional<NextStep> NextStepsIndicationController::Decide() const {
   const data::UserData& profile = *common_->UserData;
   const data::LevelKindEnum kind = current_->Value->LevelKind();
-  if (kind != data::LevelKindEnum::Main || data::TutorialStatus::StartsInTutorialGame(kind, profile.MainTutorialStep.Value())) return std::nullopt;
+  if (kind != data::LevelKindEnum::Main ||
+      data::TutorialStatus::StartsInTutorialGame(kind, profile.MainTutorialStep.Value()))
+    return std::nullopt;
 
-  const int world = profile.LetterHintIsLocked() ? common_->Config().GetInt("unlock_letter_hint_when_finishing_world") : Never;
-  return FindNextStep(profile.HighestUnlockedMainLevel.Value(), world == Never ? std::nullopt : std::optional(world));
+  const int world = profile.LetterHintIsLocked()
+                        ? common_->Config().GetInt("unlock_letter_hint_when_finishing_world")
+                        : Never;
+  return FindNextStep(profile.HighestUnlockedMainLevel.Value(),
+                      world == Never ? std::nullopt : std::optional(world));
 }
 
 void NextStepsIndicationController::Show(const std::optional<NextStep>& step) {
@@ -51,7 +56,8 @@ void NextStepsIndicationController::Show(const std::optional<NextStep>& step) {
   banner.SetActive(step.has_value());
   if (!step) return;
   const bool isHint = step->What == NextStep::Message::NewHint;
-  ShowText(*exposer_->nextStepsText, Text(isHint ? "NextSteps/NewHint" : "NextSteps/DailyPuzzle").Named("Level", step->Level));
+  ShowText(*exposer_->nextStepsText,
+           Text(isHint ? "NextSteps/NewHint" : "NextSteps/DailyPuzzle").Named("Level", step->Level));
   motion_ = Animate(banner, Timeline().At(0.8s).Fade(banner, 0, 1, 0.4s));
 }
 

@@ -9,7 +9,9 @@ namespace lorvane::game {
 
 void GameboardRewardAnimationController::InitializeController() {
   playRewardAnimationStream_
-      ->Where([this] { return random_->Range(0, 100) < common_->Config().GetLong("game_reward_probability_percents"); })
+      ->Where([this] {
+        return random_->Range(0, 100) < common_->Config().GetLong("game_reward_probability_percents");
+      })
       .Subscribe([this] { Play(); })
       .AddTo(Disposable);
 }

@@ -21,7 +21,8 @@ struct GameViewExposer;
 class IPlayRewardAnimationStream : public IStream<Unit> {};
 class PlayRewardAnimationStream final : public SubjectStream<IPlayRewardAnimationStream> {};
 
-class GameboardRewardAnimationController final : public AbstractController<GameboardRewardAnimationController> {
+class GameboardRewardAnimationController final
+    : public AbstractController<GameboardRewardAnimationController> {
  private:
   void InitializeController() override;
   void Play();

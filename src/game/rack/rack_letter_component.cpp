@@ -18,7 +18,9 @@ constexpr float FontSize = 128;
 // Round, so that a straight line to the next tile but one does not catch its corner.
 class RoundHitArea final : public Graphic {
  public:
-  bool CatchesPointer(Vec2 localPoint) const override { return glm::length(localPoint) <= Object().Size().x / 2; }
+  bool CatchesPointer(Vec2 localPoint) const override {
+    return glm::length(localPoint) <= Object().Size().x / 2;
+  }
 
  private:
   void BuildMesh(Mesh&) override {}
@@ -73,7 +75,10 @@ void RackLetterComponent::Deselect() {
 void RackLetterComponent::PlayVerdict(data::ValidationStatus status) {
   disc_->SetStyle(DiscStyle(VerdictColor(status)));
   disc_->Object().SetScale(1);
-  Play(Timeline().At(0.2s).ScaleTo(disc_, 0, 0.16s, Ease::InBack).Tint(text_, look::White, look::Ink, 0.16s, Ease::InCubic));
+  Play(Timeline()
+           .At(0.2s)
+           .ScaleTo(disc_, 0, 0.16s, Ease::InBack)
+           .Tint(text_, look::White, look::Ink, 0.16s, Ease::InCubic));
 }
 
 void RackLetterComponent::OnPointerEnter(const PointerEvent& event) {

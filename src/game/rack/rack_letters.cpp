@@ -14,7 +14,8 @@ namespace lorvane::game {
 namespace {
 
 // By the number of letters, from one.
-constexpr std::array<float, RackLetters::TileCount> SizeRatioByLetterCount{1, 1, 1, 1, 0.95f, 0.88f, 0.8f, 0.68f, 0.56f, 0.46f};
+constexpr std::array<float, RackLetters::TileCount> SizeRatioByLetterCount{1,     1,    1,     1,     0.95f,
+                                                                           0.88f, 0.8f, 0.68f, 0.56f, 0.46f};
 constexpr Seconds AppearStagger{0.04};
 constexpr Seconds ShuffleHalfTime{0.18};
 constexpr int MinSwaps = 3;
@@ -24,7 +25,8 @@ constexpr int MaxSwaps = 11;
 
 void RackLetters::OnAdded() {
   for (int i = 0; i < TileCount; ++i) {
-    tiles_.push_back(Object().AddChild(fmt::format("tile_{}", i)).SetActive(false).Add<RackLetterComponent>());
+    tiles_.push_back(
+        Object().AddChild(fmt::format("tile_{}", i)).SetActive(false).Add<RackLetterComponent>());
   }
 }
 
@@ -71,14 +73,16 @@ Task<> RackLetters::PlayShuffle() {
 
 Task<> RackLetters::SpreadTo(float spread, Ease ease) {
   spreading_.Cancel();
-  spreading_ = Animate(Object(), Timeline().Drive([this](float value) { SetSpread(value); }, spread_, spread, ShuffleHalfTime, ease));
+  spreading_ = Animate(Object(), Timeline().Drive([this](float value) { SetSpread(value); }, spread_, spread,
+                                                  ShuffleHalfTime, ease));
   return spreading_.Wait();
 }
 
 void RackLetters::SetSpread(float spread) {
   spread_ = spread;
   for (std::size_t i = 0; i < letterCount_; ++i) {
-    const float angle = 2 * std::numbers::pi_v<float> / static_cast<float>(letterCount_) * static_cast<float>(i);
+    const float angle =
+        2 * std::numbers::pi_v<float> / static_cast<float>(letterCount_) * static_cast<float>(i);
     tiles_[i]->Object().SetAnchor((spread * Vec2{std::sin(angle), std::cos(angle)} + 1.0f) / 2.0f);
   }
 }

@@ -31,7 +31,8 @@ class RackLetters final : public Component {
   void PlayLettersHideAnimation();
   void PlayLettersAppearAnimation();
 
-  // Gathers the letters in the middle, mixes them, and spreads them again. A new shuffle replaces one under way.
+  // Gathers the letters in the middle, mixes them, and spreads them again. A new shuffle replaces one under
+  // way.
   void Shuffle() { shuffling_ = PlayShuffle(); }
 
   // The tiles to trace for a word. A letter that the rack lacks is left out.

@@ -24,7 +24,8 @@ void RackSelection::OnInjected() {
 void RackSelection::LateUpdate() {
   if (!IsTracing()) return;
   std::vector<Vec2> points = PointsThrough(selected_, line_->Object());
-  if (selected_.size() < rack_->Tiles().size()) points.push_back(line_->Object().ToLocal(input_->PointerPosition()));
+  if (selected_.size() < rack_->Tiles().size())
+    points.push_back(line_->Object().ToLocal(input_->PointerPosition()));
   line_->SetPoints(points);
 }
 
@@ -32,7 +33,8 @@ void RackSelection::Touch(const Ref<RackLetterComponent>& tile) {
   if (std::ranges::count(selected_, tile) == 0) {
     tile->Select();
     selected_.push_back(tile);
-    events_.OnNext({selected_.size() == 1 ? RackLetterSelection::Init : RackLetterSelection::Added, selected_});
+    events_.OnNext(
+        {selected_.size() == 1 ? RackLetterSelection::Init : RackLetterSelection::Added, selected_});
   } else if (selected_.size() >= 2 && tile == selected_[selected_.size() - 2]) {
     selected_.back()->Deselect();
     selected_.pop_back();

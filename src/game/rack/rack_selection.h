@@ -8,7 +8,7 @@
 namespace lorvane::inline engine {
 class Input;
 class Line;
-}
+}  // namespace lorvane::inline engine
 
 namespace lorvane::game {
 
@@ -25,8 +25,8 @@ class RackSelection final : public Component {
  public:
   RackSelection(Ref<RackLetters> rack, Ref<Line> line) : rack_(std::move(rack)), line_(std::move(line)) {}
 
-  // A trace starts on a tile, grows with each new one, and shrinks when the pointer goes back to the one before
-  // the last. Its tiles are still selected at Last, for the listener to release.
+  // A trace starts on a tile, grows with each new one, and shrinks when the pointer goes back to the one
+  // before the last. Its tiles are still selected at Last, for the listener to release.
   Observable<RackSelectionEvent> WordSelectionStream() const { return events_; }
   bool IsTracing() const { return !selected_.empty(); }
 

@@ -20,7 +20,8 @@ constexpr float LetterSpacing = 6;
 
 WordPreview::WordPreview(const Box& stack) {
   for (int i = 0; i < PreviewCount; ++i) {
-    const Box pill = stack.Row("word").Height(PillHeight).Padding({look::ScreenMargin, 0, look::ScreenMargin, 0}).Hidden();
+    const Box pill =
+        stack.Row("word").Height(PillHeight).Padding({look::ScreenMargin, 0, look::ScreenMargin, 0}).Hidden();
     const LabelPiece text = pill.Line("text").Sized(FontSize).Tinted(look::White).Verbatim();
     text->SetLetterSpacing(LetterSpacing);
     previews_.push_back({pill.Object().Add<Plate>(DiscStyle(look::Play)), text});
@@ -32,7 +33,9 @@ void WordPreview::Begin() {
   preview.Motion.Cancel();
   preview.Pill->SetStyle(DiscStyle(look::Play));
   SceneObject& pill = preview.Pill->Object().SetActive(true).BringToFront();
-  preview.Motion = Animate(pill, Timeline().Scale(pill, 0.7f, 1, 0.12s, Ease::OutBack).Fade(pill, 1, 1, 0s).SlideTo(pill, {0, 0}, 0s));
+  preview.Motion = Animate(
+      pill,
+      Timeline().Scale(pill, 0.7f, 1, 0.12s, Ease::OutBack).Fade(pill, 1, 1, 0s).SlideTo(pill, {0, 0}, 0s));
 }
 
 void WordPreview::Write(std::string_view word) { previews_[current_].Text->SetText(word); }
@@ -46,9 +49,15 @@ void WordPreview::Validate(data::ValidationStatus status) {
   pill->SetStyle(DiscStyle(VerdictColor(status)));
   Timeline motion;
   switch (status) {
-    case data::ValidationStatus::Valid: motion.Pulse(pill, 1.15f, 0.25s).Then().SlideTo(pill, ToBoard, 0.3s, Ease::Accelerate); break;
+    case data::ValidationStatus::Valid:
+      motion.Pulse(pill, 1.15f, 0.25s).Then().SlideTo(pill, ToBoard, 0.3s, Ease::Accelerate);
+      break;
     case data::ValidationStatus::Bonus:
-      motion.Pulse(pill, 1.15f, 0.25s).Then().SlideTo(pill, ToBonusButton, 0.4s, Ease::Accelerate).ScaleTo(pill, 0.3f, 0.4s).At(0.45s);
+      motion.Pulse(pill, 1.15f, 0.25s)
+          .Then()
+          .SlideTo(pill, ToBonusButton, 0.4s, Ease::Accelerate)
+          .ScaleTo(pill, 0.3f, 0.4s)
+          .At(0.45s);
       break;
     case data::ValidationStatus::Invalid: motion.Shake(pill, 28, 0.4s).Then(); break;
     default: motion.Wobble(pill, 5, 0.45s).Then(); break;
@@ -56,7 +65,9 @@ void WordPreview::Validate(data::ValidationStatus status) {
   Finish(motion.FadeTo(pill, 0, 0.25s));
 }
 
-void WordPreview::Cancel() { Finish(Timeline().ScaleTo(previews_[current_].Pill, 0, 0.12s, Ease::Accelerate)); }
+void WordPreview::Cancel() {
+  Finish(Timeline().ScaleTo(previews_[current_].Pill, 0, 0.12s, Ease::Accelerate));
+}
 
 void WordPreview::Finish(Timeline motion) {
   WordPreviewComponent& preview = previews_[current_];

@@ -15,7 +15,7 @@ class Label;
 namespace lorvane::presentation {
 class Box;
 class Plate;
-}
+}  // namespace lorvane::presentation
 
 namespace lorvane::game {
 

@@ -28,16 +28,26 @@ using navigation::TransitionResult;
 
 void GameViewEntity::InitializeController() {
   exposer_->viewOutPlayableData.EvaluateLastFrame();
-  common_->LevelDataLoadedStream->ObserveAtEndOfFrame().Subscribe([this] { levelDataHasValue_.SetValue(true); }).AddTo(Disposable);
+  common_->LevelDataLoadedStream->ObserveAtEndOfFrame()
+      .Subscribe([this] { levelDataHasValue_.SetValue(true); })
+      .AddTo(Disposable);
   // It pairs each request with the latest level, but only hears of levels while somebody listens.
   toGameStream_->Subscribe().AddTo(Disposable);
 
-  home_->toGameButton->OnClickAsObservable().Subscribe([this] { GoToLevel(common_->UserData->HighestUnlockedLevel()); }).AddTo(Disposable);
-  loadNextLevelStream_->Subscribe([this](const data::EndOfGameData& completed) { EnterMainLevel(LevelAfter(completed), Cause::Automatic); }).AddTo(Disposable);
+  home_->toGameButton->OnClickAsObservable()
+      .Subscribe([this] { GoToLevel(common_->UserData->HighestUnlockedLevel()); })
+      .AddTo(Disposable);
+  loadNextLevelStream_
+      ->Subscribe([this](const data::EndOfGameData& completed) {
+        EnterMainLevel(LevelAfter(completed), Cause::Automatic);
+      })
+      .AddTo(Disposable);
   DailyPuzzlesPaidFor().Subscribe([this] { EnterDailyPuzzle(); }).AddTo(Disposable);
 }
 
-void GameViewEntity::GoFromHome(bool) { EnterMainLevel(common_->UserData->HighestUnlockedLevel(), Cause::Automatic); }
+void GameViewEntity::GoFromHome(bool) {
+  EnterMainLevel(common_->UserData->HighestUnlockedLevel(), Cause::Automatic);
+}
 
 void GameViewEntity::GoFromEventPopup() {
   if (CanGoTo() == TransitionResult::Valid) GoFromHome(false);
@@ -64,7 +74,8 @@ std::int64_t GameViewEntity::LevelAfter(const data::EndOfGameData& completed) co
 void GameViewEntity::EnterMainLevel(std::int64_t level, Cause cause) {
   const TransitionResult result = CanGoTo();
   if (result != TransitionResult::Valid && result != TransitionResult::InvalidIsPaused) {
-    if (cause == Cause::Automatic) log::Error("Cannot load main level automatically due to {}", NameOf(result));
+    if (cause == Cause::Automatic)
+      log::Error("Cannot load main level automatically due to {}", NameOf(result));
     return;
   }
   if (cause == Cause::Player) common_->SfxController->PlayClick();
@@ -88,7 +99,8 @@ Observable<Unit> GameViewEntity::DailyPuzzlesPaidFor() const {
   const auto& videos = *common_->RewardedProcessCompletedStream;
   return common_->CurrencyUpdateStream
       ->Where([](const contracts::CurrencyUpdate& update) {
-        return update.Reason == UpdateReason::ReplayDailyPuzzle || update.Reason == UpdateReason::RetryDailyPuzzle;
+        return update.Reason == UpdateReason::ReplayDailyPuzzle ||
+               update.Reason == UpdateReason::RetryDailyPuzzle;
       })
       .AsUnit()
       .Merge(videos.OutcomesOf(RewardedVideoPlacement::DailyPuzzleReplay).WhereTrue().AsUnit(),
@@ -107,7 +119,8 @@ Task<> GameViewEntity::PlayOpening() {
   co_await toGameStream_->DoAfterSubscribe([this] { toGame_->GoToGame(); }).FirstAsync(Lifetime());
 
   SetUpScreen(*current_->Value);
-  const auto& intro = wasLoaded ? exposer_->viewInWithoutLevelBannerPlayableData : exposer_->viewInPlayableData;
+  const auto& intro =
+      wasLoaded ? exposer_->viewInWithoutLevelBannerPlayableData : exposer_->viewInPlayableData;
   co_await intro.PlayThenWhilePlayingAsync(Lifetime());
   exposer_->canvas->SetRaycasterEnabled(true);
   BlockNavigation(false);
@@ -116,7 +129,9 @@ Task<> GameViewEntity::PlayOpening() {
 
 void GameViewEntity::SetUpScreen(const data::LevelData& level) {
   const data::UserData& profile = *common_->UserData;
-  exposer_->ShowButtons(data::TutorialStatus::IsHintAndShuffleExplained(level.LevelKind(), TutorialStepFor(level, profile)), profile.FirstBonusWordFound());
+  exposer_->ShowButtons(
+      data::TutorialStatus::IsHintAndShuffleExplained(level.LevelKind(), TutorialStepFor(level, profile)),
+      profile.FirstBonusWordFound());
   exposer_->slots.starBarSlot->SetActive(IsDaily(level));
   exposer_->levelName->SetActive(!IsDaily(level));
   levelDataLoader_->DrawClovers(level, common_->Config());
@@ -125,7 +140,9 @@ void GameViewEntity::SetUpScreen(const data::LevelData& level) {
   exposer_->rackLetters->PlayLettersHideAnimation();
 }
 
-void GameViewEntity::WaitForOpenedValidation(ViewEntity* from) { Tasks.Forget(Validate(*current_->Value, navigation::IdOf(from))); }
+void GameViewEntity::WaitForOpenedValidation(ViewEntity* from) {
+  Tasks.Forget(Validate(*current_->Value, navigation::IdOf(from)));
+}
 
 Task<> GameViewEntity::Validate(data::LevelData level, ViewEntityId from) {
   const data::UserData& profile = *common_->UserData;
@@ -152,7 +169,8 @@ void GameViewEntity::CompleteValidation(ViewEntityId from) {
     case ViewEntityId::None:
     case ViewEntityId::LevelSelection:
     case ViewEntityId::EndOfGame: return InformOpenedValidationComplete(ViewEntityId::Home);
-    case ViewEntityId::DailyEndOfGame: return InformOpenedValidationComplete(ViewEntityId::DailyPuzzleCalendar);
+    case ViewEntityId::DailyEndOfGame:
+      return InformOpenedValidationComplete(ViewEntityId::DailyPuzzleCalendar);
     default: return InformOpenedValidationComplete();
   }
 }

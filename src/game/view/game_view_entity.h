@@ -16,11 +16,11 @@ class IGoToGame;
 class ILevelDataLoader;
 class ILoadNextLevelStream;
 class IToGameStream;
-}
+}  // namespace lorvane::contracts
 namespace lorvane::hud {
 class CommonInjectables;
 struct HomeViewExposer;
-}
+}  // namespace lorvane::hud
 
 namespace lorvane::game {
 
@@ -29,7 +29,9 @@ class OpeningChecks;
 struct CurrentLevel;
 struct GameViewExposer;
 
-class GameViewEntity final : public navigation::ViewEntity, public contracts::IGameEntry, public contracts::IBoardScenery {
+class GameViewEntity final : public navigation::ViewEntity,
+                             public contracts::IGameEntry,
+                             public contracts::IBoardScenery {
  public:
   GameViewEntity() : ViewEntity(contracts::ViewEntityId::Game) {}
 

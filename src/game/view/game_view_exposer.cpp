@@ -16,8 +16,11 @@ void GameViewExposer::UpdateHintCount(int stock) const {
 }
 
 void GameViewExposer::ShowButtons(bool hintsExplained, bool bonusWordFound) const {
-  for (const Ref<Button>& button : {shuffleButton, hintButton.button, hintCellButton.button}) button->Object().SetActive(hintsExplained);
-  slots.bonusWordsSlot->GetOrAdd<CanvasGroup>().SetAlpha(bonusWordFound ? 1 : 0).SetBlocksRaycasts(bonusWordFound);
+  for (const Ref<Button>& button : {shuffleButton, hintButton.button, hintCellButton.button})
+    button->Object().SetActive(hintsExplained);
+  slots.bonusWordsSlot->GetOrAdd<CanvasGroup>()
+      .SetAlpha(bonusWordFound ? 1 : 0)
+      .SetBlocksRaycasts(bonusWordFound);
 }
 
 void GameViewExposer::FadeInBonusButton() const {
@@ -26,11 +29,15 @@ void GameViewExposer::FadeInBonusButton() const {
 }
 
 void GameViewExposer::RaiseStarBar(const Canvas& popup) const {
-  slots.starBarSlot->GetOrAdd<Canvas>().SetWorldCamera(popup.WorldCamera()).SetSortingOrder(popup.SortingOrder() + 1);
+  slots.starBarSlot->GetOrAdd<Canvas>()
+      .SetWorldCamera(popup.WorldCamera())
+      .SetSortingOrder(popup.SortingOrder() + 1);
 }
 
 void GameViewExposer::LowerStarBar() const {
-  slots.starBarSlot->GetOrAdd<Canvas>().SetWorldCamera(canvas->WorldCamera()).SetSortingOrder(canvas->SortingOrder() + 1);
+  slots.starBarSlot->GetOrAdd<Canvas>()
+      .SetWorldCamera(canvas->WorldCamera())
+      .SetSortingOrder(canvas->SortingOrder() + 1);
 }
 
 }  // namespace lorvane::game

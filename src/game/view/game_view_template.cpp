@@ -20,36 +20,47 @@ using namespace presentation;
 
 constexpr int SortingOrder = 100;
 
-// Heights are those of centres, above the bottom edge. The lowest strip is left for a banner.
-constexpr float RackHeight = 440;
+// Heights are those of centres, above the bottom edge.
+constexpr float RackHeight = 370;
 constexpr float RackSize = 640;
 constexpr float RackRimWidth = 10;
 constexpr float RingSize = 420;
 constexpr float TraceWidth = 30;
-constexpr float MessageHeight = 830;
+constexpr float MessageHeight = 760;
 constexpr float MessageWidth = 760;
 constexpr float ButtonSize = hud::GameScreenSlots::RoundButtonSize;
 constexpr float ButtonInset = look::ScreenMargin + ButtonSize / 2;
-constexpr float UpperButtonHeight = 700;
-constexpr float MiddleButtonHeight = 470;
-constexpr float LowerButtonHeight = 240;
+constexpr float UpperButtonHeight = 630;
+constexpr float MiddleButtonHeight = 400;
+constexpr float LowerButtonHeight = 170;
 constexpr Vec2 StarBarSize{800, 120};
 
-Vec2 SideButtonOffset(Vec2 corner, float height) { return {corner == anchor::BottomLeft ? ButtonInset : -ButtonInset, height}; }
+Vec2 SideButtonOffset(Vec2 corner, float height) {
+  return {corner == anchor::BottomLeft ? ButtonInset : -ButtonInset, height};
+}
 
-ButtonPiece AddSideButton(const Box& area, const char* name, std::string_view picture, Vec2 corner, float height) {
+ButtonPiece AddSideButton(const Box& area, const char* name, std::string_view picture, Vec2 corner,
+                          float height) {
   return area.RoundButton(name, picture, ButtonSize).Straddle(corner, SideButtonOffset(corner, height));
 }
 
-GameViewExposer::HintButtonData AddPricedButton(const Box& area, const char* name, std::string_view picture, float height) {
+GameViewExposer::HintButtonData AddPricedButton(const Box& area, const char* name, std::string_view picture,
+                                                float height) {
   const ButtonPiece button = AddSideButton(area, name, picture, anchor::BottomRight, height);
   const LabelPiece price = button.AddPriceTag();
-  const PicturePiece lock = button.Face().Picture("items/padlock", look::IconSize).Straddle(anchor::TopLeft, {look::Gap, -look::Step}).Hidden();
+  const PicturePiece lock = button.Face()
+                                .Picture("items/padlock", look::IconSize)
+                                .Straddle(anchor::TopLeft, {look::Gap, -look::Step})
+                                .Hidden();
   return {button, price, price.Group(), lock, button.Face().CountBubble()};
 }
 
 SceneObject& AddSlot(const Box& area, const char* name, Vec2 anchorPoint, Vec2 offset, Vec2 size) {
-  return area.Object().AddChild(name).SetIgnoresLayout().Place(anchorPoint, offset, size).SetPivot(anchor::Center);
+  return area.Object()
+      .AddChild(name)
+      .SetIgnoresLayout()
+      .Place(anchorPoint, offset, size)
+      .SetPivot(anchor::Center);
 }
 
 void AddButtons(const Box& area, GameViewExposer& game) {
@@ -60,12 +71,14 @@ void AddButtons(const Box& area, GameViewExposer& game) {
   game.giftButton.button->Object().SetActive(false);
 
   const Box sale = area.Pill(Surface::Alert, "sale").Hidden();
-  sale.Straddle(anchor::BottomRight, SideButtonOffset(anchor::BottomRight, MiddleButtonHeight + ButtonSize / 2 + look::Step));
+  sale.Straddle(anchor::BottomRight,
+                SideButtonOffset(anchor::BottomRight, MiddleButtonHeight + ButtonSize / 2 + look::Step));
   game.hintDiscountDuration = sale.Line("countdown").Sized(look::CaptionSize);
   game.hintDiscountDurationCanvasGroup = sale.Group();
 
   const auto addLeftSlot = [&](const char* name, float height) -> SceneObject& {
-    return AddSlot(area, name, anchor::BottomLeft, SideButtonOffset(anchor::BottomLeft, height), Vec2{ButtonSize});
+    return AddSlot(area, name, anchor::BottomLeft, SideButtonOffset(anchor::BottomLeft, height),
+                   Vec2{ButtonSize});
   };
   game.slots.piggyBankSlot = addLeftSlot("piggy_bank", MiddleButtonHeight);
   game.slots.bonusWordsSlot = addLeftSlot("bonus_words", LowerButtonHeight);
@@ -79,7 +92,8 @@ SceneObject& AddRack(const Box& area, const Box& messages, GameViewExposer& game
   game.rackBorder = addLayer("border", 0).Add<Plate>(DiscStyle(look::White));
   game.rackReflect = addLayer("disc", RackRimWidth).Add<Plate>(DiscStyle(look::White));
 
-  Line& dots = addLayer("dots", 0).SetActive(false).Add<Line>(TraceWidth * 0.7f).SetDotSpacing(TraceWidth * 1.5f);
+  Line& dots =
+      addLayer("dots", 0).SetActive(false).Add<Line>(TraceWidth * 0.7f).SetDotSpacing(TraceWidth * 1.5f);
   dots.SetColor(look::Play);
   Line& trace = addLayer("trace", 0).Add<Line>(TraceWidth);
   trace.SetColor(look::Play);
@@ -87,13 +101,15 @@ SceneObject& AddRack(const Box& area, const Box& messages, GameViewExposer& game
   game.rackSelection = rack.Object().Add<RackSelection>(game.rackLetters, trace);
 
   const Box bubble = messages.SpeechBubble(anchor::Bottom, "tutorial").Width(MessageWidth).Hidden();
-  game.tutorial = rack.Object().Add<RackTutorial>(RackTutorial::Parts{rack.TutorialPointer().Hidden(), dots, bubble, bubble.Paragraph("message")});
+  game.tutorial = rack.Object().Add<RackTutorial>(
+      RackTutorial::Parts{rack.TutorialPointer().Hidden(), dots, bubble, bubble.Paragraph("message")});
   return rack.Object();
 }
 
 // The strip between the board and the rack, which says one thing at a time.
 Box AddMessages(const Box& area, GameViewExposer& game) {
-  const Box messages = area.Stack("messages").Size(MessageWidth, look::RowHeight).Straddle(anchor::Bottom, {0, MessageHeight});
+  const Box messages =
+      area.Stack("messages").Size(MessageWidth, look::RowHeight).Straddle(anchor::Bottom, {0, MessageHeight});
   const Box nextSteps = messages.Pill(Surface::Glass, "next_steps").Hidden();
   game.nextStepsIndication = nextSteps;
   game.nextStepsText = nextSteps.Line("text").Sized(look::CaptionSize);
@@ -110,7 +126,8 @@ void AddBoard(const Box& area, GameViewExposer& game) {
   const LabelPiece text = name.Line("name").Sized(look::CaptionSize);
   text.Object().Add<LevelNameLabelBehaviour>(text);
   game.levelName = name;
-  game.slots.starBarSlot = AddSlot(area, "stars", anchor::Top, {0, -look::HeaderHeight - StarBarSize.y / 2}, StarBarSize);
+  game.slots.starBarSlot =
+      AddSlot(area, "stars", anchor::Top, {0, -look::HeaderHeight - StarBarSize.y / 2}, StarBarSize);
 
   SceneObject& board = area.Object().AddChild("board").SetIgnoresLayout().Stretch(BoardView::BaseMargins);
   const Control<ParticleSystem> sparkles = area.SparkleBurst("sparkles");
@@ -120,7 +137,8 @@ void AddBoard(const Box& area, GameViewExposer& game) {
 
 LabelPiece AddLevelBanner(const Box& area) {
   const LabelPiece banner = area.Amount("banner").Outlined().Straddle(anchor::Center, {0, 300}).Hidden();
-  banner.Object().Add<LevelNameLabelBehaviour>(banner, LevelNameLabelOptions{.localizedString = Text("Level/Name")});
+  banner.Object().Add<LevelNameLabelBehaviour>(banner,
+                                               LevelNameLabelOptions{.localizedString = Text("Level/Name")});
   return banner;
 }
 
@@ -130,12 +148,21 @@ void AddMotions(const ViewFrame& view, SceneObject& rack, GameViewExposer& game)
   const auto intro = [&](Seconds boardDelay) {
     Timeline motion = view.InMotion();
     motion.Activate(area).Scale(rack, 0.6f, 1, 0.35s, Ease::OutBack);
-    motion.At(0.15s).Signal([letters = game.rackLetters](SceneObject&) { letters->PlayLettersAppearAnimation(); });
-    return motion.At(boardDelay).Fade(game.board, 0, 1, 0.25s).Scale(game.board, 0.92f, 1, 0.3s, Ease::OutBack);
+    motion.At(0.15s).Signal(
+        [letters = game.rackLetters](SceneObject&) { letters->PlayLettersAppearAnimation(); });
+    return motion.At(boardDelay)
+        .Fade(game.board, 0, 1, 0.25s)
+        .Scale(game.board, 0.92f, 1, 0.3s, Ease::OutBack);
   };
   game.viewInWithoutLevelBannerPlayableData = view.Clip(intro(0s));
-  game.viewInPlayableData = view.Clip(
-      intro(0.6s).At(0s).Activate(banner).PopIn(banner).At(0.5s).Fade(banner, 1, 0, 0.2s).At(0.7s).Deactivate(banner));
+  game.viewInPlayableData = view.Clip(intro(0.6s)
+                                          .At(0s)
+                                          .Activate(banner)
+                                          .PopIn(banner)
+                                          .At(0.5s)
+                                          .Fade(banner, 1, 0, 0.2s)
+                                          .At(0.7s)
+                                          .Deactivate(banner));
   game.viewOutPlayableData = view.Clip(view.OutMotion().Then().Deactivate(area));
 }
 

@@ -14,7 +14,8 @@ namespace lorvane::game {
 
 std::optional<Task<>> OpeningChecks::StartNext(const data::LevelData& level, CancellationToken token) {
   if (!common_->UserData->FirstBountyExplained() && level.PuzzleData().HasBounty()) return BountyTuto(level);
-  if (auto words = wateringCans_->ChooseWords(level); !words.empty()) return wateringCans_->ShowWateringCanHints(std::move(words), level, token);
+  if (auto words = wateringCans_->ChooseWords(level); !words.empty())
+    return wateringCans_->ShowWateringCanHints(std::move(words), level, token);
   return std::nullopt;
 }
 
@@ -31,7 +32,8 @@ Task<> OpeningChecks::DailyPuzzleTuto(data::LevelData level) {
 }
 
 Task<> OpeningChecks::BountyTuto(data::LevelData level) {
-  const data::PuzzleData::Word word = *std::ranges::find(level.Words(), true, &data::PuzzleData::Word::isBounty);
+  const data::PuzzleData::Word word =
+      *std::ranges::find(level.Words(), true, &data::PuzzleData::Word::isBounty);
   ExplanationPopup& popup = *exposer_->bountyWordExplanationPopup;
   exposer_->board->Raise(word.Cells(), *popup.Canvas);
   co_await popup.Open();

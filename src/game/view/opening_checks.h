@@ -18,7 +18,8 @@ struct GameViewExposer;
 
 class OpeningChecks final : public Injectable {
  public:
-  // Starts the first thing that is due, if there is one. Each changes what made it due, so the next call moves on.
+  // Starts the first thing that is due, if there is one. Each changes what made it due, so the next call
+  // moves on.
   std::optional<Task<>> StartNext(const data::LevelData& level, CancellationToken token);
 
   Task<> DailyPuzzleTuto(data::LevelData level);

@@ -18,7 +18,9 @@ inline constexpr float CellLipShare = 0.06f;
 
 }  // namespace look
 
-inline PlateStyle CellStyle(Color face, float side) { return {.Face = face, .Radius = side * look::CellRoundness}; }
+inline PlateStyle CellStyle(Color face, float side) {
+  return {.Face = face, .Radius = side * look::CellRoundness};
+}
 
 inline PlateStyle FoundCellStyle(float side) {
   return {look::Play, look::White, side * look::CellRoundness, look::PlayLip, side * look::CellLipShare};

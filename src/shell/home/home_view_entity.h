@@ -51,7 +51,7 @@ class HomeViewEntity final : public navigation::ViewEntity {
   Inject<IClock> clock_{*this};
   Inject<contracts::IAdService> adService_{*this};
   Inject<backend::CrossPromoDisplay> crossPromo_{*this};
-  InjectOptional<contracts::IGameEntry> game_{*this};
+  Inject<contracts::IGameEntry> game_{*this};
 
   Subject<Unit> checkOpenedPopup_;
   bool hasOpened_ = false;

@@ -73,7 +73,7 @@ Task<> NavigationController::InitState() {
 
 void NavigationController::EnterFirstView() {
   const std::int64_t step = common_->UserData->MainTutorialStep.Value();
-  if (game_ && data::TutorialStatus::StartsInTutorialGame(data::LevelKindEnum::Main, step)) {
+  if (data::TutorialStatus::StartsInTutorialGame(data::LevelKindEnum::Main, step)) {
     home_->tutoTransitionPlayableData.Play();
     game_->GoFromHome(false);
     return;

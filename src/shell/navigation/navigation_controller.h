@@ -32,7 +32,7 @@ class NavigationController final : public AbstractController<NavigationControlle
 
   Inject<hud::CommonInjectables> common_{*this};
   Inject<hud::HomeViewExposer> home_{*this};
-  InjectOptional<contracts::IGameEntry> game_{*this};
+  Inject<contracts::IGameEntry> game_{*this};
   Inject<native::ISingularService> mmpService_{*this};
   Inject<IFramePace> framePace_{*this};
   Inject<contracts::INavigationActiveViewReport> activeViewReport_{*this};

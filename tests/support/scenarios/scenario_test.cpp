@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "data/dates/chrono.h"
+#include "engine/ui/button.h"
 #include "navigation/views/i_navigation_manager.h"
 #include "support/data/test_profile.h"
 
@@ -100,7 +101,7 @@ void ScenarioTest::WaitFor(std::string_view what, const Callback<bool()>& condit
   if (Game().WaitUntil(condition, limit)) return;
   std::vector<std::string> controls;
   for (const driver::UiElement& element : Game().Ui()) {
-    if (element.Tappable) controls.push_back(element.Path);
+    if (element.Tappable && element.Object->Get<Button>()) controls.push_back(element.Path);
   }
   throw std::runtime_error(fmt::format(
       "Waited in vain for {}. View {}, popups [{}], blocked {}, tappable:\n{}", what, NameOf(Game().View()),

@@ -1,0 +1,260 @@
+#include "support/scenarios/board.h"
+
+#include <algorithm>
+
+#include "contracts/currency/bankruptcy_stream.h"
+#include "contracts/level/level_streams.h"
+#include "data/words/corpus.h"
+#include "game/board/board_view.h"
+#include "hud/wallet/currencies_current_value_controller.h"
+#include "support/engine/recorder.h"
+#include "support/scenarios/ads.h"
+
+namespace lorvane {
+namespace {
+
+using contracts::CurrencyType;
+using data::ValidationStatus;
+
+class BoardScenario : public ScenarioTest {
+ protected:
+  void StartLevel(int index, const Edit& edit = {}) {
+    PrepareProfile(index, [&](data::UserData& profile) {
+      profile.ADRemovalEnabled.SetValue(true);
+      if (edit) edit(profile);
+    });
+    StartAtHome();
+    Tap("main/play");
+  }
+  void Play(int index, const Edit& edit = {}) {
+    StartLevel(index, edit);
+    WaitForView(ViewEntityId::Game);
+  }
+
+  data::LevelData Level() { return Game().Level().value(); }
+  int Balance(CurrencyType currency) {
+    return Get<hud::CurrenciesCurrentValueController>().Balance(currency);
+  }
+  std::size_t LettersShown() {
+    return std::ranges::count_if(Level().HintData().GameboardLettersData.Keys(), [&](data::Cell cell) {
+      return !game::CellViewAt(Level(), cell)->IsHidden();
+    });
+  }
+  ValidationStatus Verdict(std::string_view word) {
+    const Recorder<data::FoundWordData> verdicts(Get<contracts::IFoundWordStream>());
+    TraceWord(*this, word);
+    return verdicts.Values.at(verdicts.Values.size() - 1).ValidationStatus;
+  }
+  std::string FindBonusWord() {
+    const data::LevelData level = Level();
+    std::string letters = level.Letters();
+    std::ranges::sort(letters);
+    do {
+      const std::string word = letters.substr(0, 3);
+      const bool isOnBoard = std::ranges::count(level.Words(), word, &data::PuzzleData::Word::word) > 0;
+      if (!isOnBoard && level.Corpus()->Contains({word, data::Language::En})) return word;
+    } while (std::ranges::next_permutation(letters).found);
+    throw std::runtime_error("The level has no bonus word");
+  }
+  void GoOnToNextLevel() {
+    WaitFor("the end of the level", [&] { return Game().View() == ViewEntityId::EndOfGame; });
+    WaitFor("the next level", [&] { return Game().View() == ViewEntityId::Game; }, 60s);
+    WaitForView(ViewEntityId::Game);
+  }
+};
+
+TEST_F(BoardScenario, ANewPlayerIsLedThroughTheFirstLevels) {
+  WaitForView(ViewEntityId::Game);
+  Wait(2.5s);
+  Inspect("board_tutorial");
+  EXPECT_FALSE(Shows("area/hint"));
+  EXPECT_EQ(TextOf("tutorial/message"), "Drag across the letters to spell CAT.");
+  EXPECT_EQ(Verdict("ACT"), ValidationStatus::Invalid);
+  EXPECT_EQ(Verdict("CAT"), ValidationStatus::Valid);
+  EXPECT_EQ(Verdict("ACT"), ValidationStatus::Valid);
+  EXPECT_EQ(Profile().MainTutorialStep.Value(), 100);
+
+  GoOnToNextLevel();
+  EXPECT_FALSE(Shows("area/hint"));
+  SolveLevel(*this);
+  GoOnToNextLevel();
+  Wait(0.5s);
+  Inspect("board_hints_explained");
+  Tap("HintShuffleExplanation/card/ok");
+  SolveLevel(*this);
+  EXPECT_TRUE(Shows("area/hint"));
+  EXPECT_EQ(Profile().MainTutorialStep.Value(), 300);
+  EXPECT_EQ(Profile().HighestUnlockedMainLevel.Value(), 3);
+}
+
+TEST_F(BoardScenario, VerdictsAndHintsOutliveARestart) {
+  Play(17);
+  const std::string word = WordsToFind(*this).front();
+  const std::string bonus = FindBonusWord();
+  EXPECT_EQ(Verdict(word), ValidationStatus::Valid);
+  EXPECT_EQ(Verdict(word), ValidationStatus::DuplicateValid);
+  EXPECT_EQ(Verdict(bonus), ValidationStatus::Bonus);
+  Wait(1.5s);
+  Tap("area/hint");
+  EXPECT_EQ(Balance(CurrencyType::Coins), 175);
+  EXPECT_EQ(LettersShown(), word.size() + 1);
+  const data::GameSave save = Level().SavedData();
+
+  Quit();
+  StartAtHome();
+  EnterLevel(*this);
+  EXPECT_EQ(Level().SavedData().Hints(), save.Hints());
+  EXPECT_EQ(LettersShown(), word.size() + 1);
+  EXPECT_EQ(Verdict(bonus), ValidationStatus::DuplicateBonus);
+}
+
+TEST_F(BoardScenario, GoingBackDropsALetterAndOneLetterIsNotJudged) {
+  Play(17);
+  const Recorder<data::FoundWordData> verdicts(Get<contracts::IFoundWordStream>());
+  const auto tile = [&](int index) {
+    return Game().Element(fmt::format("ring/tile_{}", index)).Bounds.Center();
+  };
+  const std::string letters = Level().Letters();
+
+  Game().Press(tile(0));
+  for (const int index : {1, 2}) Game().Move(tile(index));
+  Game().Move((tile(2) + tile(0)) / 2.0f);
+  Wait(0.3s);
+  Inspect("board_tracing");
+  EXPECT_EQ(TextOf("word/text"), letters.substr(0, 3));
+  for (const int index : {1, 0}) Game().Move(tile(index));
+  EXPECT_EQ(TextOf("word/text"), letters.substr(0, 1));
+  Game().Release();
+  EXPECT_TRUE(verdicts.Values.empty());
+}
+
+TEST_F(BoardScenario, HintsAloneWinALevelAndPayEachBountyLetterOnce) {
+  Play(19, [](data::UserData& profile) { profile.SetItem2Balance(100); });
+  const auto bounty = std::ranges::find(Level().Words(), true, &data::PuzzleData::Word::isBounty)->Length();
+  const auto cells = static_cast<int>(Level().HintData().GameboardLettersData.size());
+  Wait(1s);
+  while (!WordsToFind(*this).empty()) Tap("area/hint");
+
+  EXPECT_EQ(Balance(CurrencyType::BasicHint), 100 - cells);
+  EXPECT_EQ(Balance(CurrencyType::Coins), 200 + bounty);
+  EXPECT_EQ(Profile().GetSaveData(data::GameSaveType::HighestUnlockedMainLevel, {}).PuzzleHash, 0U);
+  WaitFor("the end of the level", [&] { return Game().View() == ViewEntityId::EndOfGame; });
+}
+
+TEST_F(BoardScenario, AHintThatCannotBePaidForRevealsNothing) {
+  Play(17, [](data::UserData& profile) { profile.SetAccountBalance(24); });
+  const Recorder<contracts::BankruptcyEvent> bankruptcies(Get<contracts::IBankruptcyStream>());
+  Wait(1s);
+  Tap("area/hint");
+  EXPECT_EQ(bankruptcies.Values.size(), 1U);
+  EXPECT_EQ(LettersShown(), 0U);
+}
+
+TEST_F(BoardScenario, TheSaleLowersThePriceForAnHour) {
+  Play(17, [](data::UserData& profile) { profile.ResetLastHintSaleStartingDate(); });
+  Wait(1s);
+  Inspect("board_sale");
+  Tap("area/hint");
+  EXPECT_EQ(Balance(CurrencyType::Coins), 185);
+  Game().Skip(3600s);
+  Wait(1.1s);
+  EXPECT_FALSE(Shows("sale/countdown"));
+  Tap("area/hint");
+  EXPECT_EQ(Balance(CurrencyType::Coins), 160);
+}
+
+TEST_F(BoardScenario, TheLetterHintIsLockedInTheFirstWorld) {
+  Play(9);
+  Tap("area/letter_hint");
+  Wait(0.5s);
+  Inspect("board_letter_hint_locked");
+  Tap("LetterHintLocked/card/ok");
+  EXPECT_EQ(Balance(CurrencyType::Coins), 200);
+}
+
+TEST_F(BoardScenario, TheLetterHintRevealsTheCellChosenLast) {
+  StartLevel(17, [](data::UserData& profile) { profile.SetLetterHintUnlockedPopupShown(false); });
+  Tap("LetterHintUnlocked/card/ok");
+  const std::vector<data::Cell> cells = Level().Words().back().Cells();
+  const auto choose = [&](data::Cell cell) { Tap(fmt::format("raised/{}_{}", cell.x, cell.y)); };
+
+  Tap("area/letter_hint");
+  choose(cells[0]);
+  Tap("LetterHint/card/cancel");
+  EXPECT_EQ(LettersShown(), 0U);
+
+  Tap("area/letter_hint");
+  choose(cells[0]);
+  choose(cells[1]);
+  Wait(0.5s);
+  Inspect("board_letter_hint");
+  Tap("LetterHint/card/confirm");
+  EXPECT_EQ(LettersShown(), 1U);
+  EXPECT_FALSE(game::CellViewAt(Level(), cells[1])->IsHidden());
+  EXPECT_EQ(Balance(CurrencyType::Coins), 125);
+}
+
+TEST_F(BoardScenario, TheBountyWordIsExplainedAndPaysACoinALetter) {
+  StartLevel(15, [](data::UserData& profile) { profile.SetFirstBountyExplained(false); });
+  Wait(2.5s);
+  Inspect("board_bounty");
+  Tap("BountyWordExplanation/card/ok");
+  WaitForView(ViewEntityId::Game);
+
+  const data::PuzzleData::Word bounty = Level().Words().back();
+  TraceWord(*this, bounty.word);
+  EXPECT_EQ(Balance(CurrencyType::Coins), 200 + bounty.Length());
+  EXPECT_TRUE(Profile().FirstBountyExplained());
+}
+
+TEST_F(BoardScenario, WateringCansRevealFirstLettersAndSowCoins) {
+  StartLevel(21, [](data::UserData& profile) {
+    profile.SetWateringCanUnlocked(true);
+    profile.SetItem5Balance(9);
+    profile.SetLastSeenCollectionEvent("collection-2026-W10");
+  });
+  WaitForPopup("WateringCanExplanation");
+  Inspect("watering_can_explanation");
+  Tap("card/ok");
+  Wait(1.9s);
+  Inspect("board_watering");
+  WaitForView(ViewEntityId::Game);
+
+  const int used = 9 - Balance(CurrencyType::WateringCan);
+  EXPECT_EQ(used, Level().MaxWateringCan());
+  EXPECT_EQ(std::cmp_equal(LettersShown(), used), true);
+  const auto sown = static_cast<int>(Level().SavedData().BountyCells().size());
+  SolveLevel(*this);
+  EXPECT_EQ(Balance(CurrencyType::Coins), 200 + sown);
+  EXPECT_EQ(Balance(CurrencyType::Event), 3);
+}
+
+TEST_F(BoardScenario, TheGiftButtonPaysForAVideo) {
+  Play(9);
+  Tap("area/gift");
+  WatchVideo(*this);
+  WaitFor("the reward", [&] { return !Game().Popups().empty() && !Game().IsBlocked(); });
+  Back();
+  WaitForView(ViewEntityId::Game);
+  EXPECT_EQ(Balance(CurrencyType::Coins), 225);
+}
+
+TEST_F(BoardScenario, ALargeBoardFollowsTheWindow) {
+  Play(1503, [](data::UserData& profile) { profile.SetLastSeenCollectionEvent("collection-2026-W10"); });
+  for (int i = 0; i < 4; ++i) TraceWord(*this, WordsToFind(*this).front());
+  Wait(3s);
+  Inspect("board_large");
+
+  Game().Resize({540, 1200});
+  Wait(0.1s);
+  const Rect room = Get<game::BoardView>().Object().WorldRect();
+  for (const data::Cell cell : Level().HintData().GameboardLettersData.Keys()) {
+    const SceneObject& view = game::CellViewAt(Level(), cell)->Object();
+    EXPECT_TRUE(room.Contains(view.WorldCenter()));
+    EXPECT_NEAR(view.Size().x, view.Size().y, 0.01);
+  }
+}
+
+}  // namespace
+
+}  // namespace lorvane

@@ -1,0 +1,42 @@
+#include "support/scenarios/board.h"
+
+namespace lorvane {
+
+void EnterLevel(ScenarioTest& test) {
+  test.Tap("main/play");
+  test.WaitForView(ViewEntityId::Game);
+}
+
+std::vector<std::string> WordsToFind(ScenarioTest& test) {
+  const data::LevelData level = test.Game().Level().value();
+  std::vector<int> indexes;
+  level.FillAvailableWords(indexes);
+  std::vector<std::string> words;
+  for (const int index : indexes) words.push_back(level.Words()[index].word);
+  return words;
+}
+
+void TraceWord(ScenarioTest& test, std::string_view word) {
+  test.WaitFor(
+      "the rack",
+      [&] {
+        const auto tile = test.Game().Find("ring/tile_0");
+        if (tile && tile->Tappable) return true;
+        test.Wait(0.1s);
+        return false;
+      },
+      5s);
+  test.Game().Trace(word);
+}
+
+void SolveLevel(ScenarioTest& test) {
+  // A word may complete others by crossing them.
+  for (auto words = WordsToFind(test); !words.empty();) {
+    const std::string word = words.front();
+    TraceWord(test, word);
+    words = WordsToFind(test);
+    if (!words.empty() && words.front() == word) throw std::runtime_error("The board did not take " + word);
+  }
+}
+
+}  // namespace lorvane
