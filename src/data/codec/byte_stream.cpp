@@ -3,6 +3,13 @@
 #include <fmt/format.h>
 
 namespace lorvane::data {
+namespace {
+
+constexpr int GroupBits = 7;
+constexpr int MaxGroups = 5;
+constexpr std::uint8_t MoreGroups = 1 << GroupBits;
+
+}  // namespace
 
 void ByteWriter::WriteFlag(bool value) { Write<std::uint8_t>(value ? 1 : 0); }
 
@@ -10,6 +17,13 @@ void ByteWriter::WriteCount(std::size_t count) { Write(static_cast<std::uint32_t
 
 void ByteWriter::WriteText(std::string_view text) {
   WriteCount(text.size());
+  bytes_.append(text);
+}
+
+void ByteWriter::WriteShortText(std::string_view text) {
+  std::size_t length = text.size();
+  for (; length >= MoreGroups; length >>= GroupBits) Write(static_cast<std::uint8_t>(length | MoreGroups));
+  Write(static_cast<std::uint8_t>(length));
   bytes_.append(text);
 }
 
@@ -27,6 +41,16 @@ std::size_t ByteReader::ReadCount() {
 }
 
 std::string_view ByteReader::ReadText() { return Take(ReadCount()); }
+
+std::string_view ByteReader::ReadShortText() {
+  std::uint64_t length = 0;
+  for (int group = 0; group < MaxGroups; ++group) {
+    const std::uint64_t byte = Read<std::uint8_t>();
+    length |= (byte % MoreGroups) << (group * GroupBits);
+    if (byte < MoreGroups) return Take(length);
+  }
+  throw FormatError("The length of a text does not end");
+}
 
 std::string_view ByteReader::Take(std::size_t size) {
   if (size > rest_.size()) throw FormatError("Packaged data is cut short");

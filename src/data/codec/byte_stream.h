@@ -44,6 +44,8 @@ class ByteWriter {
   void WriteFlag(bool value);
   void WriteCount(std::size_t count);
   void WriteText(std::string_view text);
+  // With its length in seven-bit groups, as the profile's records have it.
+  void WriteShortText(std::string_view text);
 
   std::string Finish() { return std::move(bytes_); }
 
@@ -75,6 +77,8 @@ class ByteReader {
   // A number of items to come, never more than the bytes left.
   std::size_t ReadCount();
   std::string_view ReadText();
+  std::string_view ReadShortText();
+  bool AtEnd() const { return rest_.empty(); }
 
  private:
   std::string_view Take(std::size_t size);
