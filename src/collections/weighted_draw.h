@@ -9,7 +9,8 @@ namespace lorvane::collections {
 
 // Null, and no random number spent, when nothing has any weight.
 template <std::ranges::forward_range Range, class WeightOf>
-const std::ranges::range_value_t<Range>* DrawWeighted(const Range& candidates, WeightOf weightOf, Random& random) {
+const std::ranges::range_value_t<Range>* DrawWeighted(const Range& candidates, WeightOf weightOf,
+                                                      Random& random) {
   int total = 0;
   for (const auto& candidate : candidates) total += weightOf(candidate);
   if (total <= 0) return nullptr;

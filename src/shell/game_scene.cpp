@@ -1,6 +1,7 @@
 #include "shell/game_scene.h"
 
 #include "backend/backend_installer.h"
+#include "collections/cards/collectibles_installer.h"
 #include "contracts/relays.h"
 #include "engagement/engagement_installer.h"
 #include "engine/scene/scene.h"
@@ -56,6 +57,7 @@ void FeaturesInstaller(Container& container) {
   native::AdInstaller(container);
   native::AnalyticsInstaller(container);
   backend::AdminMessageInstaller(container);
+  collections::CollectiblesInstaller(container);
   engagement::EngagementInstaller(container);
   modes::EndGameInstaller(container);
   modes::RackHintRefundInstaller(container);

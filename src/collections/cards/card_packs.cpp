@@ -27,11 +27,13 @@ int RandomPacksFor(int balance, int cost, bool welcomePackGiven) {
 
 CardPacks::BuyInfo CardPacks::GetBuyInfo(UpdateReason reason) const {
   switch (reason) {
-    case UpdateReason::CollectibleWelcomePack: return {CurrencyType::Event, WelcomePackCost, general_->WelcomePackDrawCount};
+    case UpdateReason::CollectibleWelcomePack:
+      return {CurrencyType::Event, WelcomePackCost, general_->WelcomePackDrawCount};
     case UpdateReason::CollectibleUnlockRandom:
       return {CurrencyType::Event, collectibles_->RandomDrawCost(), collectibles_->RandomDrawAmount()};
     case UpdateReason::CollectibleUseDuplicates:
-      return {CurrencyType::EventAlt, general_->DuplicatesAmountForReward, general_->DuplicatesRandomDrawCount};
+      return {CurrencyType::EventAlt, general_->DuplicatesAmountForReward,
+              general_->DuplicatesRandomDrawCount};
     default: throw std::out_of_range(fmt::format("reason: {} buys no pack", static_cast<int>(reason)));
   }
 }
@@ -43,11 +45,13 @@ bool CardPacks::CanGiveRandomPack() const {
 }
 
 Observable<Unit> CardPacks::GiveBoardCard() {
-  return GiveFreeCards(1, UpdateReason::CollectibleUnlockRandom, UpdateReason::CollectibleFromGameboard).AsUnit();
+  return GiveFreeCards(1, UpdateReason::CollectibleUnlockRandom, UpdateReason::CollectibleFromGameboard)
+      .AsUnit();
 }
 
 CardPacks::UpdateReason CardPacks::RandomPackReason() const {
-  return userData_->CollectionWelcomePackGiven() ? UpdateReason::CollectibleUnlockRandom : UpdateReason::CollectibleWelcomePack;
+  return userData_->CollectionWelcomePackGiven() ? UpdateReason::CollectibleUnlockRandom
+                                                 : UpdateReason::CollectibleWelcomePack;
 }
 
 bool CardPacks::CanGivePack(UpdateReason reason) const {
@@ -70,7 +74,8 @@ Task<> CardPacks::OpenPack(UpdateReason reason, BuyInfo pack) {
   if (!Pay(reason, pack)) co_return;
   const bool secondPackWon =
       co_await RecordAndReveal(PickRandomItems(pack.Count, reason), reason).FirstAsync(Lifetime());
-  if (secondPackWon) co_await GiveFreeCards(pack.Count, reason, UpdateReason::RewardedVideo).FirstAsync(Lifetime());
+  if (secondPackWon)
+    co_await GiveFreeCards(pack.Count, reason, UpdateReason::RewardedVideo).FirstAsync(Lifetime());
 }
 
 bool CardPacks::Pay(UpdateReason reason, const BuyInfo& pack) {
@@ -85,7 +90,8 @@ bool CardPacks::Pay(UpdateReason reason, const BuyInfo& pack) {
 }
 
 std::vector<CollectibleReward> CardPacks::PickRandomItems(int count, UpdateReason reason) {
-  if (reason == UpdateReason::CollectibleUseDuplicates) return collectibles_->UnlockNotOwnedCollectibles(count);
+  if (reason == UpdateReason::CollectibleUseDuplicates)
+    return collectibles_->UnlockNotOwnedCollectibles(count);
   return collectibles_->UnlockCollectibles(count, reason == UpdateReason::CollectibleWelcomePack);
 }
 

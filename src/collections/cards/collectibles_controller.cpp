@@ -55,13 +55,15 @@ void CollectiblesController::InitializeController() {
 int CollectiblesController::DuplicatesAmountForReward() const { return general_->DuplicatesAmountForReward; }
 
 std::vector<CollectibleReward> CollectiblesController::UnlockCollectibles(int count, bool welcomePack) {
-  const int assisted = NeedsAssistance() ? static_cast<int>(static_cast<float>(count) * CheatingDrawRatio) : 0;
+  const int assisted =
+      NeedsAssistance() ? static_cast<int>(static_cast<float>(count) * CheatingDrawRatio) : 0;
   const int promised = assisted + (welcomePack ? CheatingDrawWelcomePack : 0);
 
   std::vector<CollectibleReward> pack;
   int slot = 0;
   for (; slot < assisted; ++slot) AddToPack(pack, DrawAssisted(welcomePack));
-  for (; slot < promised; ++slot) AddToPack(pack, unlockedBag_->DrawCheating(OfQuality(ItemQuality::ThreeStars)));
+  for (; slot < promised; ++slot)
+    AddToPack(pack, unlockedBag_->DrawCheating(OfQuality(ItemQuality::ThreeStars)));
   for (; slot < count; ++slot) AddToPack(pack, unlockedBag_->Draw());
   userData_->EndDraw();
   return pack;
@@ -100,7 +102,8 @@ int CollectiblesController::GetItemsCount(bool total) const {
 }
 
 int CollectiblesController::CheckCompletedCategories() const {
-  return CountCategories(*configuration_, [this](const auto& category) { return CheckCategoryCompleted(category); });
+  return CountCategories(*configuration_,
+                         [this](const auto& category) { return CheckCategoryCompleted(category); });
 }
 
 bool CollectiblesController::CheckCategoryCompleted(const CollectibleCategory& category) const {
@@ -168,15 +171,19 @@ std::optional<Observable<Unit>> CollectiblesController::CheckNewCollectionTuto()
 std::optional<Observable<bool>> CollectiblesController::CheckCollectionEvent() {
   const std::optional<contracts::EventData> event = events_->ActualEvent().Value();
   const bool due = event && event->Type == contracts::WordGameEventType::Collection &&
-                   userData_->CollectiblesUnlocked.Value() && userData_->LastSeenCollectionEvent() != event->Id;
+                   userData_->CollectiblesUnlocked.Value() &&
+                   userData_->LastSeenCollectionEvent() != event->Id;
   if (!due) return std::nullopt;
-  return eventPopup_->DisplayPopup().Do([this, id = event->Id] { userData_->SetLastSeenCollectionEvent(id); });
+  return eventPopup_->DisplayPopup().Do(
+      [this, id = event->Id] { userData_->SetLastSeenCollectionEvent(id); });
 }
 
 bool CollectiblesController::Open(const CollectibleCategory& category, bool unlock, bool reveal) {
   const CollectiblesSave::SaveItem before = save_->FindOrCreate(category.CategoryId, category.CategoryIndex);
-  if (unlock && !before.IsUnlocked) save_->SetCategoryUnlocked(category.CategoryId, category.CategoryIndex, true);
-  if (reveal && !before.IsVisible) save_->SetCategoryVisible(category.CategoryId, category.CategoryIndex, true);
+  if (unlock && !before.IsUnlocked)
+    save_->SetCategoryUnlocked(category.CategoryId, category.CategoryIndex, true);
+  if (reveal && !before.IsVisible)
+    save_->SetCategoryVisible(category.CategoryId, category.CategoryIndex, true);
   return !before.IsOpen() && save_->Get(category.CategoryId).IsOpen();
 }
 

@@ -39,7 +39,9 @@ void RecordInstaller(Container& container) {
   container.BindValue(CollectionGeneralConfiguration::Read(tuning));
   container.BindValue(CollectionConversionTable::Read(tuning));
   container.BindFactory<CollectiblesSave, CollectiblesSave, contracts::ICollectionProgress>(
-      [](Container& services) { return std::make_shared<CollectiblesSave>(services.Resolve<data::UserData>()); });
+      [](Container& services) {
+        return std::make_shared<CollectiblesSave>(services.Resolve<data::UserData>());
+      });
   BindBag<AllCollectiblesRandomBag>(container);
   BindBag<UnlockedCollectiblesRandomBag>(container);
   BindBag<NotOwnedCollectiblesRandomBag>(container);
@@ -65,7 +67,8 @@ void CollectiblesInstaller(Container& container) {
   BindStream<CollectionRefreshListStream, ICollectionRefreshListStream>(container);
   BindController<CollectiblesController, contracts::ICollectionGauges>(container);
   BindController<CardPacks>(container);
-  navigation::BindViewEntity<CollectionViewEntity>(container, "Collection/CollectionView", BuildCollectionView);
+  navigation::BindViewEntity<CollectionViewEntity>(container, "Collection/CollectionView",
+                                                   BuildCollectionView);
   PopupKindsInstaller(container);
 }
 

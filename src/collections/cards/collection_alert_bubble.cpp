@@ -28,15 +28,18 @@ void CollectionAlertBubbleBehaviour::OnInjected() {
   const Observable<int> packs = BalanceDuringEvent(CurrencyType::Event).Select([this](int balance) {
     return RandomPacksFor(balance, prices_->RandomDrawCost(), userData_->CollectionWelcomePackGiven());
   });
-  const Observable<int> duplicatesPacks = BalanceDuringEvent(CurrencyType::EventAlt).Select([this](int balance) {
-    return PacksFor(balance, prices_->DuplicatesAmountForReward());
-  });
+  const Observable<int> duplicatesPacks =
+      BalanceDuringEvent(CurrencyType::EventAlt).Select([this](int balance) {
+        return PacksFor(balance, prices_->DuplicatesAmountForReward());
+      });
   const Observable<int> rewards =
       rewardsToClaim_->StartWith(static_cast<int>(userData_->CollectibleUnclaimedRewardCount()))
           .CombineLatest(events_->ActualEvent(), [this](int waiting, const auto&) {
             return !options_.DontShowOnOtherEvent || IsCollectionEvent() ? waiting : 0;
           });
-  packs.CombineLatest(duplicatesPacks, rewards, [](int first, int second, int third) { return first + second + third; })
+  packs
+      .CombineLatest(duplicatesPacks, rewards,
+                     [](int first, int second, int third) { return first + second + third; })
       .Subscribe([this](int count) { DisplayCount(count); })
       .AddTo(Disposable);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backend/messaging/admin_message_controller.h"
+#include "collections/cards/collectibles_controller.h"
 #include "data/profile/user_data.h"
 #include "engagement/sign_in/ask_auth_popup.h"
 #include "engagement/sign_in/auth_gift_popup.h"
@@ -26,6 +27,12 @@ Outcome Then(const std::optional<Observable<Unit>>& closed, HomeCheckState state
   return closed->Select([state] { return state; });
 }
 
+// A player who declines is shown the next popup.
+Outcome IfConfirmed(const std::optional<Observable<bool>>& answer, HomeCheckState state) {
+  if (!answer) return std::nullopt;
+  return answer->Select([state](bool confirmed) { return confirmed ? state : HomeCheckState::Continue; });
+}
+
 }  // namespace
 
 Observable<HomeCheckState> HomeChecks::Run() {
@@ -38,6 +45,8 @@ Observable<HomeCheckState> HomeChecks::Run() {
       [this] { return Then(CheckConnectionGift(), Continue); },
       [this] { return Then(welcomeBack_->Check(common_->Config()), Continue); },
       [this] { return Then(drawer_->CheckShowTutorial(), Finished); },
+      [this] { return Then(collectibles_->CheckNewCollectionTuto(), Continue); },
+      [this] { return IfConfirmed(collectibles_->CheckCollectionEvent(), Finished); },
   };
   for (const auto& check : checks) {
     if (const Outcome outcome = check()) return *outcome;

@@ -14,6 +14,10 @@ namespace lorvane::backend {
 class AdminMessageController;
 }
 
+namespace lorvane::collections {
+class CollectiblesController;
+}
+
 namespace lorvane::engagement {
 class AskAuthPopupFlowEntity;
 class AuthGiftPopupFlowEntity;
@@ -57,6 +61,7 @@ class HomeChecks final : public Injectable {
   Inject<engagement::AskAuthPopupFlowEntity> askAuthPopup_{*this};
   Inject<engagement::WelcomeBackController> welcomeBack_{*this};
   Inject<NavigationDrawerController> drawer_{*this};
+  Inject<collections::CollectiblesController> collectibles_{*this};
 };
 
 }  // namespace lorvane::shell

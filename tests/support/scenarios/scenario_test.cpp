@@ -53,6 +53,8 @@ void ScenarioTest::PrepareProfile(int level, const Edit& edit) {
   profile->UnlockMainLevel(level);
   profile->LastPlayedMainLevel.SetValue(level);
   MarkOneTimePopupsSeen(*profile);
+  profile->SetLastSeenCollectionEvent(
+      fmt::format("collection-{}-W{:02}", Options.Now.IsoYear(), Options.Now.IsoWeek()));
   if (edit) edit(*profile);
   WriteFile("user-defaults.json", profile->Values());
 }

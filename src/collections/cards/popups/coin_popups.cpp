@@ -4,6 +4,7 @@
 #include "collections/cards/collection_streams.h"
 #include "collections/cards/screen/card_face.h"
 #include "contracts/collections/collection_progress.h"
+#include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/ui/particle_system.h"
 #include "hud/common_injectables.h"
@@ -41,7 +42,9 @@ Exposer BuildCoinsPopup(const PopupFrame& popup) {
   return {{popup}, heading, reward, collect, wallet};
 }
 
-Exposer BuildCategoryRewardPopup(Kit& kit) { return BuildCoinsPopup(kit.Popup(Text("Collection/Reward/Title"))); }
+Exposer BuildCategoryRewardPopup(Kit& kit) {
+  return BuildCoinsPopup(kit.Popup(Text("Collection/Reward/Title")));
+}
 
 Exposer BuildGiveCoinsPopup(Kit& kit) {
   Exposer exposer = BuildCoinsPopup(kit.Popup(Text("Collection/Duplicates/Title")));
@@ -116,7 +119,8 @@ Task<> CollectionGiveCoinsPopupFlowEntity::LivingLoop(Ref<Exposer> exposer, Popu
 }
 
 void CollectionCoinPopupsInstaller(Container& container) {
-  navigation::BindPopupFlowEntity<CollectionCategoryRewardPopupFlowEntity>(container, BuildCategoryRewardPopup);
+  navigation::BindPopupFlowEntity<CollectionCategoryRewardPopupFlowEntity>(container,
+                                                                           BuildCategoryRewardPopup);
   navigation::BindPopupFlowEntity<CollectionGiveCoinsPopupFlowEntity>(container, BuildGiveCoinsPopup);
 }
 

@@ -43,9 +43,10 @@ class CollectionCoinsPopupFlowEntity : public navigation::PopupFlowEntity<Collec
 // The reward of a complete category.
 class CollectionCategoryRewardPopupFlowEntity final : public CollectionCoinsPopupFlowEntity {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::CollectionCategoryReward,
-                                              .Address = "Collection/CategoryRewardPopup",
-                                              .DuplicationType = navigation::PopupFlowDuplicationType::Additive};
+  static constexpr navigation::PopupKind Kind{
+      .Id = navigation::PopupFlowEntityId::CollectionCategoryReward,
+      .Address = "Collection/CategoryRewardPopup",
+      .DuplicationType = navigation::PopupFlowDuplicationType::Additive};
 
   Observable<Unit> DisplayPopup(const CollectibleCategory& category, int reward) {
     return data_.Display({reward, category});
@@ -70,9 +71,10 @@ class CollectionCategoryRewardPopupFlowEntity final : public CollectionCoinsPopu
 // What a duplicates pack becomes once no card is missing.
 class CollectionGiveCoinsPopupFlowEntity final : public CollectionCoinsPopupFlowEntity {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::CollectionGiveCoins,
-                                              .Address = "Collection/GiveCoinsPopup",
-                                              .DuplicationType = navigation::PopupFlowDuplicationType::Additive};
+  static constexpr navigation::PopupKind Kind{
+      .Id = navigation::PopupFlowEntityId::CollectionGiveCoins,
+      .Address = "Collection/GiveCoinsPopup",
+      .DuplicationType = navigation::PopupFlowDuplicationType::Additive};
 
   Observable<Unit> DisplayPopup(int coins, contracts::CurrencyType currency, contracts::UpdateReason reason,
                                 int cost) {

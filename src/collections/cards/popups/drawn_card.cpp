@@ -1,6 +1,7 @@
 #include "collections/cards/popups/drawn_card.h"
 
 #include "collections/cards/screen/card_face.h"
+#include "engine/animation/tween.h"
 #include "engine/text/localized_label.h"
 #include "engine/ui/particle_system.h"
 #include "engine/ui/toggle.h"
@@ -39,8 +40,12 @@ Box AddStamp(const Box& card, const Stamp& stamp) {
 
 Box AddNames(const Box& slot, const CollectibleReward& reward, float width) {
   const Box names = slot.Column("names").Gap(0);
-  ShowText(*AddCardName(names, width + look::Gap, look::BodySize).Height(look::IconSize), reward.Collectible.Name);
-  ShowText(*AddCardName(names, width + look::Gap, look::CaptionSize).Height(look::BodySize).Named("category").Tinted(look::CreamLip),
+  ShowText(*AddCardName(names, width + look::Gap, look::BodySize).Height(look::IconSize),
+           reward.Collectible.Name);
+  ShowText(*AddCardName(names, width + look::Gap, look::CaptionSize)
+                .Height(look::BodySize)
+                .Named("category")
+                .Tinted(look::CreamLip),
            reward.Category.Name);
   return names;
 }
@@ -62,13 +67,17 @@ DrawnCard AddDrawnCard(const Box& parent, const CollectibleReward& reward, float
   const Box slot = parent.Column(reward.Collectible.Id).Gap(0);
   const CardFace face(slot, "card", width);
   face.SetCard(reward.Collectible, /*inColour=*/true);
-  const auto light = face.Whole.Picture("effects/glow", width * LightScale).Tinted(look::Gold).Pin(anchor::Center);
+  const auto light =
+      face.Whole.Picture("effects/glow", width * LightScale).Tinted(look::Gold).Pin(anchor::Center);
   light.Object().SetSiblingIndex(0);
   const Box names = AddNames(slot, reward, width);
 
   Timeline reveal;
   reveal.Scale(face.Back, Vec2{1}, EdgeOn, HalfTurn, Ease::Accelerate).Fade(light, 0, 1, HalfTurn);
-  reveal.Then().Deactivate(face.Back).Activate(face.Front).Scale(face.Front, EdgeOn, Vec2{1}, 2 * HalfTurn, Ease::OutBack);
+  reveal.Then()
+      .Deactivate(face.Back)
+      .Activate(face.Front)
+      .Scale(face.Front, EdgeOn, Vec2{1}, 2 * HalfTurn, Ease::OutBack);
   reveal.Signal(SfxSignal(reward.IsUnlocked() ? Sfx::AddStar : Sfx::WordHint));
   reveal.Fade(names, 0, 1, 2 * HalfTurn).Fade(light, 1, 0, LightTime);
   if (reward.IsUnlocked()) reveal.Activate(face.Whole.SparkleBurst().Hidden());

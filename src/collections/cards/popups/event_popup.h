@@ -9,7 +9,8 @@ class IGameEntry;
 
 namespace lorvane::collections {
 
-class CollectionEventPopupFlowEntity final : public navigation::ConfirmCancelButtonWithResultPopupFlowEntity<> {
+class CollectionEventPopupFlowEntity final
+    : public navigation::ConfirmCancelButtonWithResultPopupFlowEntity<> {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::CollectionEvent,
                                               .Address = "Collection/EventPopup"};

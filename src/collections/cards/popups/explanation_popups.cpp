@@ -30,15 +30,16 @@ ButtonPiece AddNote(const PopupFrame& popup, std::string_view picture, const Wor
 CollectionExplanationStep0PopupFlowExposer BuildStep0(Kit& kit) {
   const PopupFrame popup = kit.Overlay();
   const Box cells = popup.Screen().Stack("cells").Cover();
-  const auto button = AddNote(popup, "items/leaf", Text("Collection/Tutorial/Leaves"), Text("Common/Continue"));
+  const auto button =
+      AddNote(popup, "items/leaf", Text("Collection/Tutorial/Leaves"), Text("Common/Continue"));
   return {{{popup}, button}, cells, popup.Screen().TutorialPointer().Hidden()};
 }
 
 CollectionExplanationStep1PopupFlowExposer BuildStep1(Kit& kit) {
   const PopupFrame popup = kit.Overlay();
   const auto wallet = hud::AddEventWalletButtonCopy(popup.Screen());
-  const auto button =
-      AddNote(popup, "collection/card_pack", Text("Collection/Tutorial/Pack"), Text("Collection/Tutorial/Open"));
+  const auto button = AddNote(popup, "collection/card_pack", Text("Collection/Tutorial/Pack"),
+                              Text("Collection/Tutorial/Open"));
   return {{{popup}, button}, wallet, popup.Screen().TutorialPointer()};
 }
 
@@ -51,7 +52,7 @@ navigation::CloseButtonPopupFlowExposer BuildStep2(Kit& kit) {
 
 // Nothing for a cell that the board does not show.
 std::optional<Rect> PlaceOf(const data::LevelData& level, data::Cell cell) {
-  if (!level.HintData().GameboardLettersData.contains(cell)) return std::nullopt;
+  if (!level.HintData().GameboardLettersData.Contains(cell)) return std::nullopt;
   const Ref<data::IBoardCellView> view = level.GetLetterComponent(cell);
   const auto* component = view ? dynamic_cast<const Component*>(view.Get()) : nullptr;
   return component ? std::optional(component->Object().WorldRect()) : std::nullopt;
@@ -74,7 +75,8 @@ Observable<Unit> CollectionExplanationStep0PopupFlowEntity::DisplayPopup(const d
 void CollectionExplanationStep0PopupFlowEntity::ConfigureExposer(PopupFlowToken, ExposerType& exposer) {
   if (!levelData_) return;
   SceneObject& arrow = *exposer.currencyArrowTransform;
-  for (const data::Cell cell : levelData_->SavedData().IncentiveCells()) {
+  for (const data::CellPosition stored : levelData_->SavedData().IncentiveCells()) {
+    const data::Cell cell = stored.ToVector2Int();
     const std::optional<Rect> place = PlaceOf(*levelData_, cell);
     if (!place) continue;
     AddCellCopy(exposer.gameboardCellParent, cell, *place);

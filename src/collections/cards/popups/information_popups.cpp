@@ -31,7 +31,7 @@ void AddRule(const Box& body, std::string_view picture, const Wording& rule) {
 }
 
 Exposer BuildHelpPopup(Kit& kit) {
-  const PopupFrame popup = kit.Popup(Text("Collection/Title")).Wide();
+  const PopupFrame popup = kit.Popup(Text("Common/Help")).Wide();
   const Box body = popup.Body().Gap(look::Gap);
   AddRule(body, "items/leaf", Text("Collection/Help/Leaves"));
   AddRule(body, "collection/card_pack", Text("Collection/Help/Packs"));

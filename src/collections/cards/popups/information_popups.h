@@ -10,7 +10,8 @@ class CommonInjectables;
 namespace lorvane::collections {
 
 // Opens by itself, from the header's help button on the collection screen.
-class CollectionHelpPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<>, public IInitializable {
+class CollectionHelpPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<>,
+                                            public IInitializable {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::CollectionHelp,
                                               .Address = "Collection/HelpPopup"};
@@ -35,15 +36,17 @@ class CollectionCategoryRevealedPopupFlowEntity final : public navigation::Close
 // What a duplicate is.
 class CollectionDuplicateTutorialPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<> {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::CollectionDuplicateTutorial,
-                                              .Address = "Collection/DuplicateTutorialPopup"};
+  static constexpr navigation::PopupKind Kind{
+      .Id = navigation::PopupFlowEntityId::CollectionDuplicateTutorial,
+      .Address = "Collection/DuplicateTutorialPopup"};
 };
 
 // What duplicates buy.
 class CollectionDuplicateExplanationPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<> {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::CollectionDuplicateExplanation,
-                                              .Address = "Collection/DuplicateExplanationPopup"};
+  static constexpr navigation::PopupKind Kind{
+      .Id = navigation::PopupFlowEntityId::CollectionDuplicateExplanation,
+      .Address = "Collection/DuplicateExplanationPopup"};
 };
 
 void CollectionInformationPopupsInstaller(Container& container);

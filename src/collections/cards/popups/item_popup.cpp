@@ -27,7 +27,7 @@ SceneObject& AddTouchArea(const Box& parent, std::string name, Insets margins) {
 }
 
 Exposer BuildItemPopup(Kit& kit) {
-  const PopupFrame popup = kit.Overlay();
+  const PopupFrame popup = CardTable(kit);
   const Box body = popup.Body();
   Exposer exposer{{popup, popup.InMotion().PopIn(body)}};
   exposer.categoryName = body.Title("category");
@@ -55,8 +55,8 @@ void CollectionItemPopupFlowEntity::ConfigureExposer(PopupFlowToken token, Expos
 Task<> CollectionItemPopupFlowEntity::LivingLoop(Ref<Exposer> exposer, PopupFlowToken token,
                                                  CancellationToken cancellation) {
   const Ref<DiscreteScrollArea> cards = exposer->discreteScrollArea;
-  const Subscription dots =
-      cards->GetIndexButtonClicked().Subscribe([cards](int index) { cards->ScrollItem(index, /*direct=*/true); });
+  const Subscription dots = cards->GetIndexButtonClicked().Subscribe(
+      [cards](int index) { cards->ScrollItem(index, /*direct=*/true); });
   const Observable<Unit> tapsBeside =
       GetNavigationStream(*input_, *cards->SwipeArea, cards->SwipeToleranceArea, /*horizontal=*/true)
           .Do([cards](const NavigationStep& gesture) {

@@ -24,7 +24,8 @@ struct CollectionItemPopupFlowExposer : navigation::PopupFlowExposer {
   std::vector<CollectibleCategoryItemExposer> items;
 };
 
-class CollectionItemPopupFlowEntity final : public navigation::PopupFlowEntity<CollectionItemPopupFlowExposer> {
+class CollectionItemPopupFlowEntity final
+    : public navigation::PopupFlowEntity<CollectionItemPopupFlowExposer> {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::CollectionItem,
                                               .Address = "Collection/ItemPopup"};

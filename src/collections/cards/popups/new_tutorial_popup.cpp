@@ -30,7 +30,8 @@ Exposer BuildNewTutorialPopup(Kit& kit) {
   const PopupFrame popup = kit.Popup(Text("Collection/New/Title"));
   const PagerPiece pager = popup.Body().Pager(PageCount, PageSize);
   // The dots only show the way.
-  for (const Ref<Button>& dot : pager->IndexButtons) dot->Object().GetOrAdd<CanvasGroup>().SetBlocksRaycasts(false);
+  for (const Ref<Button>& dot : pager->IndexButtons)
+    dot->Object().GetOrAdd<CanvasGroup>().SetBlocksRaycasts(false);
 
   const std::vector<Box>& pages = pager.Pages();
   Describe(pages[0], "home/collection", Text("Collection/New/Kept"));

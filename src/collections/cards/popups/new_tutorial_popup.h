@@ -31,9 +31,10 @@ struct CollectionNewTutorialPopupFlowExposer : navigation::PopupFlowExposer {
 class CollectionNewTutorialPopupFlowEntity final
     : public navigation::PopupFlowEntity<CollectionNewTutorialPopupFlowExposer> {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::CollectionNewTutorial,
-                                              .Address = "Collection/NewTutorialPopup",
-                                              .DuplicationType = navigation::PopupFlowDuplicationType::Additive};
+  static constexpr navigation::PopupKind Kind{
+      .Id = navigation::PopupFlowEntityId::CollectionNewTutorial,
+      .Address = "Collection/NewTutorialPopup",
+      .DuplicationType = navigation::PopupFlowDuplicationType::Additive};
 
   Observable<Unit> DisplayPopup(int reward) { return compensation_.Display(reward); }
 

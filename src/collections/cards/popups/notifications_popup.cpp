@@ -31,7 +31,8 @@ Exposer BuildNotificationsPopup(Kit& kit) {
 }
 
 void ShowChoice(const Exposer& exposer, bool on) {
-  ShowText(*exposer.notificationsText, Text(on ? "Collection/Notifications/On" : "Collection/Notifications/Off"));
+  ShowText(*exposer.notificationsText,
+           Text(on ? "Collection/Notifications/On" : "Collection/Notifications/Off"));
   exposer.checkMark->SetActive(on);
 }
 

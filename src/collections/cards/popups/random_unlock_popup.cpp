@@ -4,6 +4,7 @@
 
 #include "collections/cards/collectibles_controller.h"
 #include "collections/cards/collection_streams.h"
+#include "collections/cards/screen/card_face.h"
 #include "contracts/ads/ad_service.h"
 #include "contracts/ads/rewarded_video_streams.h"
 #include "engine/text/localized_label.h"
@@ -46,12 +47,13 @@ Timeline Tearing(const PopupFrame& popup, const Box& table) {
 }
 
 Exposer BuildRandomUnlockPopup(Kit& kit) {
-  const PopupFrame popup = kit.Overlay();
+  const PopupFrame popup = CardTable(kit);
   const Box body = popup.Body().Width(TableWidth).Gap(RowGap);
   const auto title = body.Title("title");
   const Box table = body.Column("cards").Gap(RowGap);
   const Box buttons = body.Column("buttons");
-  const auto video = buttons.Button("video", Tone::Video, Text("Collection/Pack/Video")).WithIcon("icons/video");
+  const auto video =
+      buttons.Button("video", Tone::Video, Text("Collection/Pack/Video")).WithIcon("icons/video");
   const auto confirm = buttons.Button("confirm", Tone::Confirm, Text("Common/Continue"));
   return {{popup, Tearing(popup, table)},
           title,
@@ -113,8 +115,10 @@ void CollectionRandomUnlockPopupFlowEntity::ConfigureExposer(PopupFlowToken toke
 Task<> CollectionRandomUnlockPopupFlowEntity::LivingLoop(Ref<Exposer> exposer, PopupFlowToken token,
                                                          CancellationToken cancellation) {
   co_await Reveal(exposer, data_.GetLivingLoopData(token), cancellation);
-  const Ref<Button> choice = co_await WaitForButton(token, {exposer->confirmButton, exposer->doubleRewardedButton});
-  if (choice == exposer->doubleRewardedButton) rewardClaimed_.UpdateData(token, co_await RewardedProcess(cancellation));
+  const Ref<Button> choice =
+      co_await WaitForButton(token, {exposer->confirmButton, exposer->doubleRewardedButton});
+  if (choice == exposer->doubleRewardedButton)
+    rewardClaimed_.UpdateData(token, co_await RewardedProcess(cancellation));
   co_await Close(token);
 }
 
@@ -140,7 +144,8 @@ Task<> CollectionRandomUnlockPopupFlowEntity::Reveal(Ref<Exposer> exposer, Data 
 Task<bool> CollectionRandomUnlockPopupFlowEntity::RewardedProcess(CancellationToken cancellation) {
   constexpr auto Placement = contracts::RewardedVideoPlacement::Collection;
   const Subscription blocked = BlockNavigationForNow();
-  common_->RewardedVideoRequestedStream->RewardedVideoRequested({Placement, {.Amount = 1, .Type = "cardPack"}});
+  common_->RewardedVideoRequestedStream->RewardedVideoRequested(
+      {Placement, {.Amount = 1, .Type = "cardPack"}});
   co_return co_await common_->RewardedProcessCompletedStream->OutcomesOf(Placement).FirstAsync(cancellation);
 }
 

@@ -32,12 +32,14 @@ struct CollectionRandomUnlockPopupFlowExposer : navigation::PopupFlowExposer {
 class CollectionRandomUnlockPopupFlowEntity final
     : public navigation::PopupFlowEntity<CollectionRandomUnlockPopupFlowExposer> {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::CollectionRandomUnlock,
-                                              .Address = "Collection/RandomUnlockPopup",
-                                              .DuplicationType = navigation::PopupFlowDuplicationType::Additive};
+  static constexpr navigation::PopupKind Kind{
+      .Id = navigation::PopupFlowEntityId::CollectionRandomUnlock,
+      .Address = "Collection/RandomUnlockPopup",
+      .DuplicationType = navigation::PopupFlowDuplicationType::Additive};
 
   // Whether the second pack has been won. See CardPacks, which draws and pays first.
-  Observable<bool> DisplayRandomUnlockPopup(std::vector<CollectibleReward> items, contracts::UpdateReason reason);
+  Observable<bool> DisplayRandomUnlockPopup(std::vector<CollectibleReward> items,
+                                            contracts::UpdateReason reason);
 
  private:
   struct Data {

@@ -1,8 +1,8 @@
 #include "collections/cards/record/collectible.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 namespace lorvane::collections {
 namespace {

@@ -85,7 +85,9 @@ int CollectiblesMigration::CoinCompensation() const {
          GetCompensationAmount(general_->CoinCompensationDuplicatesTiers, duplicates);
 }
 
-void CollectiblesMigration::DeleteV2SaveData() { userData_->DeleteSaveKey(data::ProfileKeys::CollectiblesCount); }
+void CollectiblesMigration::DeleteV2SaveData() {
+  userData_->DeleteSaveKey(data::ProfileKeys::CollectiblesCount);
+}
 
 void CollectiblesMigration::CreateCollectiblesSaveData(std::size_t startBatchIndex) {
   for (const CategoryBatch& batch : configuration_->CategoryBatches | std::views::drop(startBatchIndex)) {
@@ -104,7 +106,8 @@ void CollectiblesMigration::ConvertCollectiblesSaveData() {
 }
 
 void CollectiblesMigration::ConvertOldToNewCollection() {
-  for (const CategoryBatch& batch : configuration_->CategoryBatches | std::views::take(BatchesInOldestFormat)) {
+  for (const CategoryBatch& batch :
+       configuration_->CategoryBatches | std::views::take(BatchesInOldestFormat)) {
     int position = 0;
     for (const CollectibleCategory& category : batch.Categories) ConvertOldCategory(category, position++);
   }

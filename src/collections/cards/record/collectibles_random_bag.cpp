@@ -40,7 +40,8 @@ std::optional<CollectibleReward> CollectiblesRandomBag::DrawWithFilter(const Mat
   return drawn ? std::optional(Collect(*drawn)) : std::nullopt;
 }
 
-std::optional<CollectibleReward> CollectiblesRandomBag::DrawCheating(const Match& match, const Match& fallback) {
+std::optional<CollectibleReward> CollectiblesRandomBag::DrawCheating(const Match& match,
+                                                                     const Match& fallback) {
   std::optional<CollectibleReward> reward = DrawWithFilter(match);
   if (!reward && fallback) reward = DrawWithFilter(fallback);
   return reward ? reward : Draw();

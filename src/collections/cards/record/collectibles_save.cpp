@@ -15,7 +15,8 @@ using SaveItem = CollectiblesSave::SaveItem;
 constexpr std::string_view NoTag;
 
 SaveItem ReadItem(data::ByteReader& reader) {
-  SaveItem item{.CategoryId = std::string(reader.ReadShortText()), .CategoryIndex = reader.Read<std::int32_t>()};
+  SaveItem item{.CategoryId = std::string(reader.ReadShortText()),
+                .CategoryIndex = reader.Read<std::int32_t>()};
   for (CardCount& count : item.ItemsCount) count = reader.Read<CardCount>();
   item.IsRewarded = reader.ReadFlag();
   item.IsUnlocked = reader.ReadFlag();
@@ -90,8 +91,8 @@ void CollectiblesSave::SetCategoryRewarded(std::string_view categoryId, int cate
   Write();
 }
 
-void CollectiblesSave::SetCollectibleCount(std::string_view categoryId, int categoryIndex, ItemQuality quality,
-                                           CardCount count) {
+void CollectiblesSave::SetCollectibleCount(std::string_view categoryId, int categoryIndex,
+                                           ItemQuality quality, CardCount count) {
   Entry(categoryId, categoryIndex).ItemsCount.at(SlotOf(quality)) = count;
   Write();
 }

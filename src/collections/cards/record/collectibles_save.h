@@ -36,7 +36,9 @@ class CollectiblesSave final : public contracts::ICollectionProgress {
   // All three give copies. Get answers for an unknown category with no cards and no flags.
   std::optional<SaveItem> Find(std::string_view categoryId) const;
   SaveItem Get(std::string_view categoryId) const { return Find(categoryId).value_or(SaveItem{}); }
-  SaveItem FindOrCreate(std::string_view categoryId, int categoryIndex) { return Entry(categoryId, categoryIndex); }
+  SaveItem FindOrCreate(std::string_view categoryId, int categoryIndex) {
+    return Entry(categoryId, categoryIndex);
+  }
   // Unlike the others it does not read the record, and so is false until one of them has.
   bool CheckCategoryExisting(std::string_view categoryId) const { return items_ && Find(categoryId); }
 
@@ -48,7 +50,8 @@ class CollectiblesSave final : public contracts::ICollectionProgress {
   void SetCategoryUnlocked(std::string_view categoryId, int categoryIndex, bool unlocked);
   void SetCategoryVisible(std::string_view categoryId, int categoryIndex, bool visible);
   void SetCategoryRewarded(std::string_view categoryId, int categoryIndex, bool rewarded);
-  void SetCollectibleCount(std::string_view categoryId, int categoryIndex, ItemQuality quality, CardCount count);
+  void SetCollectibleCount(std::string_view categoryId, int categoryIndex, ItemQuality quality,
+                           CardCount count);
 
   // Stores nothing while the record has not been read.
   void Write();

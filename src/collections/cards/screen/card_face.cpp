@@ -1,5 +1,7 @@
 #include "collections/cards/screen/card_face.h"
 
+#include "presentation/kit/plate.h"
+
 namespace lorvane::collections {
 namespace {
 
@@ -11,6 +13,7 @@ constexpr Vec2 PictureOffset{0, 24};
 constexpr float PictureSide = 150;
 
 constexpr Color Silhouette = look::Ink.WithAlpha(0.3f);
+constexpr float SpotlightSide = 2200;
 constexpr float NameHeightInLines = 2.3f;
 constexpr float NameLineSpacing = 0.85f;
 constexpr float SmallestNameSize = 22;
@@ -36,6 +39,14 @@ void CardFace::SetCard(const CollectibleItem& card, bool inColour) const {
 void CardFace::ShowFront(bool front) const {
   Front.Object().SetActive(front);
   Back->SetActive(!front);
+}
+
+PopupFrame CardTable(Kit& kit) {
+  const PopupFrame popup = kit.Overlay();
+  const Box cloth = popup.Screen().Stack("cloth").Cover(Insets::All(-look::Step));
+  cloth.On(PlateStyle{.Face = look::TealLip, .Radius = 0}).Object().SetSiblingIndex(0);
+  cloth.Picture("effects/glow", SpotlightSide).Tinted(look::Teal).Pin(anchor::Center);
+  return popup;
 }
 
 LabelPiece AddCardName(const Box& parent, float width, float fontSize) {

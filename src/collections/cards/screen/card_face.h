@@ -26,6 +26,9 @@ class CardFace {
   Ref<Image> picture_;
 };
 
+// An overlay for cards shown large. It hides the collection, whose own cards would show through the dim.
+presentation::PopupFrame CardTable(presentation::Kit& kit);
+
 // A card's name, in a space of fixed size: some run to two lines, and some are one long word.
 presentation::LabelPiece AddCardName(const presentation::Box& parent, float width, float fontSize);
 

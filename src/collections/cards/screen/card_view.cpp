@@ -15,8 +15,8 @@ constexpr float GaugeHeightInLines = 1.35f;
 
 }  // namespace
 
-CollectibleCategoryItemExposer::CollectibleCategoryItemExposer(const Box& parent, std::string name, float width,
-                                                               float fontSize)
+CollectibleCategoryItemExposer::CollectibleCategoryItemExposer(const Box& parent, std::string name,
+                                                               float width, float fontSize)
     : Root(parent.Column(std::move(name)).Gap(0).Width(width)),
       face_(Root, "face", width * CardShare),
       footer_(Root.Stack("footer")),

@@ -8,7 +8,8 @@ namespace lorvane::collections {
 // In a category's row, and large in the zoom.
 class CollectibleCategoryItemExposer {
  public:
-  CollectibleCategoryItemExposer(const presentation::Box& parent, std::string name, float width, float fontSize);
+  CollectibleCategoryItemExposer(const presentation::Box& parent, std::string name, float width,
+                                 float fontSize);
 
   // The copies held are shown only `withCount`.
   void Configure(const CollectibleItem& card, int count, bool withCount);

@@ -83,7 +83,8 @@ CollectibleCategoryExposer BuildCategoryRow(Kit& kit) {
   const Box cards = panel.Row("cards").Gap(0);
   row.cardsGroup = cards.Group();
   for (const ItemQuality quality : Qualities) {
-    row.ItemsExposer.emplace_back(cards, fmt::format("card{}", SlotOf(quality)), CardWidth, look::CaptionSize);
+    row.ItemsExposer.emplace_back(cards, fmt::format("card{}", SlotOf(quality)), CardWidth,
+                                  look::CaptionSize);
     row.selectButtons.push_back(row.ItemsExposer.back().Root.Tappable());
   }
   return row;

@@ -26,7 +26,9 @@ using contracts::CurrencyType;
 using contracts::CurrencyUpdate;
 using contracts::WordGameEventType;
 
-float ShareOf(int stock, int cost) { return cost > 0 ? static_cast<float>(stock) / static_cast<float>(cost) : 0; }
+float ShareOf(int stock, int cost) {
+  return cost > 0 ? static_cast<float>(stock) / static_cast<float>(cost) : 0;
+}
 
 // The revealed categories, those that are unlocked first.
 std::vector<const CollectibleCategory*> ListedCategories(const CollectiblesConfiguration& configuration,
@@ -54,7 +56,8 @@ void CollectionViewController::InitializeController() {
 }
 
 void CollectionViewController::FillList() {
-  exposer_->listAdapter->FillRow = [this](CollectibleCategoryExposer& row, const CollectibleCategory* category,
+  exposer_->listAdapter->FillRow = [this](CollectibleCategoryExposer& row,
+                                          const CollectibleCategory* category,
                                           CancellationToken token) { FillRow(row, *category, token); };
   exposer_->listAdapter->RepopulateList(ListedCategories(*configuration_, *save_));
 }
@@ -87,8 +90,9 @@ void CollectionViewController::FollowDuplicates() {
   // Nothing, until the player has met a duplicate.
   using Stock = std::optional<int>;
   const Observable<Stock> atFirst = TimerFrame(1).Select([this] {
-    const bool known = common_->UserData->CollectibleDuplicatesTutorialViewed();
-    return known ? Stock(common_->Wallet->Balance(CurrencyType::EventAlt)) : std::nullopt;
+    const int stock = common_->Wallet->Balance(CurrencyType::EventAlt);
+    return stock > 0 || common_->UserData->CollectibleDuplicatesTutorialViewed() ? Stock(stock)
+                                                                                 : std::nullopt;
   });
   common_->CurrencyUpdateStream
       ->Where([](const CurrencyUpdate& update) { return update.Type == CurrencyType::EventAlt; })

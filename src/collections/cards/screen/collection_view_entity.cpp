@@ -15,6 +15,8 @@
 namespace lorvane::collections {
 
 using data::LevelKindEnum;
+using data::TutorialStatus::IsLastPureTutorial;
+using data::TutorialStatus::NextTutorialStep;
 
 void CollectionViewEntity::InitializeController() {
   EnterOn(home_->collectionButton->OnClickAsObservable());
@@ -27,8 +29,9 @@ void CollectionViewEntity::AddAlertBubbles() const {
   AddCollectionAlertBubble(*home_->collectionButton, *pictures_);
   // During a tournament this button leads there instead.
   const hud::HeaderButtonBehaviour& wallet = *header_->EventWalletButton;
-  AddCollectionAlertBubble(*wallet.Button(), *pictures_,
-                           {.DontShowOnOtherEvent = true, .Pulse = Ref<TimelinePlayer>(wallet.NotificationAnimation())});
+  AddCollectionAlertBubble(
+      *wallet.Button(), *pictures_,
+      {.DontShowOnOtherEvent = true, .Pulse = Ref<TimelinePlayer>(wallet.NotificationAnimation())});
 }
 
 void CollectionViewEntity::WaitForOpenedValidation(ViewEntity*) {
@@ -39,7 +42,8 @@ void CollectionViewEntity::WaitForOpenedValidation(ViewEntity*) {
     ContinueAfter(packs_->GiveRandomPack());
   } else if (userData_->IsCollectionCategoriesRevealedOrUnlockedPopupRequired()) {
     ContinueAfter(categoryRevealed_->DisplayPopup());
-  } else if (IsLastPureTutorial(LevelKindEnum::Main, userData_->CollectionTutorialStep(), /*collection=*/true)) {
+  } else if (IsLastPureTutorial(LevelKindEnum::Main, userData_->CollectionTutorialStep(),
+                                /*collection=*/true)) {
     lastExplanation_->DisplayPopup().Subscribe([this] { EndTutorial(); }).AddTo(Disposable);
   } else {
     InformOpenedValidationComplete();

@@ -21,8 +21,6 @@ constexpr float MeterHeight = 128;
 constexpr float MeterGaugeHeight = 48;
 constexpr float CurrencySide = 76;
 constexpr float PackSide = 108;
-constexpr float PacksShare = 3;
-constexpr float DuplicatesShare = 2;
 constexpr Color Faded = look::White.WithAlpha(0.4f);
 
 template <class Countdown>
@@ -37,7 +35,8 @@ Box AddCountdown(const Box& banner, std::string name, const Timer& wording) {
 void AddBanner(const Box& card, CollectionViewExposer& view) {
   const Box banner = card.Stack("banner").Height(BannerHeight).FillWidth();
   view.baseContainer = banner.Line(Text("Collection/NoEvent")).Tinted(look::SoftInk);
-  view.collectionEventContainer = AddCountdown<hud::WordGameTimeLeftBehaviour>(banner, "running", Timer::EndsIn());
+  view.collectionEventContainer =
+      AddCountdown<hud::WordGameTimeLeftBehaviour>(banner, "running", Timer::EndsIn());
   view.collectionUpcomingEventContainer =
       AddCountdown<hud::WordGameTimeToUpcomingBehaviour>(banner, "upcoming", Timer::StartsIn());
 }
@@ -52,7 +51,7 @@ GaugePiece AddMeter(const Box& meter, std::string_view currency) {
 }
 
 void AddPackMeter(const Box& meters, CollectionViewExposer& view) {
-  const Box meter = meters.ListRow("packs").Grow(PacksShare);
+  const Box meter = meters.ListRow("packs").Grow();
   const GaugePiece gauge = AddMeter(meter, "items/leaf");
   meter.Picture("collection/card_pack", PackSide);
   const Box figures = gauge.AddMarker(anchor::Center.x).Row("figures").Gap(0);
@@ -62,7 +61,7 @@ void AddPackMeter(const Box& meters, CollectionViewExposer& view) {
 }
 
 void AddDuplicatesMeter(const Box& meters, CollectionViewExposer& view) {
-  const Box meter = meters.ListRow("duplicates").Grow(DuplicatesShare);
+  const Box meter = meters.ListRow("duplicates").Grow();
   view.DuplicatesFillImage = AddMeter(meter, "collection/stamp_duplicate").Tinted(look::Video);
   const Box prize = meter.Stack("prize");
   view.DuplicatesNotFullIcon = prize.Picture("home/collection", PackSide).Named("waiting").Tinted(Faded);

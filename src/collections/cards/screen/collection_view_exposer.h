@@ -8,7 +8,8 @@
 namespace lorvane::collections {
 
 // Its models point into the configuration.
-using CollectionListAdapter = presentation::SimpleList<CollectibleCategoryExposer, const CollectibleCategory*>;
+using CollectionListAdapter =
+    presentation::SimpleList<CollectibleCategoryExposer, const CollectibleCategory*>;
 
 struct CollectionViewExposer : navigation::AddressableViewExposer {
   Ref<CollectionListAdapter> listAdapter;

@@ -1,0 +1,43 @@
+#include <gmock/gmock.h>
+
+#include "collections/cards/popups/explanation_popups.h"
+#include "collections/cards/screen/category_row.h"
+#include "engine/core/json_reader.h"
+#include "engine/core/packaged.h"
+#include "engine/text/localization.h"
+#include "support/collections/cards_test.h"
+#include "support/engine/recorder.h"
+
+namespace lorvane::collections {
+namespace {
+
+using presentation::Kit;
+using testing::IsEmpty;
+
+class CardNamesTest : public presentation::KitTest {};
+
+TEST_F(CardNamesTest, AllFitTheirRowInEveryLanguage) {
+  const auto cards = CollectiblesConfiguration::Read(LoadConfig("collectibles"));
+  auto row = Show([](Kit& kit) { return kit.Template("row", BuildCategoryRow)(kit.View().Card().Object()); });
+  row.RootRectTransform->SetIgnoresLayout().SetWidth(928);
+  for (const char* language : {"en", "fr", "de", "es", "nl", "pt", "it"}) {
+    Services.Resolve<Localization>().SelectLocale(language);
+    for (const CollectibleCategory& category : cards.Categories()) {
+      row.Configure(category, {.ItemsCount = AllComplete, .IsUnlocked = true});
+      EXPECT_THAT(OverflowingLabels(), IsEmpty()) << language;
+    }
+  }
+}
+
+TEST_F(CardsTest, TheTutorialsCopyOfTheEventButtonLeadsOn) {
+  StartAtHome();
+  const Recorder closed(Get<CollectionExplanationStep1PopupFlowEntity>().DisplayPopup());
+  Settle();
+  EXPECT_EQ(TextAt("ExplanationStep1/alert"), "1");
+  TapOn("ExplanationStep1/event");
+  Settle();
+  EXPECT_EQ(closed.Values.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lorvane::collections

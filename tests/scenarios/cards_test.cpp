@@ -1,0 +1,218 @@
+#include <gmock/gmock.h>
+
+#include "collections/cards/collectibles_controller.h"
+#include "collections/cards/record/collectibles_save.h"
+#include "hud/wallet/currencies_current_value_controller.h"
+#include "support/scenarios/ads.h"
+#include "support/scenarios/scenario_test.h"
+
+namespace lorvane {
+namespace {
+
+using collections::CardCounts;
+using collections::CollectiblesSave;
+using contracts::CurrencyType;
+using testing::HasSubstr;
+
+constexpr int Level = 20;
+constexpr int Coins = 100;
+constexpr const char* Reveal = "CollectionRandomUnlock";
+
+class CardsScenario : public ScenarioTest {
+ protected:
+  // With these cards in the first two categories.
+  void StartWith(CardCounts flowers, CardCounts orchard, const Edit& edit = {}) {
+    SetSettings({{"ad_video_seconds", 1}});
+    PrepareProfile(Level, [&](data::UserData& profile) {
+      profile.SetAccountBalance(Coins);
+      profile.CollectiblesUnlocked.SetValue(true);
+      profile.SetNewCollectiblesConverted(true);
+      CollectiblesSave save(profile);
+      save.CreateCategoryItem({"flowers", 0, flowers}, /*write=*/true);
+      save.CreateCategoryItem({"orchard", 1, orchard}, /*write=*/true);
+      if (edit) edit(profile);
+    });
+    StartAtHome();
+    Profile().SetIsCollectionCategoriesRevealedOrUnlockedPopupRequired(false);
+  }
+
+  hud::CurrenciesCurrentValueController& Wallet() { return Get<hud::CurrenciesCurrentValueController>(); }
+
+  void Earn(CurrencyType currency, int amount) {
+    Wallet().AddTransaction(currency, contracts::UpdateReason::Debug, amount);
+  }
+
+  void OpenCollection() {
+    Tap("tiles/collection");
+    WaitForView(ViewEntityId::Collection);
+  }
+
+  void Drag(Vec2 from, Vec2 to) {
+    Game().Press(from);
+    Game().Move((from + to) / 2.f);
+    Game().Move(to);
+    Game().Release();
+    Wait(0.5s);
+  }
+};
+
+TEST_F(CardsScenario, AnEventIsAnnouncedOnce) {
+  PrepareProfile(Level, [](data::UserData& profile) { profile.SetLastSeenCollectionEvent(""); });
+  WaitForPopup("CollectionEvent");
+  Inspect("collection_event");
+  Tap("card/close");
+  WaitForView(ViewEntityId::Home);
+  Quit();
+  StartAtHome();
+}
+
+TEST_F(CardsScenario, EveryPackThatCanBePaidOpensAndAVideoWinsOneMore) {
+  StartWith({}, {}, [](data::UserData& profile) { profile.SetCollectionTutorialStep(200); });
+  Earn(CurrencyType::Event, 14);
+  Wait(0.5s);
+  EXPECT_EQ(TextOf("collection/alert/value"), "2");
+  Inspect("collection_bubbles");
+
+  Tap("face/event");
+  WaitFor("the pack", [&] { return Shows("card_pack") && !Game().Popups().empty(); });
+  Wait(0.5s);
+  Inspect("collection_pack");
+  Wait(1.5s);
+  Inspect("collection_pack_turning");
+  WaitForPopup(Reveal);
+  Inspect("collection_welcome_pack");
+  Tap("buttons/video");
+  WatchVideo(*this);
+  WaitFor("the second pack", [&] { return !Shows("buttons/video") && Shows("buttons/confirm"); });
+  Tap("buttons/confirm");
+  Wait(0.5s);
+  WaitForPopup(Reveal);
+  Inspect("collection_random_pack");
+  Tap("buttons/confirm");
+
+  WaitForPopup("CollectionExplanationStep2");
+  Inspect("collection_tutorial_end");
+  Tap("card/continue");
+  WaitForView(ViewEntityId::Collection);
+  EXPECT_EQ(TextOf("figures/stock") + TextOf("figures/cost"), "3/10");
+  EXPECT_EQ(Profile().CollectionTutorialStep(), 300);
+  EXPECT_EQ(VideosRequested(*this).size(), 1u);
+
+  const std::string record = Profile().CollectiblesItemCount();
+  Quit();
+  StartAtHome();
+  EXPECT_EQ(Profile().CollectiblesItemCount(), record);
+  EXPECT_EQ(Wallet().Balance(CurrencyType::Event), 3);
+}
+
+TEST_F(CardsScenario, CardsShowTheirCopiesAndZoom) {
+  Options.Launch.Locale = "de";
+  StartWith({-1, 2, 0, -1}, {-1, -1, -1, -1});
+  OpenCollection();
+  Inspect("collection_view");
+  EXPECT_EQ(TextOf("flowers/heading/completion/owned"), "2/4");
+  EXPECT_EQ(TextOf("flowers/cards/card1/footer/progress/count"), "2/3");
+  EXPECT_TRUE(Shows("flowers/cards/card2/face/back"));
+
+  Tap("flowers/cards/card0");
+  WaitForPopup("CollectionItem");
+  Inspect("collection_zoom");
+  Drag({350, 450}, {150, 450});
+  EXPECT_TRUE(Shows("page1/card/footer/progress/count"));
+  Inspect("collection_zoom_begun");
+  Drag({270, 450}, {270, 450});
+  WaitForPopup("CollectionItem");
+  Drag({30, 450}, {30, 450});
+  WaitForView(ViewEntityId::Collection);
+
+  Tap("face/help");
+  WaitForPopup("CollectionHelp");
+  Inspect("collection_help");
+  Back();
+  Tap("face/notifications");
+  WaitForPopup("CollectionNotifications");
+  Tap("toggle");
+  Wait(0.5s);
+  Inspect("collection_notifications");
+  EXPECT_TRUE(Profile().CollectionNotificationsEnabled());
+  EXPECT_EQ(TextOf("row/state"), "Erinnerungen an");
+}
+
+TEST_F(CardsScenario, ACompleteCategoryPaysOnceEvenOutsideAnEvent) {
+  Options.Now = Options.Now + std::chrono::days{5};
+  StartWith({-1, -1, -1, -1}, {},
+            [](data::UserData& profile) { profile.SetCollectibleUnclaimedRewardCount(1); });
+  EXPECT_EQ(TextOf("collection/alert/value"), "1");
+  OpenCollection();
+  EXPECT_THAT(TextOf("upcoming/timer/time"), HasSubstr("Starts in"));
+
+  Tap("flowers/heading/reward");
+  WaitForPopup("CollectionCategoryReward");
+  Wait(0.8s);
+  Inspect("collection_category_reward");
+  Tap("card/collect");
+  WaitForView(ViewEntityId::Collection);
+  EXPECT_EQ(Profile().AccountBalance(), Coins + 100);
+  EXPECT_FALSE(Shows("flowers/heading/reward"));
+  EXPECT_EQ(Profile().CollectibleUnclaimedRewardCount(), 0);
+  Drag({270, 850}, {270, 150});
+  Inspect("collection_locked");
+}
+
+TEST_F(CardsScenario, DuplicatesAreExplainedThenBuyACardOrCoins) {
+  Options.Launch.Locale = "fr";
+  StartWith({}, {}, [](data::UserData& profile) { profile.SetCollectibleDuplicatesTutorialViewed(false); });
+  Earn(CurrencyType::EventAlt, 25);
+  Profile().SetIsCollectionCategoriesRevealedOrUnlockedPopupRequired(true);
+  Tap("tiles/collection");
+  for (const std::string popup : {"DuplicateTutorial", "DuplicateExplanation", "CategoryRevealed"}) {
+    WaitForPopup("Collection" + popup);
+    Inspect("collection_" + popup);
+    Back();
+  }
+  WaitForView(ViewEntityId::Collection);
+  Inspect("collection_duplicates");
+  EXPECT_EQ(TextOf("duplicates/count/value"), "2");
+
+  Tap("meters/duplicates");
+  WaitForPopup(Reveal);
+  Wait(0.5s);
+  Inspect("collection_one_card");
+  Tap("buttons/confirm");
+  WaitForView(ViewEntityId::Collection);
+
+  Get<collections::CollectiblesController>().GiveAllCollectibles();
+  Tap("meters/duplicates");
+  WaitForPopup("CollectionGiveCoins");
+  Inspect("collection_give_coins");
+  EXPECT_THAT(TextOf("card/reward"), HasSubstr("+50"));
+  Back();
+  WaitForView(ViewEntityId::Collection);
+  EXPECT_EQ(Profile().AccountBalance(), Coins + 50);
+  EXPECT_EQ(Wallet().Balance(CurrencyType::EventAlt), 5);
+
+  Tap("meters/duplicates");
+  WaitForPopup("CollectionDuplicateExplanation");
+}
+
+TEST_F(CardsScenario, AnOldProfileIsPaidOnTheTutorialsLastPage) {
+  PrepareProfile(Level, [](data::UserData& profile) {
+    profile.SetAccountBalance(Coins);
+    profile.SetNewCollectionExplained(false);
+    profile.SetIncentiveBalance(60);
+  });
+  WaitForPopup("CollectionNewTutorial");
+  Inspect("collection_new_first");
+  Tap("step1");
+  Tap("step2");
+  Wait(0.5s);
+  Inspect("collection_new_last");
+  EXPECT_EQ(Profile().AccountBalance(), Coins);
+  Tap("step3");
+  WaitForView(ViewEntityId::Home);
+  EXPECT_EQ(Profile().AccountBalance(), Coins + 150);
+  EXPECT_TRUE(Profile().NewCollectionExplained());
+}
+
+}  // namespace
+}  // namespace lorvane
