@@ -1,0 +1,49 @@
+#include "collections/badges/badges_controller.h"
+
+#include <algorithm>
+
+#include "contracts/level/level_streams.h"
+#include "data/profile/user_data.h"
+#include "engine/text/localization.h"
+#include "foundation/binding.h"
+
+namespace lorvane::collections {
+
+void BadgesController::InitializeController() {
+  ConvertOlderProfile();
+  language_ = data::ParseLanguage(localization_->SelectedLocale());
+  SetupMilestones(userData_->GetBonusWordsTotalCount(language_));
+  foundWords_
+      ->Subscribe([this](const data::FoundWordData& word) {
+        if (word.ValidationStatus == data::ValidationStatus::Bonus) CheckMilestone();
+      })
+      .AddTo(Disposable);
+}
+
+void BadgesController::SetupMilestones(int total) {
+  if (const auto badge = settings_->NextBadge(total)) next_ = badge;
+}
+
+// Badges used to count every word found: those players keep what they had earned.
+void BadgesController::ConvertOlderProfile() const {
+  if (userData_->BadgesCountConverted()) return;
+  for (const std::string& locale : localization_->AvailableLocales()) {
+    const data::Language language = data::ParseLanguage(locale);
+    if (const std::int64_t found = userData_->GetTotalFoundWordCount(language); found > 0) {
+      userData_->SetBonusWordsTotalCount(language, std::max(found, userData_->PendingBonusWordsFound()));
+    }
+  }
+  userData_->SetBadgesCountConverted(true);
+}
+
+void BadgesController::CheckMilestone() {
+  const int total = userData_->GetBonusWordsTotalCount(language_);
+  if (!next_ || total != settings_->MilestoneOf(*next_)) return;
+  const Badge earned = *next_;
+  SetupMilestones(total);
+  unlocked_.OnNext(earned);
+}
+
+void BadgesInstaller(Container& container) { BindController<BadgesController>(container); }
+
+}  // namespace lorvane::collections

@@ -1,0 +1,48 @@
+// Follows the bonus words of the game's language, and notices when they earn a badge.
+#pragma once
+
+#include "collections/badges/badge_settings.h"
+#include "data/words/language.h"
+#include "engine/core/subject.h"
+#include "foundation/abstract_controller.h"
+
+namespace lorvane::inline engine {
+class Localization;
+}
+
+namespace lorvane::data {
+class UserData;
+}
+
+namespace lorvane::contracts {
+class IFoundWordStream;
+}
+
+namespace lorvane::collections {
+
+class BadgesController final : public AbstractController<BadgesController> {
+ public:
+  // Each badge, at the word that earns it.
+  Observable<Badge> Unlocked() const { return unlocked_; }
+  // Aims at the next badge after that total. Beyond the last one, nothing changes.
+  void SetupMilestones(int total);
+
+ private:
+  void InitializeController() override;
+  void ConvertOlderProfile() const;
+  void CheckMilestone();
+
+  Inject<BadgeSettings> settings_{*this};
+  Inject<data::UserData> userData_{*this};
+  Inject<Localization> localization_{*this};
+  Inject<contracts::IFoundWordStream> foundWords_{*this};
+
+  // A change of language reloads the scene.
+  data::Language language_{};
+  std::optional<Badge> next_;
+  Subject<Badge> unlocked_;
+};
+
+void BadgesInstaller(Container& container);
+
+}  // namespace lorvane::collections
