@@ -8,6 +8,8 @@
 #include "foundation/binding.h"
 #include "game/gameplay_installer.h"
 #include "hud/hud_installer.h"
+#include "collections/badges/badges_controller.h"
+#include "modes/bonus_words/bonus_words_controller.h"
 #include "modes/end_of_level/end_game_controller.h"
 #include "modes/refund/rack_hint_refund_popup.h"
 #include "native/ads/rewarded/rewarded_request_process.h"
@@ -58,8 +60,10 @@ void FeaturesInstaller(Container& container) {
   native::AnalyticsInstaller(container);
   backend::AdminMessageInstaller(container);
   collections::CollectiblesInstaller(container);
+  collections::BadgesInstaller(container);
   engagement::EngagementInstaller(container);
   modes::EndGameInstaller(container);
+  modes::BonusWordsInstaller(container);
   modes::RackHintRefundInstaller(container);
 }
 

@@ -1,6 +1,7 @@
 #include "shell/root_installer.h"
 
 #include "backend/backend_installer.h"
+#include "collections/badges/badge_settings.h"
 #include "contracts/relays.h"
 #include "contracts/session/debug_settings.h"
 #include "engagement/updates/launch_update_check.h"
@@ -23,6 +24,7 @@ namespace lorvane::shell {
 void RootInstaller(Container& container) {
   native::NativeServicesInstaller(container);
   container.BindValue(LocalConfigurationScriptable::Packaged());
+  container.BindValue(collections::BadgeSettings::Packaged());
   container.BindValue(contracts::DebugSettings());
   container.BindValue(LaunchState());
 

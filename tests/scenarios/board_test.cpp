@@ -4,7 +4,6 @@
 
 #include "contracts/currency/bankruptcy_stream.h"
 #include "contracts/level/level_streams.h"
-#include "data/words/corpus.h"
 #include "game/board/board_view.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "support/engine/recorder.h"
@@ -45,17 +44,6 @@ class BoardScenario : public ScenarioTest {
     TraceWord(*this, word);
     return verdicts.Values.at(verdicts.Values.size() - 1).ValidationStatus;
   }
-  std::string FindBonusWord() {
-    const data::LevelData level = Level();
-    std::string letters = level.Letters();
-    std::ranges::sort(letters);
-    do {
-      const std::string word = letters.substr(0, 3);
-      const bool isOnBoard = std::ranges::count(level.Words(), word, &data::PuzzleData::Word::word) > 0;
-      if (!isOnBoard && level.Corpus()->Contains({word, data::Language::En})) return word;
-    } while (std::ranges::next_permutation(letters).found);
-    throw std::runtime_error("The level has no bonus word");
-  }
   void GoOnToNextLevel() {
     WaitFor("the end of the level", [&] { return Game().View() == ViewEntityId::EndOfGame; });
     WaitFor("the next level", [&] { return Game().View() == ViewEntityId::Game; }, 60s);
@@ -90,7 +78,7 @@ TEST_F(BoardScenario, ANewPlayerIsLedThroughTheFirstLevels) {
 TEST_F(BoardScenario, VerdictsAndHintsOutliveARestart) {
   Play(17);
   const std::string word = WordsToFind(*this).front();
-  const std::string bonus = FindBonusWord();
+  const std::string bonus = FindBonusWord(*this);
   EXPECT_EQ(Verdict(word), ValidationStatus::Valid);
   EXPECT_EQ(Verdict(word), ValidationStatus::DuplicateValid);
   EXPECT_EQ(Verdict(bonus), ValidationStatus::Bonus);

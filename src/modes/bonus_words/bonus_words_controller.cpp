@@ -13,6 +13,7 @@
 #include "modes/bonus_words/bonus_words_popup.h"
 #include "modes/bonus_words/bonus_words_reward_popup.h"
 #include "navigation/popups/popup_binding.h"
+#include "presentation/kit/in_front.h"
 #include "presentation/kit/kit.h"
 #include "presentation/sound/sfx_controller.h"
 
@@ -26,6 +27,7 @@ BonusWordButtonData BuildBoardButton(const Kit& kit) {
   const Box slot = kit.Stack();
   const BonusWordButtonData button(slot, Diameter);
   const Box note = slot.Pill(Surface::Highlight, "found").Pin(anchor::Left, {Diameter + look::Step, 0}).Hidden();
+  note.Object().Add<InFront>();
   note.Object().Add<BonusWordsFoundBehaviour>(note.Line("value").Sized(look::CaptionSize));
   return button;
 }

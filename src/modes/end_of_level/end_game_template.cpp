@@ -16,6 +16,7 @@ constexpr float TrophySize = 280;
 constexpr float TrophySwing = 12;
 constexpr float HeadlineSize = 88;
 constexpr Vec2 SparkleArea{620, 380};
+constexpr Vec2 ConfettiOffset{0, 160};
 constexpr float SummaryWidth = 880;
 constexpr Vec2 SummaryRise{0, -90};
 constexpr float GoalSize = 112;
@@ -192,10 +193,12 @@ void AddClips(const ViewFrame& frame, const EndGameViewExposer& view, const Acto
 
 EndGameViewExposer BuildEndGameView(Kit& kit) {
   const ViewFrame frame = kit.View();
+  // Behind everything, so that the figures can be read through the shower.
+  const auto confetti = frame.Area().Confetti().Straddle(anchor::Center, ConfettiOffset).Hidden();
   const Box body = frame.Body().Gap(3 * look::Step);
   EndGameViewExposer view;
   view.Root = frame.Root();
-  Actors actors{.Area = frame.Area()};
+  Actors actors{.Area = frame.Area(), .Confetti = confetti};
 
   AddFrames(body);
   AddSummary(body, view, actors);
@@ -203,7 +206,6 @@ EndGameViewExposer BuildEndGameView(Kit& kit) {
   AddOffer(actions, view, actors);
   AddExits(actions, view, actors);
   AddSlots(frame.Area(), view);
-  actors.Confetti = frame.Area().Confetti().Hidden();
   AddClips(frame, view, actors);
 
   view.SwitchSerializedFields();

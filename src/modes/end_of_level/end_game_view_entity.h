@@ -1,4 +1,4 @@
-// The screen that follows a main or expert level.
+// The screen that follows a main or expert level. See docs/end-of-level.md.
 #pragma once
 
 #include <memory>

@@ -1,5 +1,9 @@
 #include "support/scenarios/board.h"
 
+#include <algorithm>
+
+#include "data/words/corpus.h"
+
 namespace lorvane {
 
 void EnterLevel(ScenarioTest& test) {
@@ -14,6 +18,18 @@ std::vector<std::string> WordsToFind(ScenarioTest& test) {
   std::vector<std::string> words;
   for (const int index : indexes) words.push_back(level.Words()[index].word);
   return words;
+}
+
+std::string FindBonusWord(ScenarioTest& test) {
+  const data::LevelData level = test.Game().Level().value();
+  std::string letters = level.Letters();
+  std::ranges::sort(letters);
+  do {
+    const std::string word = letters.substr(0, 3);
+    const bool isOnBoard = std::ranges::count(level.Words(), word, &data::PuzzleData::Word::word) > 0;
+    if (!isOnBoard && level.Corpus()->Contains({word, level.Corpus()->Language()})) return word;
+  } while (std::ranges::next_permutation(letters).found);
+  throw std::runtime_error("The level has no bonus word");
 }
 
 void TraceWord(ScenarioTest& test, std::string_view word) {

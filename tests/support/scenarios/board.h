@@ -13,6 +13,9 @@ void EnterLevel(ScenarioTest& test);
 
 std::vector<std::string> WordsToFind(ScenarioTest& test);
 
+// A word of three letters that the rack spells and the board lacks.
+std::string FindBonusWord(ScenarioTest& test);
+
 // Waits until the board takes input.
 void TraceWord(ScenarioTest& test, std::string_view word);
 
