@@ -1,6 +1,7 @@
 #include "shell/game_scene.h"
 
 #include "backend/backend_installer.h"
+#include "collections/badges/badges_controller.h"
 #include "collections/cards/collectibles_installer.h"
 #include "contracts/relays.h"
 #include "engagement/engagement_installer.h"
@@ -8,7 +9,6 @@
 #include "foundation/binding.h"
 #include "game/gameplay_installer.h"
 #include "hud/hud_installer.h"
-#include "collections/badges/badges_controller.h"
 #include "modes/bonus_words/bonus_words_controller.h"
 #include "modes/end_of_level/end_game_controller.h"
 #include "modes/refund/rack_hint_refund_popup.h"

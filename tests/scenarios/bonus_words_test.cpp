@@ -54,7 +54,7 @@ TEST_F(BonusWordsScenario, TheFirstIsExplainedAndThenItsProgressShows) {
   SolveLevel(*this);
   Wait(0.5s);
   Inspect("bonus_words_in_level");
-  EXPECT_EQ(TextOf("found/value"), "1 bonus word");
+  EXPECT_EQ(TextOf("found/value"), "+1");
 }
 
 TEST_F(BonusWordsScenario, RanksOpenOnTheNextBadgeAndCanBeBrowsed) {

@@ -34,7 +34,8 @@ class EndOfLevelScenario : public ScenarioTest {
   void WinThisLevel() {
     SolveLevel(*this);
     EXPECT_TRUE(Game().IsBlocked());
-    WaitFor("the end screen", [&] { return Game().View() == ViewEntityId::EndOfGame && !Game().IsBlocked(); });
+    WaitFor("the end screen",
+            [&] { return Game().View() == ViewEntityId::EndOfGame && !Game().IsBlocked(); });
   }
 
   void WaitForLevel(int index) {

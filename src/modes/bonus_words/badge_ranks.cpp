@@ -22,7 +22,9 @@ constexpr Vec2 PointerOffset{0, 104};
 constexpr float LastBadgeAt = 0.9f;
 constexpr float HiddenByBadge = 0.085f;
 
-GaugePiece AddBar(const Box& panel) { return panel.Column("bar").Padding(BarMargins).Width(BarWidth).Gauge(); }
+GaugePiece AddBar(const Box& panel) {
+  return panel.Column("bar").Padding(BarMargins).Width(BarWidth).Gauge();
+}
 
 }  // namespace
 
@@ -69,7 +71,8 @@ void BadgeRanks::ConfigureBadgeView() const {
     widget->Configure(*settings_, badge, !nextBadge_ || badge < *nextBadge_);
     ++badge.Position;
   }
-  ShowText(*rankName_, settings_->BadgeRanks.at(static_cast<std::size_t>(seenRank_)).BadgeRankNameLocalizedString);
+  ShowText(*rankName_,
+           settings_->BadgeRanks.at(static_cast<std::size_t>(seenRank_)).BadgeRankNameLocalizedString);
   previous_->Object().SetActive(seenRank_ != 0);
   next_->Object().SetActive(seenRank_ != settings_->LastRank());
 

@@ -13,7 +13,6 @@
 #include "modes/bonus_words/bonus_words_popup.h"
 #include "modes/bonus_words/bonus_words_reward_popup.h"
 #include "navigation/popups/popup_binding.h"
-#include "presentation/kit/in_front.h"
 #include "presentation/kit/kit.h"
 #include "presentation/sound/sfx_controller.h"
 
@@ -26,8 +25,7 @@ BonusWordButtonData BuildBoardButton(const Kit& kit) {
   constexpr float Diameter = hud::GameScreenSlots::RoundButtonSize;
   const Box slot = kit.Stack();
   const BonusWordButtonData button(slot, Diameter);
-  const Box note = slot.Pill(Surface::Highlight, "found").Pin(anchor::Left, {Diameter + look::Step, 0}).Hidden();
-  note.Object().Add<InFront>();
+  const Box note = slot.Pill(Surface::Gold, "found").Straddle(anchor::Top).Hidden();
   note.Object().Add<BonusWordsFoundBehaviour>(note.Line("value").Sized(look::CaptionSize));
   return button;
 }
@@ -36,12 +34,11 @@ BonusWordButtonData BuildBoardButton(const Kit& kit) {
 
 void BonusWordsController::InitializeController() {
   if (!common_->Corpus) return;
-  const Observable<Unit> bonusWords =
-      common_->FoundWordStream
-          ->Where([](const data::FoundWordData& word) {
-            return word.ValidationStatus == data::ValidationStatus::Bonus;
-          })
-          .AsUnit();
+  const Observable<Unit> bonusWords = common_->FoundWordStream
+                                          ->Where([](const data::FoundWordData& word) {
+                                            return word.ValidationStatus == data::ValidationStatus::Bonus;
+                                          })
+                                          .AsUnit();
   ExplainTheFirst(bonusWords);
   KeepButtonCurrent(bonusWords);
   AnswerTaps();
@@ -107,7 +104,8 @@ void BonusWordsController::DebugSetPendingBonusWordsFound(std::int64_t count, bo
 }
 
 void BonusWordsInstaller(Container& container) {
-  container.BindValue(BuildBoardButton({container, *container.Resolve<hud::GameScreenSlots>().bonusWordsSlot}));
+  container.BindValue(
+      BuildBoardButton({container, *container.Resolve<hud::GameScreenSlots>().bonusWordsSlot}));
   BindStream<SubjectStream<IBonusWordsRewardClaimedStream>, IBonusWordsRewardClaimedStream>(container);
   BindController<BonusWordsController>(container);
 

@@ -7,7 +7,9 @@ namespace lorvane::modes {
 
 struct BonusWordsData {
   bool IsRewardReady() const { return PendingBonusWords >= BonusWordsForReward; }
-  float Fill() const { return static_cast<float>(PendingBonusWords) / static_cast<float>(BonusWordsForReward); }
+  float Fill() const {
+    return static_cast<float>(PendingBonusWords) / static_cast<float>(BonusWordsForReward);
+  }
 
   int PendingBonusWords = 0;
   int BonusWordsForReward = 1;

@@ -26,7 +26,8 @@ BonusWordsPopupFlowExposer BuildBonusWordsPopup(Kit& kit) {
   const PopupFrame popup = kit.Popup(Text("BonusWords/Title"));
   const ButtonPiece close = popup.CloseButton();
   const Box body = popup.Wide().Body();
-  const ButtonPiece help = body.RoundButton("help", "icons/help", HelpDiameter).Straddle(anchor::TopLeft, HelpOffset);
+  const ButtonPiece help =
+      body.RoundButton("help", "icons/help", HelpDiameter).Straddle(anchor::TopLeft, HelpOffset);
 
   const Box reward = body.Column("reward").Gap(0).FillWidth();
   reward.Paragraph(Text("BonusWords/FillTheBar"));
@@ -38,7 +39,8 @@ BonusWordsPopupFlowExposer BuildBonusWordsPopup(Kit& kit) {
 
   body.Divider();
   const Box total = body.Row("total");
-  return {{popup}, help, close, gauge, pending, total.Amount("count"), total.Line("caption"), BadgeRanks(body)};
+  return {{popup},         help, close, gauge, pending, total.Amount("count"), total.Line("caption"),
+          BadgeRanks(body)};
 }
 
 navigation::CloseButtonPopupFlowExposer BuildBonusWordsHelpPopup(Kit& kit) {
@@ -56,7 +58,8 @@ void BonusWordsPopupFlowEntity::ConfigureExposer(navigation::PopupFlowToken toke
   exposer.progressText->SetText(fmt::format("{}/{}", words.PendingBonusWords, words.BonusWordsForReward));
   exposer.progressBarImage->SetFillAmount(words.Fill());
   ShowText(*exposer.totalBonusWordsFound, Text("BonusWords/Total", total));
-  ShowText(*exposer.totalBonusWordsFoundText, Text(total <= 1 ? "BonusWords/WordFound" : "BonusWords/WordsFound"));
+  ShowText(*exposer.totalBonusWordsFoundText,
+           Text(total <= 1 ? "BonusWords/WordFound" : "BonusWords/WordsFound"));
   exposer.Ranks.Configure(*badgeSettings_, total);
 }
 

@@ -60,7 +60,9 @@ class EndGameViewTest : public hud::HudTest {
 
   void SetUp() override {
     HudTest::SetUp();
-    League.Go = [this] { return Navigation().GoTo(ViewEntityId::League) == navigation::TransitionResult::Valid; };
+    League.Go = [this] {
+      return Navigation().GoTo(ViewEntityId::League) == navigation::TransitionResult::Valid;
+    };
     StartAtHome();
   }
 
@@ -126,7 +128,8 @@ TEST_F(EndGameViewTest, ADailyPuzzleIsNoneOfItsBusiness) {
 TEST_F(EndGameViewTest, ARefusedEntranceGivesInputBackAndLeadsHome) {
   Navigation().GoTo(ViewEntityId::Game);
   Win({.Index = 1});
-  EXPECT_THAT(Log.TakeErrors(), ElementsAre(HasSubstr("Try to go to endGame, but can't due to InvalidIsTransiting")));
+  EXPECT_THAT(Log.TakeErrors(),
+              ElementsAre(HasSubstr("Try to go to endGame, but can't due to InvalidIsTransiting")));
   EXPECT_FALSE(IsBlocked());
 
   Get<SlowView>().InformOpened();
