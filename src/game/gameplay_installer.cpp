@@ -5,6 +5,8 @@
 #include "game/board/board_view.h"
 #include "game/board/cell_rewards.h"
 #include "game/board/gameboard_controller.h"
+#include "game/cards/board_card_controller.h"
+#include "game/cards/collection_tutorial_controller.h"
 #include "game/explanations/watering_can_explanation_popup.h"
 #include "game/gift/gift_controller.h"
 #include "game/hints/hint_vendor.h"
@@ -72,6 +74,8 @@ void GameplayInstaller(Container& container) {
   BindController<LetterHintController>(container);
   BindController<GameboardRewardAnimationController>(container);
   BindController<NextStepsIndicationController>(container);
+  BindController<CollectionTutorialController>(container);
+  BindController<BoardCardController>(container);
 }
 
 }  // namespace lorvane::game

@@ -4,6 +4,7 @@
 #include "collections/cards/record/collectibles_save.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "support/scenarios/ads.h"
+#include "support/scenarios/board.h"
 #include "support/scenarios/scenario_test.h"
 
 namespace lorvane {
@@ -66,6 +67,54 @@ TEST_F(CardsScenario, AnEventIsAnnouncedOnce) {
   StartAtHome();
 }
 
+TEST_F(CardsScenario, TheTutorialLeadsFromTheAnnouncementToTheWelcomePackAndBack) {
+  PrepareProfile(Level, [](data::UserData& profile) {
+    profile.ADRemovalEnabled.SetValue(true);
+    profile.SetLastSeenCollectionEvent("");
+    profile.SetCollectionTutorialStep(0);
+  });
+  WaitForPopup("CollectionEvent");
+  Profile().SetIsCollectionCategoriesRevealedOrUnlockedPopupRequired(false);
+  Tap("card/confirm");
+  WaitForPopup("CollectionExplanationStep0");
+  Inspect("collection_tutorial_leaves");
+  Tap("note/continue");
+
+  TraceWord(*this, Game().Level()->GetNextIncentiveWord()->word);
+  WaitForPopup("CollectionExplanationStep1");
+  Wait(1.5s);
+  Inspect("collection_tutorial_pack");
+  Tap("note/continue");
+  WaitForPopup(Reveal);
+  Tap("buttons/confirm");
+  WaitForPopup("CollectionExplanationStep2");
+  Tap("card/continue");
+  WaitForView(ViewEntityId::Collection);
+  Tap("face/back");
+  WaitForView(ViewEntityId::Game);
+  EXPECT_EQ(Profile().CollectionTutorialStep(), 300);
+}
+
+TEST_F(CardsScenario, BetweenEventsACardLiesOnTheBoard) {
+  Options.Now = Options.Now + std::chrono::days{5};
+  StartWith({}, {}, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  const std::string before = Profile().CollectiblesItemCount();
+  EnterLevel(*this);
+  Wait(0.5s);
+  Inspect("collection_board_card");
+  Tap("card/card_back");
+  WatchVideo(*this);
+  WaitForPopup(Reveal);
+  Tap("buttons/confirm");
+  WaitForView(ViewEntityId::Game);
+  EXPECT_NE(Profile().CollectiblesItemCount(), before);
+
+  Quit();
+  StartAtHome();
+  EnterLevel(*this);
+  EXPECT_FALSE(Shows("card/card_back"));
+}
+
 TEST_F(CardsScenario, EveryPackThatCanBePaidOpensAndAVideoWinsOneMore) {
   StartWith({}, {}, [](data::UserData& profile) { profile.SetCollectionTutorialStep(200); });
   Earn(CurrencyType::Event, 14);
@@ -112,7 +161,7 @@ TEST_F(CardsScenario, CardsShowTheirCopiesAndZoom) {
   Inspect("collection_view");
   EXPECT_EQ(TextOf("flowers/heading/completion/owned"), "2/4");
   EXPECT_EQ(TextOf("flowers/cards/card1/footer/progress/count"), "2/3");
-  EXPECT_TRUE(Shows("flowers/cards/card2/face/back"));
+  EXPECT_TRUE(Shows("flowers/cards/card2/face/reverse"));
 
   Tap("flowers/cards/card0");
   WaitForPopup("CollectionItem");
@@ -171,6 +220,7 @@ TEST_F(CardsScenario, DuplicatesAreExplainedThenBuyACardOrCoins) {
     Back();
   }
   WaitForView(ViewEntityId::Collection);
+  Wait(0.5s);
   Inspect("collection_duplicates");
   EXPECT_EQ(TextOf("duplicates/count/value"), "2");
 

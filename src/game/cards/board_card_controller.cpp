@@ -57,10 +57,11 @@ std::optional<data::Cell> GetRewardedHintPosition(const data::PuzzleData& puzzle
                                                   Random& random) {
   std::vector<data::Cell> best;
   std::ptrdiff_t fewestShown = 0;
-  for (int index = 0; index < std::ssize(puzzle.words); ++index) {
-    if (puzzle.words[index].isBounty || save.IsWordDiscovered(index)) continue;
-    const std::vector<data::Cell> cells = puzzle.words[index].Cells();
-    const auto hidden = std::ranges::find_if(cells, [&](data::Cell cell) { return !IsDiscovered(save, cell); });
+  for (int index = 0; index < std::ssize(puzzle.codedWords); ++index) {
+    if (puzzle.codedWords[index].isBounty || save.IsWordDiscovered(index)) continue;
+    const std::vector<data::Cell> cells = puzzle.codedWords[index].Cells();
+    const auto hidden =
+        std::ranges::find_if(cells, [&](data::Cell cell) { return !IsDiscovered(save, cell); });
     if (hidden == cells.end()) continue;
 
     const std::ptrdiff_t shown = hidden - cells.begin();
@@ -82,7 +83,8 @@ void BoardCardController::InitializeController() {
       .Merge(usedHints_->AsUnit())
       .Subscribe([this] { HideIfUncovered(); })
       .AddTo(Disposable);
-  common_->ActiveView->Where([](contracts::ViewEntityId view) { return view != contracts::ViewEntityId::Game; })
+  common_->ActiveView
+      ->Where([](contracts::ViewEntityId view) { return view != contracts::ViewEntityId::Game; })
       .Subscribe([this] { Hide(); })
       .AddTo(Disposable);
 }
@@ -94,7 +96,8 @@ bool BoardCardController::IsDue(const data::LevelData& level) const {
 }
 
 void BoardCardController::Place(const data::LevelData& level) {
-  const std::optional<data::Cell> cell = GetRewardedHintPosition(level.PuzzleData(), level.SavedData(), *random_);
+  const std::optional<data::Cell> cell =
+      GetRewardedHintPosition(level.PuzzleData(), level.SavedData(), *random_);
   if (!cell) return;
   // Not the level's own index, which starts again in expert mode.
   common_->UserData->SetLastCollectionFromGameboard(common_->UserData->HighestUnlockedLevel());

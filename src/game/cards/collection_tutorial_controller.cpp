@@ -63,8 +63,9 @@ bool CollectionTutorialController::ShouldExplainLeaves() const {
 
 // A leaf that comes with a level's last word waits for the next opening.
 Observable<Unit> CollectionTutorialController::FirstPackAffordable() const {
-  const auto openedWithLeaves = view_->Opened().Where(
-      [this] { return Ask(IsStepByStepEnded, *common_) && common_->Wallet->Balance(CurrencyType::Event) > 0; });
+  const auto openedWithLeaves = view_->Opened().Where([this] {
+    return Ask(IsStepByStepEnded, *common_) && common_->Wallet->Balance(CurrencyType::Event) > 0;
+  });
   const auto leafFound = common_->CurrencyUpdateStream->Where(&IsLeafFromBoard).Where([this] {
     return current_->Value && !IsSolved(*current_->Value);
   });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "collections/cards/collectibles_controller.h"
 #include "data/profile/user_data.h"
 #include "engine/core/log.h"
 #include "game/board/board_view.h"
@@ -11,9 +12,15 @@
 #include "hud/common_injectables.h"
 
 namespace lorvane::game {
+namespace {
+
+Task<> WaitFor(Observable<Unit> closed, CancellationToken token) { co_await closed.FirstAsync(token); }
+
+}  // namespace
 
 std::optional<Task<>> OpeningChecks::StartNext(const data::LevelData& level, CancellationToken token) {
   if (!common_->UserData->FirstBountyExplained() && level.PuzzleData().HasBounty()) return BountyTuto(level);
+  if (const auto answer = collectibles_->CheckCollectionEvent()) return WaitFor(answer->AsUnit(), token);
   if (auto words = wateringCans_->ChooseWords(level); !words.empty())
     return wateringCans_->ShowWateringCanHints(std::move(words), level, token);
   return std::nullopt;

@@ -11,6 +11,10 @@ namespace lorvane::hud {
 class CommonInjectables;
 }
 
+namespace lorvane::collections {
+class CollectiblesController;
+}
+
 namespace lorvane::game {
 
 class WateringCans;
@@ -29,6 +33,7 @@ class OpeningChecks final : public Injectable {
 
   Inject<hud::CommonInjectables> common_{*this};
   Inject<GameViewExposer> exposer_{*this};
+  Inject<collections::CollectiblesController> collectibles_{*this};
   Inject<WateringCans> wateringCans_{*this};
 };
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "collections/cards/popups/drawn_card.h"
 #include "collections/cards/popups/explanation_popups.h"
 #include "collections/cards/screen/category_row.h"
 #include "engine/core/json_reader.h"
@@ -14,18 +15,39 @@ namespace {
 using presentation::Kit;
 using testing::IsEmpty;
 
+constexpr std::array Languages{"en", "fr", "de", "es", "nl", "pt", "it"};
+constexpr float RowWidth = 928;
+
 class CardNamesTest : public presentation::KitTest {};
 
 TEST_F(CardNamesTest, AllFitTheirRowInEveryLanguage) {
   const auto cards = CollectiblesConfiguration::Read(LoadConfig("collectibles"));
   auto row = Show([](Kit& kit) { return kit.Template("row", BuildCategoryRow)(kit.View().Card().Object()); });
-  row.RootRectTransform->SetIgnoresLayout().SetWidth(928);
-  for (const char* language : {"en", "fr", "de", "es", "nl", "pt", "it"}) {
+  row.RootRectTransform->SetIgnoresLayout().SetWidth(RowWidth);
+  for (const char* language : Languages) {
     Services.Resolve<Localization>().SelectLocale(language);
     for (const CollectibleCategory& category : cards.Categories()) {
       row.Configure(category, {.ItemsCount = AllComplete, .IsUnlocked = true});
       EXPECT_THAT(OverflowingLabels(), IsEmpty()) << language;
     }
+  }
+}
+
+TEST_F(CardNamesTest, AllFitAPackInEveryLanguage) {
+  const auto cards = CollectiblesConfiguration::Read(LoadConfig("collectibles"));
+  Show([&](Kit& kit) {
+    const presentation::Box table = kit.View().Area();
+    for (const CollectibleCategory& category : cards.Categories()) {
+      for (const CollectibleItem& card : category.Items) {
+        const DrawnCard drawn = AddDrawnCard(table, {card, category, CompleteCount}, PackCardWidth);
+        drawn.Reveal.EvaluateLastFrame();
+      }
+    }
+    return table;
+  });
+  for (const char* language : Languages) {
+    Services.Resolve<Localization>().SelectLocale(language);
+    EXPECT_THAT(OverflowingLabels(), IsEmpty()) << language;
   }
 }
 

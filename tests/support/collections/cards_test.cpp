@@ -1,10 +1,20 @@
 #include "support/collections/cards_test.h"
 
 #include "collections/cards/collectibles_installer.h"
+#include "contracts/level/game_entry.h"
 #include "engine/ui/button.h"
 #include "hud/screens/home_view_exposer.h"
 
 namespace lorvane::collections {
+namespace {
+
+struct NoBoard final : contracts::IGameEntry {
+  void GoFromHome(bool) override {}
+  void GoFromEventPopup() override {}
+  void GoFromCalendar() override {}
+};
+
+}  // namespace
 
 CollectibleCategory MakeCategory(const std::string& id, int unlockLevel, int countToReveal) {
   CollectibleCategory category{.CategoryId = id,
@@ -39,6 +49,7 @@ void CardsTest::Install(Container& container) {
     Button& button = services.Resolve<Scene>().Root().AddChild("collection").Add<Button>();
     return std::make_shared<hud::HomeViewExposer>(hud::HomeViewExposer{.collectionButton = button});
   });
+  container.Bind<NoBoard, contracts::IGameEntry>();
   CollectiblesInstaller(container);
   container.Rebind(std::make_shared<CollectiblesConfiguration>(Cards));
   container.Rebind(std::make_shared<CollectionConversionTable>(Conversions));

@@ -11,6 +11,9 @@ class Toggle;
 
 namespace lorvane::collections {
 
+// Three go side by side.
+inline constexpr float PackCardWidth = 276;
+
 struct DrawnCard {
   Ref<SceneObject> Root;
   // A tap lifts the card for a closer look.

@@ -36,7 +36,7 @@ navigation::SimpleConfirmCancelPopupFlowExposer BuildEventPopup(Kit& kit) {
 Task<> CollectionEventPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token,
                                                   CancellationToken cancellation) {
   co_await ConfirmCancelButtonWithResultPopupFlowEntity::LivingLoop(exposer, token, cancellation);
-  if (confirmed_ && game_) game_->GoFromEventPopup();
+  if (confirmed_) game_->GoFromEventPopup();
 }
 
 void CollectionEventPopupFlowEntity::OnAnswered(navigation::PopupFlowToken token, bool confirmed) {

@@ -20,7 +20,7 @@ class CollectionEventPopupFlowEntity final
                     CancellationToken cancellation) override;
   void OnAnswered(navigation::PopupFlowToken token, bool confirmed) override;
 
-  InjectOptional<contracts::IGameEntry> game_{*this};
+  Inject<contracts::IGameEntry> game_{*this};
   bool confirmed_ = false;
 };
 

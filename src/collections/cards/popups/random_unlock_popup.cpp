@@ -23,7 +23,6 @@ using navigation::PopupFlowToken;
 using Exposer = CollectionRandomUnlockPopupFlowExposer;
 
 constexpr std::size_t CardsInRow = 3;
-constexpr float CardWidth = 276;
 constexpr float LoneCardWidth = 440;
 constexpr float RowGap = 5 * look::Step;
 constexpr float TableWidth = 1000;
@@ -77,7 +76,7 @@ void Deal(Exposer& exposer, const std::vector<CollectibleReward>& cards) {
   std::optional<Box> row;
   for (const CollectibleReward& card : cards) {
     if (exposer.items.size() % CardsInRow == 0) row = exposer.table.Row();
-    exposer.items.push_back(AddDrawnCard(*row, card, cards.size() == 1 ? LoneCardWidth : CardWidth));
+    exposer.items.push_back(AddDrawnCard(*row, card, cards.size() == 1 ? LoneCardWidth : PackCardWidth));
   }
 }
 

@@ -23,7 +23,7 @@ constexpr float SmallestNameSize = 22;
 CardFace::CardFace(const Box& parent, std::string name, float width)
     : Whole(parent.Stack(std::move(name)).Size(width, HeightFor(width))),
       Front(Whole.Stack("front").Cover().Hidden()),
-      Back(Whole.Picture("collection/card_back").Named("back").Cover()) {
+      Back(Whole.Picture("collection/card_back").Named("reverse").Cover()) {
   const float scale = width / ArtSize.x;
   frame_ = Front.Slot("frame", width).Cover();
   picture_ = Front.Slot("picture", PictureSide * scale).Pin(anchor::Center, PictureOffset * scale);
