@@ -19,6 +19,7 @@
 #include "navigation/views/views_installer.h"
 #include "presentation/assets/vantor_addressable_installer.h"
 #include "presentation/sound/sounds_installer.h"
+#include "screens/teams/view/team_screens_installer.h"
 #include "shell/home/home_view_entity.h"
 #include "shell/language/language_changed_controller.h"
 #include "shell/navigation/navigation_controller.h"
@@ -61,6 +62,7 @@ void FeaturesInstaller(Container& container) {
   backend::AdminMessageInstaller(container);
   collections::CollectiblesInstaller(container);
   collections::BadgesInstaller(container);
+  screens::TeamScreensInstaller(container);
   engagement::EngagementInstaller(container);
   modes::EndGameInstaller(container);
   modes::BonusWordsInstaller(container);

@@ -1,13 +1,13 @@
 #include "screens/teams/emblems/emblem_asset_reference_dictionary.h"
 
-#include "engine/core/container.h"
 #include "engine/core/packaged.h"
 
 namespace lorvane::screens {
 
 using Holder = EmblemAssetReferenceDictionary::Holder;
 
-EmblemAssetReferenceDictionary::EmblemAssetReferenceDictionary(Assets& assets, EmblemConfiguration configuration)
+EmblemAssetReferenceDictionary::EmblemAssetReferenceDictionary(Assets& assets,
+                                                               EmblemConfiguration configuration)
     : configuration_(std::move(configuration)), holders_(assets) {}
 
 Holder EmblemAssetReferenceDictionary::GetAssetReferenceSpriteARC(std::string_view emblemId) {
@@ -26,7 +26,8 @@ Holder EmblemAssetReferenceDictionary::GetGoldAssetReferenceSpriteARC() {
 void EmblemsInstaller(Container& container) {
   container.BindValue(EmblemConfiguration::Read(LoadConfig("emblems")));
   container.BindFactory<EmblemAssetReferenceDictionary>([](Container& c) {
-    return std::make_shared<EmblemAssetReferenceDictionary>(c.Resolve<Assets>(), c.Resolve<EmblemConfiguration>());
+    return std::make_shared<EmblemAssetReferenceDictionary>(c.Resolve<Assets>(),
+                                                            c.Resolve<EmblemConfiguration>());
   });
 }
 

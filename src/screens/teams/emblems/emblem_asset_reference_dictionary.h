@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/container.h"
 #include "engine/core/lifecycle.h"
 #include "presentation/assets/asset_reference_arc.h"
 #include "screens/teams/emblems/emblem_configuration.h"

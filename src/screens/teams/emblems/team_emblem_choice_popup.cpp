@@ -20,7 +20,8 @@ TeamEmblemExposer AddEmblemCell(const presentation::Box& grid) {
 
 }  // namespace
 
-void TeamEmblemExposer::SetEmblem(EmblemAssetReferenceDictionary& pictures, std::string emblemId, bool isGold) {
+void TeamEmblemExposer::SetEmblem(EmblemAssetReferenceDictionary& pictures, std::string emblemId,
+                                  bool isGold) {
   Id = std::move(emblemId);
   Button->Object().SetName(Id);
   Emblem->SetPicture(pictures.GetAssetReferenceSpriteARC(Id));

@@ -34,12 +34,14 @@ struct TeamEmblemChoicePopupFlowExposer : navigation::PopupFlowExposer {
   std::string SelectedEmblemId;
 };
 
-class TeamEmblemChoicePopupFlowEntity final : public navigation::PopupFlowEntity<TeamEmblemChoicePopupFlowExposer> {
+class TeamEmblemChoicePopupFlowEntity final
+    : public navigation::PopupFlowEntity<TeamEmblemChoicePopupFlowExposer> {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::TeamEmblemChoice,
-                                              .Address = "Teams/EmblemChoicePopup",
-                                              .Priority = navigation::PopupFlowPriority::High,
-                                              .DuplicationType = navigation::PopupFlowDuplicationType::Additive};
+  static constexpr navigation::PopupKind Kind{
+      .Id = navigation::PopupFlowEntityId::TeamEmblemChoice,
+      .Address = "Teams/EmblemChoicePopup",
+      .Priority = navigation::PopupFlowPriority::High,
+      .DuplicationType = navigation::PopupFlowDuplicationType::Additive};
 
   // The chosen id, once the popup has gone; empty if the player kept the emblem that they came with.
   Observable<std::string> Display(std::string emblemId);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
 

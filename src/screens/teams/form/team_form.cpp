@@ -20,7 +20,8 @@ constexpr Vec2 EditBadgeOffset{-24, 36};
 constexpr float SettingWidth = 440;
 
 void AddEmblemChoice(const Box& column, TeamForm& form) {
-  const Box disc = column.Stack("emblem").On(presentation::Surface::Sand, look::PillRadius).Size(EmblemDiscSize);
+  const Box disc =
+      column.Stack("emblem").On(presentation::Surface::Sand, look::PillRadius).Size(EmblemDiscSize);
   disc.Icon("icons/shield", EmblemSize / 2).Tinted(look::CreamLip);
   form.Emblem = AsEmblem(disc.Slot("picture", EmblemSize));
   form.EmblemChoiceOpen = disc.Tappable();
@@ -85,7 +86,8 @@ TeamForm AddTeamForm(const Box& column, TeamForm::Use use) {
   TeamForm form;
   AddEmblemChoice(column, form);
   form.Name = AddField(column, "name", Text("Team/Name"), Text("Team/NameHint"), use);
-  form.Description = AddField(column, "description", Text("Team/Description"), Text("Team/DescriptionHint"), use);
+  form.Description =
+      AddField(column, "description", Text("Team/Description"), Text("Team/DescriptionHint"), use);
 
   const Box stepper = AddSetting(column, "level", Text("Team/MinLevel"))
                           .Stack("stepper")

@@ -47,7 +47,11 @@ TeamCard AddTeamCard(const presentation::Box& column) {
 Ref<Label> AddTeamFact(const presentation::Box& row, const char* name, const LocalizedString& caption) {
   const auto tile = row.Panel("fact").Gap(0).Padding(look::Step).Width(0).Grow().Height(look::RowHeight);
   tile.Caption(caption);
-  return tile.Line(name).Sized(look::ButtonSize).Tinted(look::Teal).Aligned(anchor::Center).Height(look::IconSize);
+  return tile.Line(name)
+      .Sized(look::ButtonSize)
+      .Tinted(look::Teal)
+      .Aligned(anchor::Center)
+      .Height(look::IconSize);
 }
 
 std::string MemberCountText(const backend::TeamBasicInfo& team) {
