@@ -18,7 +18,8 @@ constexpr int RarestWeight = 5;
 
 Avatar ReadAvatar(const JsonReader& entry) {
   using enum AvatarCategory;
-  return {.Category = entry["Category"].OneOf<AvatarCategory>({{"Default", Default}, {"Special", Special}, {"Trophy", Trophy}}),
+  return {.Category = entry["Category"].OneOf<AvatarCategory>(
+              {{"Default", Default}, {"Special", Special}, {"Trophy", Trophy}}),
           .Image = entry.Get<std::string>("Image"),
           .Theme = entry.Get<int>("Theme"),
           .OrderInTheme = entry.Get<int>("OrderInTheme")};
@@ -38,7 +39,8 @@ int Avatar::CountToUnlock() const {
 
 int Avatar::DrawProbability() const {
   if (Category == AvatarCategory::Trophy) return 1;
-  if (Category != AvatarCategory::Special) throw std::out_of_range("Only special and trophy avatars are drawn");
+  if (Category != AvatarCategory::Special)
+    throw std::out_of_range("Only special and trophy avatars are drawn");
   const auto order = static_cast<std::size_t>(OrderInTheme);
   return order < SpecialWeights.size() ? SpecialWeights[order] : RarestWeight;
 }
@@ -48,7 +50,9 @@ std::optional<std::string> ThemeEntry(AvatarCategory category, int theme) {
   return fmt::format("Avatar/Theme/{}/{}", category == AvatarCategory::Special ? "Special" : "Trophy", theme);
 }
 
-AvatarConfiguration AvatarConfiguration::Read(const JsonReader& config) { return {config["Avatars"].List(ReadAvatar)}; }
+AvatarConfiguration AvatarConfiguration::Read(const JsonReader& config) {
+  return {config["Avatars"].List(ReadAvatar)};
+}
 
 const Avatar* AvatarConfiguration::Get(std::string_view profilePictureId) const {
   const auto found = std::ranges::find(Avatars.rbegin(), Avatars.rend(), profilePictureId, &Avatar::Id);
@@ -57,7 +61,8 @@ const Avatar* AvatarConfiguration::Get(std::string_view profilePictureId) const 
 
 std::vector<Avatar> AvatarConfiguration::OfCategory(AvatarCategory category) const {
   std::vector<Avatar> avatars;
-  std::ranges::copy_if(Avatars, std::back_inserter(avatars), [=](const Avatar& avatar) { return avatar.Category == category; });
+  std::ranges::copy_if(Avatars, std::back_inserter(avatars),
+                       [=](const Avatar& avatar) { return avatar.Category == category; });
   return avatars;
 }
 

@@ -19,7 +19,8 @@ std::vector<AvatarReward> AvatarController::UnlockSpecialChest(int level) {
   std::vector<AvatarReward> rewards;
   for (int slot = 0; slot < count; ++slot) {
     const bool assisted = slot < count / 2;
-    if (auto reward = assisted ? specialBag_->DrawCheating() : UnlockSpecialAvatar()) rewards.push_back(*reward);
+    if (auto reward = assisted ? specialBag_->DrawCheating() : UnlockSpecialAvatar())
+      rewards.push_back(*reward);
   }
   userDataSerialized_->EndDraw();
   return rewards;

@@ -13,7 +13,8 @@ namespace lorvane::collections {
 void AvatarInstaller(Container& container) {
   container.BindValue(AvatarConfiguration::Read(LoadConfig("avatars")));
   container.BindFactory<AvatarSave, IAvatarUserData>([](Container& c) {
-    return std::make_shared<AvatarSave>(c.Resolve<data::IAvatarUserDataSerialized>(), c.Resolve<platform::ICrypto>());
+    return std::make_shared<AvatarSave>(c.Resolve<data::IAvatarUserDataSerialized>(),
+                                        c.Resolve<platform::ICrypto>());
   });
   BindController<AvatarController>(container);
 }

@@ -4,14 +4,17 @@
 
 namespace lorvane::collections {
 
-AvatarLoader::Holder AvatarLoader::GetProfilePictureAddress(const Avatar& avatar) { return holders_->Get(avatar.Image, avatar.Image); }
+AvatarLoader::Holder AvatarLoader::GetProfilePictureAddress(const Avatar& avatar) {
+  return holders_->Get(avatar.Image, avatar.Image);
+}
 
 AvatarLoader::Holder AvatarLoader::GetProfilePictureAddress(std::string_view profilePictureId) {
   const Avatar* avatar = configuration_->Get(profilePictureId);
   return avatar ? GetProfilePictureAddress(*avatar) : nullptr;
 }
 
-AvatarLoader::Holder AvatarLoader::GetProfilePictureAddress(std::string_view uid, std::string_view profilePictureId) {
+AvatarLoader::Holder AvatarLoader::GetProfilePictureAddress(std::string_view uid,
+                                                            std::string_view profilePictureId) {
   if (Holder chosen = GetProfilePictureAddress(profilePictureId)) return chosen;
   return GetProfilePictureAddress(configuration_->GetDefaultAvatar(contracts::GetUserDefaultNumber(uid)));
 }

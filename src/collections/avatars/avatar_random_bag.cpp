@@ -37,7 +37,8 @@ std::optional<AvatarReward> AvatarRandomBag::DrawCheating() {
 
 std::optional<AvatarReward> AvatarRandomBag::DrawDuplicate() {
   if (all_.empty()) return std::nullopt;
-  return AvatarReward{.Avatar = all_[random_.Index(all_.size())], .Count = UnlockedAvatarCount, .WasUnlocked = true};
+  return AvatarReward{
+      .Avatar = all_[random_.Index(all_.size())], .Count = UnlockedAvatarCount, .WasUnlocked = true};
 }
 
 AvatarReward AvatarRandomBag::CollectAvatar(Avatar avatar) {

@@ -1,4 +1,5 @@
-// The avatars of one category that are still to be won, drawn by weight. Once all are won it gives duplicates.
+// The avatars of one category that are still to be won, drawn by weight. Once all are won it gives
+// duplicates.
 #pragma once
 
 #include <optional>
@@ -17,7 +18,8 @@ class IAvatarUserData;
 
 class AvatarRandomBag {
  public:
-  AvatarRandomBag(AvatarCategory category, const AvatarConfiguration& configuration, IAvatarUserData& userData, Random& random)
+  AvatarRandomBag(AvatarCategory category, const AvatarConfiguration& configuration,
+                  IAvatarUserData& userData, Random& random)
       : all_(configuration.OfCategory(category)), userData_(userData), random_(random) {}
 
   // The bag does not see counts that change elsewhere until it is filled again.

@@ -38,7 +38,9 @@ void AvatarSave::SetLastKnownAvatar(const std::string& avatarId) {
   if (avatarId != LastKnownAvatar()) serializedData_.SetLastKnownAvatar(avatarId);
 }
 
-std::string AvatarSave::HashId(std::string_view avatarId) const { return crypto_.Md5(avatarId).substr(0, HashSize); }
+std::string AvatarSave::HashId(std::string_view avatarId) const {
+  return crypto_.Md5(avatarId).substr(0, HashSize);
+}
 
 std::vector<AvatarSave::SaveItem>& AvatarSave::Items() {
   if (!items_) items_ = Read();

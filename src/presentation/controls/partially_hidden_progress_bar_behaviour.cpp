@@ -20,7 +20,9 @@ FloatRange::FloatRange(float start, float end, float centerPercent, int stepValu
   if (end <= start) throw std::out_of_range("FloatRange - End value must be greater than Start value");
 }
 
-float FloatRange::InterpolatePosition(float position) const { return std::lerp(Start, End, std::clamp(position, 0.f, 1.f)); }
+float FloatRange::InterpolatePosition(float position) const {
+  return std::lerp(Start, End, std::clamp(position, 0.f, 1.f));
+}
 
 void PartiallyHiddenProgressBarBehaviour::ComputeVisibleSpots(std::span<const int> stepValues) {
   if (stepValues.size() + 1 < hiddenSpots_.size()) throw std::out_of_range("A hidden spot has no reward");
@@ -32,7 +34,8 @@ void PartiallyHiddenProgressBarBehaviour::ComputeVisibleSpots(std::span<const in
     spot.StepValue = stepValues[i - 1];
     const float from = i == 1 ? 0 : before.CenterPercent;
     const float to = i + 1 == hiddenSpots_.size() ? 1 : spot.CenterPercent;
-    visibleSpots_.push_back({{from, to, spot.CenterPercent, spot.StepValue}, {before.End, spot.Start, spot.CenterPercent, spot.StepValue}});
+    visibleSpots_.push_back({{from, to, spot.CenterPercent, spot.StepValue},
+                             {before.End, spot.Start, spot.CenterPercent, spot.StepValue}});
   }
 }
 
@@ -56,7 +59,8 @@ float PartiallyHiddenProgressBarBehaviour::GetDisplayPosition(float globalPositi
   for (auto spot = visibleSpots_.rbegin(); spot != visibleSpots_.rend(); ++spot) {
     const auto& [computed, display] = *spot;
     if (std::abs(computed.CenterPercent - globalPosition) < Snap) return display.CenterPercent;
-    if (computed.IsInRange(globalPosition)) return display.InterpolatePosition((globalPosition - computed.Start) / computed.GetRange());
+    if (computed.IsInRange(globalPosition))
+      return display.InterpolatePosition((globalPosition - computed.Start) / computed.GetRange());
   }
   return progressBar_->FillAmount();
 }

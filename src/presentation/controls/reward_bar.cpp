@@ -60,9 +60,13 @@ void RewardBar::InitAndAnimate(std::span<const int> stepValues, int newScore, in
 }
 
 RewardBar AddRewardBar(const Box& parent, std::string_view scorePicture, int chestCount) {
-  const Box row = parent.Row("progress").Height(BarHeight).FillWidth().Padding({.Left = look::Step, .Right = ChestSize / 4});
+  const Box row = parent.Row("progress")
+                      .Height(BarHeight)
+                      .FillWidth()
+                      .Padding({.Left = look::Step, .Right = ChestSize / 4});
   const Box total = row.Column("total").Gap(0);
-  RewardBar bar{.ScoreIcon = total.Picture(scorePicture, ScoreIconSize), .ObtainedStarCountText = total.Line("value")};
+  RewardBar bar{.ScoreIcon = total.Picture(scorePicture, ScoreIconSize),
+                .ObtainedStarCountText = total.Line("value")};
 
   const GaugePiece gauge = row.Gauge();
   std::vector<FloatRange> hiddenSpots{{0, StartReach, 0}};

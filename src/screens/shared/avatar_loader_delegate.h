@@ -21,7 +21,8 @@ class AvatarLoaderDelegate final : public Component {
  public:
   using Holder = std::shared_ptr<presentation::AssetReferenceSpriteARC>;
 
-  // The holder comes from an AvatarLoader. The image stays empty until the picture is there, and for no holder.
+  // The holder comes from an AvatarLoader. The image stays empty until the picture is there, and for no
+  // holder.
   void SetProfilePicture(Holder picture);
 
  private:

@@ -8,7 +8,8 @@
 namespace lorvane::screens {
 
 // Adds an animator to `owner`, which shows the bubble while the parameter is true. It starts hidden.
-inline Animator& AddBubbleAnimator(SceneObject& owner, const Ref<SceneObject>& bubble, std::string_view parameter) {
+inline Animator& AddBubbleAnimator(SceneObject& owner, const Ref<SceneObject>& bubble,
+                                   std::string_view parameter) {
   bubble->SetActive(false);
   return owner.Add<Animator>().WhenBool(parameter, Timeline().Activate(bubble).PopIn(bubble, 0.2s),
                                         Timeline().ScaleTo(bubble, 0, 0.1s).Then().Deactivate(bubble));

@@ -25,7 +25,8 @@ Ref<Label> AddReward(const Box& rewards, const char* name, std::string_view pict
 
 }  // namespace
 
-void LeaderboardListItemExposer::Show(const RankedItemModel& model, bool isActualUser, const IconForRankDelegate& icons) const {
+void LeaderboardListItemExposer::Show(const RankedItemModel& model, bool isActualUser,
+                                      const IconForRankDelegate& icons) const {
   const Sprite icon = icons.GetIconForRank(model.Rank);
   topIconImage->SetSprite(icon);
   rankText->SetText(FormatPosition(model.Rank)).SetEnabled(!icon);
@@ -36,9 +37,11 @@ void LeaderboardListItemExposer::Show(const RankedItemModel& model, bool isActua
   SetOwn(isActualUser);
 }
 
-void LeaderboardListItemExposer::CopyFrom(const LeaderboardListItemExposer& playerItem, bool isActualUser) const {
+void LeaderboardListItemExposer::CopyFrom(const LeaderboardListItemExposer& playerItem,
+                                          bool isActualUser) const {
   using Row = LeaderboardListItemExposer;
-  for (const auto text : {&Row::rankText, &Row::displayNameText, &Row::scoreText, &Row::rewardsCoinsText, &Row::rewardsEventText}) {
+  for (const auto text : {&Row::rankText, &Row::displayNameText, &Row::scoreText, &Row::rewardsCoinsText,
+                          &Row::rewardsEventText}) {
     (this->*text)->SetText((playerItem.*text)->Text()).SetEnabled((playerItem.*text)->IsEnabled());
   }
   topIconImage->SetSprite(playerItem.topIconImage->GetSprite());
@@ -46,19 +49,25 @@ void LeaderboardListItemExposer::CopyFrom(const LeaderboardListItemExposer& play
   SetOwn(isActualUser);
 
   const SceneObject& original = *playerItem.RootRectTransform;
-  RootRectTransform->SetPivot(original.Pivot()).SetSize(original.Size()).SetWorldPosition(original.WorldPosition()).SetActive(true);
+  RootRectTransform->SetPivot(original.Pivot())
+      .SetSize(original.Size())
+      .SetWorldPosition(original.WorldPosition())
+      .SetActive(true);
 }
 
 void LeaderboardListItemExposer::SetOwn(bool isActualUser) const {
   const Surface surface = isActualUser ? Surface::Highlight : Surface::Sand;
   background->Recolor(surface);
-  for (const Ref<Label>& label : RootRectTransform->GetAllInChildren<Label>()) label->SetColor(PlateStyle::Of(surface).Ink);
+  for (const Ref<Label>& label : RootRectTransform->GetAllInChildren<Label>())
+    label->SetColor(PlateStyle::Of(surface).Ink);
   EditNameIcon->SetActive(isActualUser);
 }
 
-LeaderboardListItemExposer BuildRankedRow(Kit& kit, std::string_view scorePicture, std::string_view eventRewardPicture) {
+LeaderboardListItemExposer BuildRankedRow(Kit& kit, std::string_view scorePicture,
+                                          std::string_view eventRewardPicture) {
   const Box row = kit.ListRow();
-  LeaderboardListItemExposer item{.RootRectTransform = row, .button = row.Tappable(), .background = row.Backing()};
+  LeaderboardListItemExposer item{
+      .RootRectTransform = row, .button = row.Tappable(), .background = row.Backing()};
 
   const Box rank = row.Stack("place").Size(RankSize);
   item.rankText = rank.Line("rank").Aligned(anchor::Center);

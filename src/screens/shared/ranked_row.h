@@ -11,12 +11,12 @@ class Button;
 class Image;
 class Label;
 class Sprite;
-}
+}  // namespace lorvane::inline engine
 
 namespace lorvane::presentation {
 class Kit;
 class Plate;
-}
+}  // namespace lorvane::presentation
 
 namespace lorvane::screens {
 
@@ -47,6 +47,7 @@ struct LeaderboardListItemExposer {
 };
 
 // The pictures are those of the score and of the reward that comes with the coins.
-LeaderboardListItemExposer BuildRankedRow(presentation::Kit& kit, std::string_view scorePicture, std::string_view eventRewardPicture);
+LeaderboardListItemExposer BuildRankedRow(presentation::Kit& kit, std::string_view scorePicture,
+                                          std::string_view eventRewardPicture);
 
 }  // namespace lorvane::screens

@@ -29,7 +29,8 @@ contracts::LeaderboardReward ReadReward(std::string_view text) {
 std::string GetSeasonName(std::chrono::sys_seconds startDate) {
   constexpr std::size_t MonthLetters = 3;
   const DateTime start = ToLocalTime(DateTime::FromUnixSeconds(startDate.time_since_epoch().count()));
-  const std::string month = Culture::Current().MonthName(std::chrono::month(static_cast<unsigned>(start.Month())));
+  const std::string month =
+      Culture::Current().MonthName(std::chrono::month(static_cast<unsigned>(start.Month())));
   return fmt::format("{} {}", utf8::ToUpper(utf8::Substring(month, 0, MonthLetters)), start.Year());
 }
 

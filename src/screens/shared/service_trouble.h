@@ -15,7 +15,8 @@ namespace lorvane::screens {
 // Maintenance for a service that is unavailable; an error for any other code.
 template <class Error>
 contracts::ServiceUpdateReason TroubleOf(Error error) {
-  return error == Error::ServiceUnavailable ? contracts::ServiceUpdateReason::ServerMaintenance : contracts::ServiceUpdateReason::ServiceError;
+  return error == Error::ServiceUnavailable ? contracts::ServiceUpdateReason::ServerMaintenance
+                                            : contracts::ServiceUpdateReason::ServiceError;
 }
 
 class ServiceTrouble final : public Injectable {

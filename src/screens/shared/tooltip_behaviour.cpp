@@ -28,7 +28,8 @@ Task<bool> TooltipBehaviour::Open(CancellationToken externalToken) {
   if (DelayBeforeClose > 0s) co_await Delay(DelayBeforeClose, token);
   askForceClose_ = false;
 
-  const bool clicked = co_await WhenAny(button_->OnClickAsObservable().FirstAsync(token), Dismissals().FirstAsync(token)) == 0;
+  const bool clicked =
+      co_await WhenAny(button_->OnClickAsObservable().FirstAsync(token), Dismissals().FirstAsync(token)) == 0;
   co_await NextFrame(token);
   CloseTooltip();
   co_return clicked;
@@ -42,7 +43,8 @@ void TooltipBehaviour::CloseTooltip() {
 }
 
 Observable<Unit> TooltipBehaviour::Dismissals() {
-  const auto presses = input_->FingerDown().Where([this](Vec2 at) { return !clickArea_ || !clickArea_->WorldRect().Contains(at); });
+  const auto presses = input_->FingerDown().Where(
+      [this](Vec2 at) { return !clickArea_ || !clickArea_->WorldRect().Contains(at); });
   const auto forced = EveryLateUpdate().Where([this] { return askForceClose_; });
   const auto timeOut = CloseWithDelay ? Timer(AutoCloseDelay, TimeKind::Unscaled) : Observable<Unit>::Never();
   return presses.AsUnit().Merge(forced, timeOut);
@@ -52,9 +54,11 @@ bool TooltipBehaviour::Overlapped(const Ref<SceneObject>& first, const Ref<Scene
   return first && second && !first->WorldRect().Intersection(second->WorldRect()).IsEmpty();
 }
 
-Ref<TooltipBehaviour> AddTooltip(const presentation::Box& parent, presentation::Tone tone, const presentation::Wording& caption) {
+Ref<TooltipBehaviour> AddTooltip(const presentation::Box& parent, presentation::Tone tone,
+                                 const presentation::Wording& caption) {
   const presentation::Box tip = parent.Stack("tooltip").Size(0).Straddle(anchor::Center);
-  const presentation::Box bubble = tip.SpeechBubble(anchor::Bottom).Pin(anchor::Bottom, {0, presentation::look::Gap});
+  const presentation::Box bubble =
+      tip.SpeechBubble(anchor::Bottom).Pin(anchor::Bottom, {0, presentation::look::Gap});
   const Ref<Button> button = bubble.Button("action", tone, caption).Small();
   const Ref<Animator> animator = AddBubbleAnimator(tip.Object(), bubble, On);
   return tip.Object().Add<TooltipBehaviour>(button, animator, bubble);

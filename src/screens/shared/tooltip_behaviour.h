@@ -9,7 +9,7 @@ namespace lorvane::inline engine {
 class Animator;
 class Button;
 class Input;
-}
+}  // namespace lorvane::inline engine
 
 namespace lorvane::screens {
 
@@ -46,6 +46,7 @@ class TooltipBehaviour final : public Component {
 };
 
 // Adds a closed one, which points down at where it is opened.
-Ref<TooltipBehaviour> AddTooltip(const presentation::Box& parent, presentation::Tone tone, const presentation::Wording& caption);
+Ref<TooltipBehaviour> AddTooltip(const presentation::Box& parent, presentation::Tone tone,
+                                 const presentation::Wording& caption);
 
 }  // namespace lorvane::screens

@@ -1,7 +1,6 @@
 // Binds the tournament in the game scene, and what it shares with the team screens.
 #pragma once
 
-
 namespace lorvane::inline engine {
 class Container;
 }

@@ -22,7 +22,9 @@ bool IsHome(const navigation::ViewState& view) { return view.CurrentId() == cont
 
 }  // namespace
 
-bool LeaderBoardController::IsInLeaderboardEvent() const { return eventManager_->ActualEventType() == WordGameEventType::Leaderboard; }
+bool LeaderBoardController::IsInLeaderboardEvent() const {
+  return eventManager_->ActualEventType() == WordGameEventType::Leaderboard;
+}
 
 void LeaderBoardController::InitializeController() {
   TurnOnNotificationsWhenAsked();
@@ -46,14 +48,18 @@ void LeaderBoardController::RefreshOn(const Observable<Unit>& signals, RefreshRe
 }
 
 void LeaderBoardController::ListenForReasons() {
-  const auto unlocked = common_->UserData->LeaderboardUnlocked.SkipWhile([](bool value) { return value; }).WhereTrue();
+  const auto unlocked =
+      common_->UserData->LeaderboardUnlocked.SkipWhile([](bool value) { return value; }).WhereTrue();
   RefreshOn(unlocked.Take(1).AsUnit(), RefreshReason::LeaderboardUnlocked);
-  RefreshOn(SynchronizedScores().Where([this] { return IsIn(LeaderboardState::NotInGroup); }), RefreshReason::FirstScore);
+  RefreshOn(SynchronizedScores().Where([this] { return IsIn(LeaderboardState::NotInGroup); }),
+            RefreshReason::FirstScore);
 
   // The first of these starts the first refresh. The event that a refresh has just joined is no news.
-  const auto eventUpdates = eventManager_->ActualEvent().DelayFrame(1).Where([this](const std::optional<contracts::EventData>& event) {
-    return !(event && event->Type == WordGameEventType::Leaderboard && event->IsActive(clock_->Now()) && IsIn(LeaderboardState::NotInGroup));
-  });
+  const auto eventUpdates = eventManager_->ActualEvent().DelayFrame(1).Where(
+      [this](const std::optional<contracts::EventData>& event) {
+        return !(event && event->Type == WordGameEventType::Leaderboard && event->IsActive(clock_->Now()) &&
+                 IsIn(LeaderboardState::NotInGroup));
+      });
   RefreshOn(eventUpdates.AsUnit(), RefreshReason::EventUpdate);
 
   const auto ended = eventManager_->TimeLeft().Where([](const hud::TimeLeftData& left) {
@@ -67,26 +73,35 @@ void LeaderBoardController::ListenForReasons() {
   });
   RefreshOn(retryTimers.Switch(), RefreshReason::Retry);
 
-  serviceUpdates_->Subscribe([this](contracts::ServiceUpdateReason update) { RefreshData(GetRefreshReasonFromServiceUpdateReason(update)); }).AddTo(Disposable);
+  serviceUpdates_
+      ->Subscribe([this](contracts::ServiceUpdateReason update) {
+        RefreshData(GetRefreshReasonFromServiceUpdateReason(update));
+      })
+      .AddTo(Disposable);
 }
 
 void LeaderBoardController::FollowLastIncentive() {
-  lastLevelIncentiveGained_->Where([this] { return IsInLeaderboardEvent() && !IsIn(LeaderboardState::WaitForResult); })
+  lastLevelIncentiveGained_
+      ->Where([this] { return IsInLeaderboardEvent() && !IsIn(LeaderboardState::WaitForResult); })
       .Select([this] { return SynchronizedScores(); })
       .Switch()
       .Subscribe([this] { RefreshPosition(); })
       .AddTo(Disposable);
 }
 
-Observable<Unit> LeaderBoardController::SynchronizedScores() const { return score_->Score().Where(&LeaderboardScore::IsSync).AsUnit(); }
+Observable<Unit> LeaderBoardController::SynchronizedScores() const {
+  return score_->Score().Where(&LeaderboardScore::IsSync).AsUnit();
+}
 
 bool LeaderBoardController::IsAtHome() const { return IsHome(common_->NavigationManager->Value()); }
 
 void LeaderBoardController::RefreshData(RefreshReason reason) {
   if (!common_->UserData->LeaderboardUnlocked.Value()) return SetInfo({.State = LeaderboardState::None});
   if (IsDropped(reason, CurrentInfo().State)) return;
-  if (reason == RefreshReason::ServerMaintenance) return SetInfo(WithState(CurrentInfo(), LeaderboardState::ServerMaintenance));
-  if (reason == RefreshReason::ServiceError) return SetInfo(WithState(CurrentInfo(), LeaderboardState::ServiceError));
+  if (reason == RefreshReason::ServerMaintenance)
+    return SetInfo(WithState(CurrentInfo(), LeaderboardState::ServerMaintenance));
+  if (reason == RefreshReason::ServiceError)
+    return SetInfo(WithState(CurrentInfo(), LeaderboardState::ServiceError));
 
   const CancellationToken token = ResetTokenSourceAsLinked(refreshing_, Lifetime());
   if (reason == RefreshReason::ResultDisplayed) return AcknowledgeResult(token);
@@ -98,7 +113,10 @@ void LeaderBoardController::SetInfo(LeaderboardInfo info) { info_.SetValueAndFor
 
 void LeaderBoardController::AcknowledgeResult(CancellationToken token) {
   if (!IsIn(LeaderboardState::HasResult)) {
-    return log::Error("Set RefreshReason.ResultDisplayed when not in LeaderboardState.HasResult, actual is {}, skip refresh", backend::EnumText(CurrentInfo().State));
+    return log::Error(
+        "Set RefreshReason.ResultDisplayed when not in LeaderboardState.HasResult, actual is {}, skip "
+        "refresh",
+        backend::EnumText(CurrentInfo().State));
   }
   SetInfo(WithState(CurrentInfo(), LeaderboardState::ResultDisplayed));
   Tasks.Forget(WaitForHome(RefreshReason::PostResult, 0s, token));
@@ -151,8 +169,10 @@ LeaderboardInfo LeaderBoardController::JoinEventIfAtHome(LeaderboardInfo info) {
   return info;
 }
 
-Task<std::optional<LeaderboardPosition>> LeaderBoardController::PositionIn(LeaderboardInfo info, CancellationToken token) {
-  if (info.ResultInfo) co_return LeaderboardPosition{.Position = info.ResultInfo->UserPosition, .IsResult = true};
+Task<std::optional<LeaderboardPosition>> LeaderBoardController::PositionIn(LeaderboardInfo info,
+                                                                           CancellationToken token) {
+  if (info.ResultInfo)
+    co_return LeaderboardPosition{.Position = info.ResultInfo->UserPosition, .IsResult = true};
   if (info.State != LeaderboardState::InGroup) co_return std::nullopt;
   co_return co_await loader_->LoadPosition(token);
 }
@@ -168,6 +188,8 @@ Task<> LeaderBoardController::ReloadPosition(CancellationToken token) {
   if (!position) serviceUpdates_->OnNext(contracts::ServiceUpdateReason::ServiceError);
 }
 
-void LeaderBoardController::FakeRefreshPosition(int rank) { position_.SetValueAndForceNotify(LeaderboardPosition{.Position = rank}); }
+void LeaderBoardController::FakeRefreshPosition(int rank) {
+  position_.SetValueAndForceNotify(LeaderboardPosition{.Position = rank});
+}
 
 }  // namespace lorvane::screens

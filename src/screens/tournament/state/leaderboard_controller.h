@@ -17,7 +17,7 @@ class ILastLevelIncentiveGained;
 namespace lorvane::hud {
 class CommonInjectables;
 class WordGameEventManager;
-}
+}  // namespace lorvane::hud
 
 namespace lorvane::screens {
 

@@ -13,7 +13,8 @@ void LeaderBoardCupController::InitializeController() {
       .Subscribe([this](const std::optional<contracts::LeaderboardInfo>& info) {
         if (info && info->SeasonId) EnterSeason(*info->SeasonId);
         const int count = userData_->ActualLeaderboardCupCount();
-        cups_.SetValue({.Count = count, .OldCount = count, .SeasonId = userData_->ActualLeaderboardSeasonId()});
+        cups_.SetValue(
+            {.Count = count, .OldCount = count, .SeasonId = userData_->ActualLeaderboardSeasonId()});
       })
       .AddTo(Disposable);
 }
@@ -39,7 +40,10 @@ void LeaderBoardCupController::EnterSeason(int seasonId) {
 
 void LeaderBoardCupController::Gain(int newCount, int oldCount) {
   userData_->SetActualLeaderboardCupCount(newCount);
-  cups_.SetValue({.Count = newCount, .OldCount = oldCount, .SeasonId = userData_->ActualLeaderboardSeasonId(), .IncreasingValue = true});
+  cups_.SetValue({.Count = newCount,
+                  .OldCount = oldCount,
+                  .SeasonId = userData_->ActualLeaderboardSeasonId(),
+                  .IncreasingValue = true});
 }
 
 }  // namespace lorvane::screens

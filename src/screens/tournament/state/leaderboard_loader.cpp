@@ -37,7 +37,10 @@ T Unwrap(const backend::ServiceResult<T, Error>& answer, const CancellationToken
 
 template <class Season>
 LeaderboardInfo InfoOf(const Season& season, LeaderboardState state) {
-  return {.State = state, .SeasonId = season.Id, .SeasonName = GetSeasonName(season.StartDate), .ChestsConfigs = GetConf(season.LocalizationKey)};
+  return {.State = state,
+          .SeasonId = season.Id,
+          .SeasonName = GetSeasonName(season.StartDate),
+          .ChestsConfigs = GetConf(season.LocalizationKey)};
 }
 
 }  // namespace
@@ -47,9 +50,11 @@ Task<backend::GetUserStatusResponse> LeaderboardLoader::LoadStatus(CancellationT
   co_return Unwrap(co_await leaderboardService_->GetUserStatusAsync(std::nullopt, token), token);
 }
 
-Task<LeaderboardInfo> LeaderboardLoader::LoadInfo(backend::GetUserStatusResponse status, CancellationToken token) {
+Task<LeaderboardInfo> LeaderboardLoader::LoadInfo(backend::GetUserStatusResponse status,
+                                                  CancellationToken token) {
   const bool isInGroup = HasFlags(status.UserStatus, UserStatus::AlreadyInGroupThisPeriod);
-  if (!HasFlags(status.UserStatus, UserStatus::PreviousPeriodResultAvailable)) co_return co_await GetCurrentSeasonInfo(isInGroup, token);
+  if (!HasFlags(status.UserStatus, UserStatus::PreviousPeriodResultAvailable))
+    co_return co_await GetCurrentSeasonInfo(isInGroup, token);
 
   std::vector<int>& seasonIds = status.PendingResultSeasonIds;
   if (seasonIds.empty()) throw std::runtime_error("No seasonId for pending result");
@@ -63,7 +68,8 @@ Task<LeaderboardInfo> LeaderboardLoader::LoadInfo(backend::GetUserStatusResponse
 
   // Only the latest result is ever shown. The others are dropped, unpaid.
   if (!hasActivePeriod) seasonIds.pop_back();
-  for (const int seasonId : seasonIds) Tasks.Forget(leaderboardService_->SetResultDisplayedAsync(seasonId, Lifetime()));
+  for (const int seasonId : seasonIds)
+    Tasks.Forget(leaderboardService_->SetResultDisplayedAsync(seasonId, Lifetime()));
 
   if (hasActivePeriod) co_return co_await GetCurrentSeasonInfo(isInGroup, token);
   co_return co_await LoadResult(pending.SeasonId, token);
@@ -78,15 +84,18 @@ Task<std::optional<LeaderboardPosition>> LeaderboardLoader::LoadPosition(Cancell
 }
 
 Task<std::optional<backend::CurrentPeriodInfo>> LeaderboardLoader::GetCurrentPeriod(CancellationToken token) {
-  const auto current = co_await configurationService_->GetCurrentSeasonInfoAsync(LeaderboardType::Individual, token);
+  const auto current =
+      co_await configurationService_->GetCurrentSeasonInfoAsync(LeaderboardType::Individual, token);
   token.ThrowIfCancellationRequested();
   co_return current.IsOk() ? current.Value().CurrentPeriod : std::nullopt;
 }
 
 Task<LeaderboardInfo> LeaderboardLoader::GetCurrentSeasonInfo(bool isInGroup, CancellationToken token) {
-  const auto answer = co_await configurationService_->GetCurrentSeasonInfoAsync(LeaderboardType::Individual, token);
+  const auto answer =
+      co_await configurationService_->GetCurrentSeasonInfoAsync(LeaderboardType::Individual, token);
   token.ThrowIfCancellationRequested();
-  if (answer.IsErr() && answer.Error().Error == backend::GetCurrentSeasonInfoError::NoActiveSeason) co_return co_await LoadNextSeasonInfo(token);
+  if (answer.IsErr() && answer.Error().Error == backend::GetCurrentSeasonInfoError::NoActiveSeason)
+    co_return co_await LoadNextSeasonInfo(token);
 
   using enum LeaderboardState;
   const auto current = Unwrap(answer, token);
@@ -105,7 +114,8 @@ Task<LeaderboardInfo> LeaderboardLoader::GetCurrentSeasonInfo(bool isInGroup, Ca
 }
 
 Task<LeaderboardInfo> LeaderboardLoader::LoadNextSeasonInfo(CancellationToken token) {
-  const auto answer = co_await configurationService_->GetNextSeasonInfoAsync(LeaderboardType::Individual, token);
+  const auto answer =
+      co_await configurationService_->GetNextSeasonInfoAsync(LeaderboardType::Individual, token);
   token.ThrowIfCancellationRequested();
   LeaderboardInfo info{.State = LeaderboardState::None};
   if (answer.IsErr() && answer.Error().Error == backend::GetNextSeasonInfoError::NoNextSeason) co_return info;
@@ -113,7 +123,8 @@ Task<LeaderboardInfo> LeaderboardLoader::LoadNextSeasonInfo(CancellationToken to
   const backend::NextSeason season = Unwrap(answer, token);
   if (season.Periods.empty()) co_return info;
   const backend::Period& first = season.Periods.front();
-  info.NextPeriodInfo = PeriodIn(season.TimeToStart, Seconds(first.EndDate.time_since_epoch()) - Seconds(first.StartDate.time_since_epoch()));
+  info.NextPeriodInfo = PeriodIn(season.TimeToStart, Seconds(first.EndDate.time_since_epoch()) -
+                                                         Seconds(first.StartDate.time_since_epoch()));
   co_return info;
 }
 

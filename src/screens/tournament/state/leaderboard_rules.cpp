@@ -33,7 +33,8 @@ LeaderboardChestsConfig GetConf(std::string_view json) {
 LeaderboardRefreshReason GetRefreshReasonFromServiceUpdateReason(contracts::ServiceUpdateReason reason) {
   switch (reason) {
     case contracts::ServiceUpdateReason::ServiceError: return LeaderboardRefreshReason::ServiceError;
-    case contracts::ServiceUpdateReason::ServerMaintenance: return LeaderboardRefreshReason::ServerMaintenance;
+    case contracts::ServiceUpdateReason::ServerMaintenance:
+      return LeaderboardRefreshReason::ServerMaintenance;
     case contracts::ServiceUpdateReason::NotInTeam: return LeaderboardRefreshReason::Retry;
   }
   throw std::out_of_range("reason");
@@ -47,11 +48,13 @@ bool IsDropped(LeaderboardRefreshReason reason, LeaderboardState state) {
 
 std::optional<Seconds> LeaderboardRetries::DelayAfter(const LeaderboardInfo& info, DateTime now) {
   if (info.IsErrorStatus() && info.State != LeaderboardState::Unknown) return RetryDelay(++failures_);
-  if (info.State == LeaderboardState::ResultDisplayed) return failures_ > 0 ? std::optional(RetryDelay(failures_)) : std::nullopt;
+  if (info.State == LeaderboardState::ResultDisplayed)
+    return failures_ > 0 ? std::optional(RetryDelay(failures_)) : std::nullopt;
 
   failures_ = 0;
   if (info.State != LeaderboardState::None || !info.NextPeriodInfo) return std::nullopt;
-  const Seconds untilStart = std::chrono::duration_cast<std::chrono::seconds>(info.NextPeriodInfo->PeriodStartTime - now);
+  const Seconds untilStart =
+      std::chrono::duration_cast<std::chrono::seconds>(info.NextPeriodInfo->PeriodStartTime - now);
   return untilStart >= 0s ? std::optional(untilStart) : std::nullopt;
 }
 

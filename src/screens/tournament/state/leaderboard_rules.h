@@ -32,9 +32,13 @@ inline constexpr int ChestCount = TrophyChestLevel + 1;
 LeaderboardChestsConfig GetConf(std::string_view json);
 
 // By chest level.
-inline std::array<int, ChestCount> TargetsOf(const LeaderboardChestsConfig& chests) { return {chests.c1, chests.c2, chests.c3, chests.tc}; }
+inline std::array<int, ChestCount> TargetsOf(const LeaderboardChestsConfig& chests) {
+  return {chests.c1, chests.c2, chests.c3, chests.tc};
+}
 
-inline bool UnlockingChest(int oldCount, int newCount, int target) { return oldCount < target && newCount >= target; }
+inline bool UnlockingChest(int oldCount, int newCount, int target) {
+  return oldCount < target && newCount >= target;
+}
 
 enum class LeaderboardRefreshReason {
   Retry,

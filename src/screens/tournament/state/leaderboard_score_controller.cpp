@@ -24,17 +24,21 @@ void LeaderboardScoreController::InitializeController() {
 
   common_->CurrencyUpdateStream
       ->Where([this](const CurrencyUpdate& update) {
-        return update.Type == CurrencyType::Event && update.Reason != UpdateReason::CollectibleUnlockRandom && IsInLeaderboardEvent();
+        return update.Type == CurrencyType::Event && update.Reason != UpdateReason::CollectibleUnlockRandom &&
+               IsInLeaderboardEvent();
       })
       .Subscribe([this](const CurrencyUpdate& update) { OnEventCurrency(update); })
       .AddTo(Disposable);
 }
 
 void LeaderboardScoreController::Synchronize(double serverScore) {
-  if (!score_.Value().IsSync) score_.SetValueAndForceNotify({.IsSync = true, .Score = RoundScore(serverScore)});
+  if (!score_.Value().IsSync)
+    score_.SetValueAndForceNotify({.IsSync = true, .Score = RoundScore(serverScore)});
 }
 
-bool LeaderboardScoreController::IsInLeaderboardEvent() const { return events_->ActualEventType() == contracts::WordGameEventType::Leaderboard; }
+bool LeaderboardScoreController::IsInLeaderboardEvent() const {
+  return events_->ActualEventType() == contracts::WordGameEventType::Leaderboard;
+}
 
 bool LeaderboardScoreController::IsPeriodOver() const {
   using enum contracts::LeaderboardState;
@@ -51,7 +55,8 @@ void LeaderboardScoreController::OnEventCurrency(const CurrencyUpdate& update) {
     case UpdateReason::ServerSync:
     case UpdateReason::Loading:
     case UpdateReason::Debug: break;
-    default: log::Error("Missing case for {} with leaderboardCurrencyUpdate", backend::EnumText(update.Reason));
+    default:
+      log::Error("Missing case for {} with leaderboardCurrencyUpdate", backend::EnumText(update.Reason));
   }
 }
 
@@ -63,14 +68,18 @@ Task<> LeaderboardScoreController::Submit(int amount, int updateNumber) {
     co_return;
   }
   log::Error("{}", answer.Error().ToString());
-  if (answer.Error().Error != backend::GenericError::UserNotEligible) serviceUpdates_->OnNext(contracts::ServiceUpdateReason::ServiceError);
+  if (answer.Error().Error != backend::GenericError::UserNotEligible)
+    serviceUpdates_->OnNext(contracts::ServiceUpdateReason::ServiceError);
   score_.SetValueAndForceNotify({.IsSync = false, .Score = RoundScore(score_.Value().Score + 1.0)});
 }
 
 void LeaderboardScoreController::Book(int score) {
   hud::CurrenciesCurrentValueController& wallet = *common_->Wallet;
   const int difference = RoundScore(static_cast<double>(score) - wallet.Balance(CurrencyType::Event));
-  if (difference != 0) wallet.AddTransaction(CurrencyType::Event, UpdateReason::ServerSync, difference);
+  if (difference < 0) wallet.AddTransaction(CurrencyType::Event, UpdateReason::ServerSync, difference);
+  if (difference > 0)
+    wallet.AddTransaction(CurrencyType::Event, UpdateReason::ServerSync, difference, 0,
+                          presentation::AddCurrencyData::WithoutFlight(CurrencyType::Event, difference));
 }
 
 }  // namespace lorvane::screens

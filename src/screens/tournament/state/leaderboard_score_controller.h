@@ -11,7 +11,7 @@ class IActualEvent;
 class ILeaderboardStatus;
 class IServiceUpdateStream;
 struct CurrencyUpdate;
-}
+}  // namespace lorvane::contracts
 
 namespace lorvane::hud {
 class CommonInjectables;
