@@ -20,6 +20,8 @@
 #include "presentation/assets/vantor_addressable_installer.h"
 #include "presentation/sound/sounds_installer.h"
 #include "screens/teams/view/team_screens_installer.h"
+#include "collections/avatars/avatar_installer.h"
+#include "screens/tournament/leaderboard_installer.h"
 #include "shell/home/home_view_entity.h"
 #include "shell/language/language_changed_controller.h"
 #include "shell/navigation/navigation_controller.h"
@@ -63,6 +65,8 @@ void FeaturesInstaller(Container& container) {
   collections::CollectiblesInstaller(container);
   collections::BadgesInstaller(container);
   screens::TeamScreensInstaller(container);
+  collections::AvatarInstaller(container);
+  screens::LeaderBoardInstaller(container);
   engagement::EngagementInstaller(container);
   modes::EndGameInstaller(container);
   modes::BonusWordsInstaller(container);

@@ -49,7 +49,7 @@ void LocalNotificationScheduler::InitializeController() {
 
 void LocalNotificationScheduler::ReplaceReminders() {
   const std::optional<contracts::LeaderboardInfo> tournament =
-      leaderboard_ ? leaderboard_->Info().Value() : contracts::LeaderboardInfo();
+      leaderboard_->Info().Value();
   if (!tournament) return;
   mobileNotificationController_->CancelAllScheduled();
   if (ScheduleEventMessages(*tournament)) return;

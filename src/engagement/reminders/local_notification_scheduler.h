@@ -44,7 +44,7 @@ class LocalNotificationScheduler final : public AbstractController<> {
 
   Inject<LocalNotificationData> localNotificationData_{*this};
   Inject<hud::CommonInjectables> common_{*this};
-  InjectOptional<contracts::ILeaderboardStatus> leaderboard_{*this};
+  Inject<contracts::ILeaderboardStatus> leaderboard_{*this};
   Inject<hud::EventManagerSchedule> schedule_{*this};
   Inject<MobileNotificationController> mobileNotificationController_{*this};
   Inject<AppLifecycle> lifecycle_{*this};

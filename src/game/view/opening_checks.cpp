@@ -10,6 +10,7 @@
 #include "game/hints/watering_cans.h"
 #include "game/view/game_view_exposer.h"
 #include "hud/common_injectables.h"
+#include "screens/tournament/leaderboard_entry_points.h"
 
 namespace lorvane::game {
 namespace {
@@ -21,6 +22,7 @@ Task<> WaitFor(Observable<Unit> closed, CancellationToken token) { co_await clos
 std::optional<Task<>> OpeningChecks::StartNext(const data::LevelData& level, CancellationToken token) {
   if (!common_->UserData->FirstBountyExplained() && level.PuzzleData().HasBounty()) return BountyTuto(level);
   if (const auto answer = collectibles_->CheckCollectionEvent()) return WaitFor(answer->AsUnit(), token);
+  if (const auto answer = tournament_->CheckLeaderboardEvent()) return WaitFor(answer->AsUnit(), token);
   if (auto words = wateringCans_->ChooseWords(level); !words.empty())
     return wateringCans_->ShowWateringCanHints(std::move(words), level, token);
   return std::nullopt;

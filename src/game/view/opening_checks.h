@@ -15,6 +15,10 @@ namespace lorvane::collections {
 class CollectiblesController;
 }
 
+namespace lorvane::screens {
+class LeaderboardEntryPoints;
+}
+
 namespace lorvane::game {
 
 class WateringCans;
@@ -34,6 +38,7 @@ class OpeningChecks final : public Injectable {
   Inject<hud::CommonInjectables> common_{*this};
   Inject<GameViewExposer> exposer_{*this};
   Inject<collections::CollectiblesController> collectibles_{*this};
+  Inject<screens::LeaderboardEntryPoints> tournament_{*this};
   Inject<WateringCans> wateringCans_{*this};
 };
 

@@ -4,15 +4,14 @@
 #include <string_view>
 
 #include "engine/animation/animator.h"
+#include "engine/core/observable.h"
 
 namespace lorvane::screens {
 
 // Adds an animator to `owner`, which shows the bubble while the parameter is true. It starts hidden.
-inline Animator& AddBubbleAnimator(SceneObject& owner, const Ref<SceneObject>& bubble,
-                                   std::string_view parameter) {
-  bubble->SetActive(false);
-  return owner.Add<Animator>().WhenBool(parameter, Timeline().Activate(bubble).PopIn(bubble, 0.2s),
-                                        Timeline().ScaleTo(bubble, 0, 0.1s).Then().Deactivate(bubble));
-}
+Animator& AddBubbleAnimator(SceneObject& owner, const Ref<SceneObject>& bubble, std::string_view parameter);
+
+// Subscribing opens the bubble. It closes when a finger is next lifted anywhere, or with the subscription.
+Observable<Unit> OpenBubbleUntilLift(Ref<Animator> animator, std::string_view parameter);
 
 }  // namespace lorvane::screens

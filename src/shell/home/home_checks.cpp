@@ -14,6 +14,7 @@
 #include "engagement/welcome_back/welcome_back_controller.h"
 #include "hud/common_injectables.h"
 #include "modes/refund/rack_hint_refund_popup.h"
+#include "screens/tournament/leaderboard_entry_points.h"
 #include "shell/side_menu/navigation_drawer_controller.h"
 
 namespace lorvane::shell {
@@ -47,6 +48,7 @@ Observable<HomeCheckState> HomeChecks::Run() {
       [this] { return Then(drawer_->CheckShowTutorial(), Finished); },
       [this] { return Then(collectibles_->CheckNewCollectionTuto(), Continue); },
       [this] { return IfConfirmed(collectibles_->CheckCollectionEvent(), Finished); },
+      [this] { return IfConfirmed(tournament_->CheckLeaderboardEvent(), Finished); },
   };
   for (const auto& check : checks) {
     if (const Outcome outcome = check()) return *outcome;

@@ -18,6 +18,10 @@ namespace lorvane::collections {
 class CollectiblesController;
 }
 
+namespace lorvane::screens {
+class LeaderboardEntryPoints;
+}
+
 namespace lorvane::engagement {
 class AskAuthPopupFlowEntity;
 class AuthGiftPopupFlowEntity;
@@ -62,6 +66,7 @@ class HomeChecks final : public Injectable {
   Inject<engagement::WelcomeBackController> welcomeBack_{*this};
   Inject<NavigationDrawerController> drawer_{*this};
   Inject<collections::CollectiblesController> collectibles_{*this};
+  Inject<screens::LeaderboardEntryPoints> tournament_{*this};
 };
 
 }  // namespace lorvane::shell

@@ -1,0 +1,86 @@
+#include "screens/tournament/view/leaderboard_view_exposer.h"
+
+#include <fmt/format.h>
+
+#include "collections/avatars/avatar_controller.h"
+#include "collections/avatars/avatar_loader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "foundation/binding.h"
+#include "hud/events/event_behaviours.h"
+#include "screens/shared/bubble_animator.h"
+#include "screens/tournament/state/leaderboard_rules.h"
+#include "screens/tournament/view/leaderboard_list_controller.h"
+
+namespace lorvane::screens {
+namespace {
+
+using namespace presentation;
+using collections::AvatarController;
+
+constexpr std::string_view Open = "Open";
+
+LeaderboardBubbleChestExposer AddChestBubble(const Box& chest, int level) {
+  const bool isTrophy = level == TrophyChestLevel;
+  const int count = isTrophy ? AvatarController::TrophyAvatarInTrophyChest : level + AvatarController::AdditiveToSpecialAvatarChestIndex;
+  const Box bubble = chest.Stack("above").Size(0).Straddle(anchor::Top).SpeechBubble(anchor::Bottom).Pin(anchor::Bottom, {0, look::Step});
+  bubble.Padding(look::Gap).Quantity("content", isTrophy ? "icons/crown" : "icons/user").Showing(fmt::format("x{}", count));
+  return {chest.Tappable(), AddBubbleAnimator(chest.Object(), bubble, Open)};
+}
+
+void AddHeading(const Box& card, LeaderboardViewExposer& view) {
+  const Box heading = card.Row("heading");
+  view.DateText = heading.Pill(Surface::Sand, "season").Line("value").Sized(look::CaptionSize);
+
+  const Box timeLeft = heading.Row("time_left");
+  const LabelPiece time = timeLeft.Line("value");
+  time.Object().Add<hud::WordGameTimeLeftBehaviour>(contracts::WordGameEventType::Leaderboard, time, hud::WordGameEventTimerLocalizationData::EndsIn());
+  view.timeLeft = timeLeft;
+  view.finishText = heading.Line(Text("Tournament/Finished")).Hidden();
+}
+
+}  // namespace
+
+Observable<Unit> LeaderboardViewExposer::ChestInfoStream() const {
+  std::vector<Observable<Observable<Unit>>> taps;
+  for (const LeaderboardBubbleChestExposer& chest : chestsInfo) {
+    taps.push_back(chest.Button->OnClickAsObservable().Select([chest] {
+      return OpenBubbleUntilLift(chest.Animator, Open)
+          .DoOnSubscribe([chest] { chest.Button->SetInteractable(false); })
+          .Finally([chest] { chest.Button->SetInteractable(true); });
+    }));
+  }
+  return Observable<Observable<Unit>>::MergeAll(taps).Switch();
+}
+
+Ref<SceneObject> LeaderboardViewExposer::TrophyStartPoint() const {
+  const auto& pinned = List->StickyExternalExposer();
+  return pinned ? pinned->rewardsEventText->Object() : List->Object();
+}
+
+LeaderboardListItemExposer BuildLeaderboardRow(Kit& kit) { return BuildRankedRow(kit, "items/diamond", "items/cup"); }
+
+LeaderboardViewExposer BuildLeaderboardView(Kit& kit) {
+  const ViewFrame frame = kit.View();
+  const Box card = frame.Card(Text("Tournament/Title"));
+  LeaderboardViewExposer view{{frame}};
+  AddHeading(card, view);
+
+  view.ProgressBar = AddRewardBar(card, "items/cup", ChestCount);
+  int level = 0;
+  for (const auto& step : view.ProgressBar.RewardSteps) view.chestsInfo.push_back(AddChestBubble(step.Marker, level++));
+
+  view.List = card.List<LeaderboardListAdapter>("list");
+  view.List->SetRowTemplate(kit.Template("row", BuildLeaderboardRow));
+  view.LoadingSpinner = card.Spinner().Hidden();
+  view.topIcons = IconForRankDelegate::Medals(kit);
+  view.trophy = kit.SpriteAt("items/cup");
+
+  kit.Root().SetInstaller([&root = kit.Root()](Container& container) {
+    container.Bind<collections::AvatarLoader>();
+    BindController<LeaderBoardListController>(container, root.Get<LeaderboardViewExposer>());
+  });
+  return view;
+}
+
+}  // namespace lorvane::screens

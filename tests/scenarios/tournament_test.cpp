@@ -1,0 +1,253 @@
+#include "hud/wallet/currencies_current_value_controller.h"
+#include "platform/faults.h"
+#include "presentation/currency/add_currency_data.h"
+#include "screens/tournament/popups/pseudo_change_popup.h"
+#include "screens/tournament/state/leaderboard_controller.h"
+#include "support/scenarios/ads.h"
+#include "support/scenarios/board.h"
+#include "support/scenarios/scenario_test.h"
+
+namespace lorvane {
+namespace {
+
+using namespace testing;
+using contracts::CurrencyType;
+using contracts::LeaderboardState;
+using data::UserData;
+
+constexpr int UnlockedLevel = 45;
+constexpr int Season = 7;
+constexpr std::chrono::hours PeriodLength{10};
+
+class TournamentScenario : public ScenarioTest {
+ protected:
+  // On a Friday, with a period that began a minute ago or begins later, and another on Saturday.
+  void Prepare(const Edit& edit = {}, int startsIn = -60, int level = UnlockedLevel) {
+    Options.Now = {2026, 3, 6, 10, 0, 0};
+    PrepareProfile(level, [&](UserData& profile) {
+      profile.ADRemovalEnabled.SetValue(true);
+      profile.SetAccountBalance(100);
+      profile.SetLastSeenLeaderboardEvent("tournament-2026-W10");
+      if (edit) edit(profile);
+    });
+    const auto period = [](int id, int start) {
+      return Json::Object{{"id", id}, {"start", start}, {"end", start + PeriodLength / 1s}, {"reward", 1}};
+    };
+    Json players;
+    for (const auto& [name, score] : {std::pair{"Marta", 41}, {"Jonas", 30}, {"Inès", 22}, {"Wolfgang-Amadeus", 9}, {"Lotte", 5}, {"Rui", 4}, {"Noor", 3}, {"Pia", 2}}) {
+      players.Append(Json::Object{{"id", name}, {"name", name}, {"score", score}});
+    }
+    const Json season = Json::Object{{"id", Season}, {"type", "individual"}, {"start", -3600}, {"end", 30 * 86400},
+                                     {"periods", Json::Array{period(1, startsIn), period(2, startsIn + 86400)}}};
+    WriteFile("seed.json", Json::Object{{"players", players}, {"seasons", Json::Array{season}}});
+    SetSettings({{"server_seed", "seed.json"}});
+  }
+
+  screens::LeaderBoardController& Tournament() { return Get<screens::LeaderBoardController>(); }
+  int Balance(CurrencyType currency) { return Get<hud::CurrenciesCurrentValueController>().Balance(currency); }
+  void Break(const std::string& target, const std::string& mode) { Get<platform::Faults>().Set(target, mode); }
+
+  void WaitForState(LeaderboardState state) {
+    WaitFor("the tournament's state", [&] { return Tournament().CurrentInfo().State == state; });
+  }
+
+  // As the board does for an incentive cell.
+  void Collect(int diamonds) {
+    Get<hud::CurrenciesCurrentValueController>().AddTransaction(CurrencyType::Event, contracts::UpdateReason::IncentiveCell, diamonds, 0,
+                                                                presentation::AddCurrencyData::WithoutFlight(CurrencyType::Event, diamonds));
+  }
+
+  void Join(int diamonds) {
+    StartAtHome();
+    WaitForState(LeaderboardState::NotInGroup);
+    Collect(diamonds);
+    WaitForState(LeaderboardState::InGroup);
+  }
+
+  void WinAndOpenResult() {
+    Join(50);
+    Game().Skip(PeriodLength - 1min);
+    WaitForState(LeaderboardState::WaitForResult);
+    Inspect("tournament-button-waiting");
+    WaitForState(LeaderboardState::HasResult);
+    EXPECT_EQ(TextOf("cup_button/position/value"), "1");
+    Inspect("tournament-button-result");
+    Tap("cup_button");
+    WaitForPopup("LeaderboardEndTournament");
+  }
+
+  void TryName(std::string_view name) {
+    Game().Type(name);
+    Game().Enter();
+    Wait(0.3s);
+  }
+
+  void EraseName(int letters) {
+    Tap("name/edit");
+    for (int i = 0; i < letters; ++i) Game().Strike(Key::Backspace);
+  }
+};
+
+TEST_F(TournamentScenario, TheButtonIsHiddenUntilTheTournamentIsUnlocked) {
+  Prepare({}, -60, 10);
+  StartAtHome();
+  WaitForState(LeaderboardState::None);
+  EXPECT_FALSE(Shows("cup_button"));
+}
+
+TEST_F(TournamentScenario, TheAnnouncementLeadsToALevelWhoseDiamondsJoinAGroup) {
+  Prepare([](UserData& profile) { profile.SetLastSeenLeaderboardEvent(""); });
+  WaitForPopup("LeaderboardEvent");
+  Inspect("tournament-announcement");
+  Tap("EventPopup/card/close");
+  StartAtHome();
+  EXPECT_EQ(Profile().LastSeenLeaderboardEvent(), "tournament-2026-W10");
+
+  Tap("cup_button");
+  WaitForPopup("LeaderboardEvent");
+  Tap("EventPopup/card/play");
+  WaitForView(ViewEntityId::Game);
+  SolveLevel(*this);
+  WaitForState(LeaderboardState::InGroup);
+  EXPECT_GT(Balance(CurrencyType::Event), 0);
+}
+
+TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
+  Prepare([](UserData& profile) { profile.SetTournamentTutorialViewed(false); });
+  Join(12);
+  EXPECT_EQ(TextOf("cup_button/position/value"), "4");
+  Inspect("tournament-button");
+  Tap("cup_button");
+  WaitForPopup("LeaderboardHelp");
+  Inspect("tournament-help");
+  Tap("ok");
+
+  WaitForPopup("LeaderboardPseudoChangeWithAvatars");
+  TryName("ab");
+  EXPECT_EQ(TextOf("messages/error"), "A name needs 3 to 15 characters.");
+  EraseName(2);
+  Break("server", "503");
+  TryName("Ada");
+  EXPECT_THAT(TextOf("messages/error"), HasSubstr("unavailable"));
+  EXPECT_THAT(Game().TakeErrors(), Not(IsEmpty()));
+  Break("server", "off");
+  EraseName(0);
+  TryName("");
+  EXPECT_TRUE(Shows("messages/validation"));
+  Inspect("tournament-profile");
+  Tap("card/close");
+
+  WaitForView(ViewEntityId::Leaderboard);
+  EXPECT_EQ(TextOf("season/value"), "MAR 2026");
+  EXPECT_EQ(TextOf("list/row/words/heading/name"), "Ada");
+  EXPECT_EQ(TextOf("chest_4/target/value"), "68");
+  Tap("chest_2");
+  Wait(0.5s);
+  EXPECT_EQ(TextOf("content/value"), "x3");
+  Inspect("tournament-view");
+
+  Tap("notifications");
+  WaitForPopup("LeaderboardNotifications");
+  Tap("switch");
+  Wait(0.5s);
+  EXPECT_TRUE(Profile().LeaderboardNotificationsEnabled());
+  EXPECT_EQ(TextOf("setting/state"), "Reminders are on");
+  Inspect("tournament-notifications");
+}
+
+TEST_F(TournamentScenario, AResultPaysOnceAndOpensEveryChestThatItReaches) {
+  Prepare([](UserData& profile) {
+    profile.SetActualLeaderboardSeasonId(Season);
+    profile.SetActualLeaderboardCupCount(49);
+  });
+  WinAndOpenResult();
+  Inspect("tournament-result");
+  Tap("double");
+  WatchVideo(*this);
+
+  WaitForPopup("LeaderboardUnlockChest");
+  EXPECT_EQ(Balance(CurrencyType::Coins), 900);
+  EXPECT_EQ(Profile().ActualLeaderboardCupCount(), 69);
+  Wait(2s);
+  EXPECT_TRUE(Shows("specials/slot[4]/pieces"));
+  Inspect("tournament-chest");
+  Tap("collect");
+  Wait(3s);
+  EXPECT_TRUE(Shows("trophies/slot/portrait/Unlocked/Unlocked"));
+  Inspect("tournament-trophy-chest");
+  Tap("collect");
+
+  WaitForPopup("LeaderboardTutoToAvatar");
+  Inspect("tournament-to-avatars");
+  Tap("own_row");
+  WaitForState(LeaderboardState::ResultDisplayed);
+  Quit();
+  StartAtHome();
+  WaitForState(LeaderboardState::None);
+  EXPECT_EQ(Balance(CurrencyType::Coins), 900);
+}
+
+TEST_F(TournamentScenario, ANewSeasonCountsCupsFromZeroAndHomeThenShowsTheNextPeriod) {
+  Prepare([](UserData& profile) {
+    profile.SetActualLeaderboardSeasonId(Season - 1);
+    profile.SetActualLeaderboardCupCount(60);
+  });
+  WinAndOpenResult();
+  Profile().SetActualLeaderboardCupCount(Profile().ActualLeaderboardCupCount() + 70);
+  Tap("continue");
+  WaitForView(ViewEntityId::Leaderboard);
+  EXPECT_EQ(Balance(CurrencyType::Coins), 500);
+  EXPECT_EQ(TextOf("total/value"), "x90");
+  Inspect("tournament-finished");
+  Back();
+  WaitForState(LeaderboardState::None);
+  StartAtHome();
+  EXPECT_TRUE(Shows("cup_soon"));
+}
+
+TEST_F(TournamentScenario, QuittingDuringTheVideoStillPaysTheCoins) {
+  Prepare();
+  WinAndOpenResult();
+  Tap("double");
+  WaitFor("the video", [&] { return !VideosRequested(*this).empty(); });
+  Quit();
+  StartAtHome();
+  EXPECT_EQ(Balance(CurrencyType::Coins), 500);
+}
+
+TEST_F(TournamentScenario, AFailedScoreDoesNotEndTheTournamentAndItRecoversUnaided) {
+  Prepare();
+  Join(12);
+  Break("server", "503");
+  Collect(1);
+  WaitForState(LeaderboardState::ServiceError);
+  WaitForState(LeaderboardState::ServerMaintenance);
+  EXPECT_TRUE(Shows("cup_button/maintenance/wrench"));
+  Inspect("tournament-button-maintenance");
+  Tap("cup_button");
+  WaitForPopup("SimpleMessageHigh");
+  Tap("ok");
+
+  Break("server", "off");
+  WaitForState(LeaderboardState::InGroup);
+  EXPECT_THAT(Game().TakeErrors(), Not(IsEmpty()));
+
+  // A point that the server never heard of is taken back by its next answer.
+  Get<hud::CurrenciesCurrentValueController>().AddTransaction(CurrencyType::Event, contracts::UpdateReason::Debug, 100);
+  Collect(1);
+  WaitFor("the server's score", [&] { return Balance(CurrencyType::Event) < 100; });
+}
+
+TEST_F(TournamentScenario, BetweenPeriodsTheButtonCountsDownAndTheStartIsNoticed) {
+  Prepare({}, 12);
+  StartAtHome();
+  Tap("cup_button");
+  Wait(0.5s);
+  EXPECT_THAT(TextOf("countdown/time"), StartsWith("00h 00m"));
+  Inspect("tournament-countdown");
+  WaitForState(LeaderboardState::NotInGroup);
+}
+
+}  // namespace
+
+}  // namespace lorvane
