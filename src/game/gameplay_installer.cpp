@@ -22,6 +22,7 @@
 #include "game/level/level_loader_controller.h"
 #include "game/next_steps/next_steps_indication_controller.h"
 #include "game/praise/gameboard_reward_animation_controller.h"
+#include "game/tournament/tournament_tutorial_controller.h"
 #include "game/view/game_view_entity.h"
 #include "game/view/game_view_template.h"
 #include "game/view/opening_checks.h"
@@ -75,6 +76,7 @@ void GameplayInstaller(Container& container) {
   BindController<GameboardRewardAnimationController>(container);
   BindController<NextStepsIndicationController>(container);
   BindController<CollectionTutorialController>(container);
+  BindController<TournamentTutorialController>(container);
   BindController<BoardCardController>(container);
 }
 

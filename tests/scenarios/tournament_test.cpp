@@ -110,6 +110,8 @@ TEST_F(TournamentScenario, TheAnnouncementLeadsToALevelWhoseDiamondsJoinAGroup) 
   SolveLevel(*this);
   WaitForState(LeaderboardState::InGroup);
   EXPECT_GT(Balance(CurrencyType::Event), 0);
+  // A refresh gives way to the next.
+  EXPECT_THAT(Game().TakeErrors(), Each(AnyOf(HasSubstr("canceled"), HasSubstr("Unknown Reason"))));
 }
 
 TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
