@@ -1,6 +1,7 @@
 #include "shell/game_scene.h"
 
 #include "backend/backend_installer.h"
+#include "collections/avatars/avatar_installer.h"
 #include "collections/badges/badges_controller.h"
 #include "collections/cards/collectibles_installer.h"
 #include "contracts/relays.h"
@@ -20,7 +21,6 @@
 #include "presentation/assets/vantor_addressable_installer.h"
 #include "presentation/sound/sounds_installer.h"
 #include "screens/teams/view/team_screens_installer.h"
-#include "collections/avatars/avatar_installer.h"
 #include "screens/tournament/leaderboard_installer.h"
 #include "shell/home/home_view_entity.h"
 #include "shell/language/language_changed_controller.h"

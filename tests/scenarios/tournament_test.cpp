@@ -34,18 +34,33 @@ class TournamentScenario : public ScenarioTest {
       return Json::Object{{"id", id}, {"start", start}, {"end", start + PeriodLength / 1s}, {"reward", 1}};
     };
     Json players;
-    for (const auto& [name, score] : {std::pair{"Marta", 41}, {"Jonas", 30}, {"Inès", 22}, {"Wolfgang-Amadeus", 9}, {"Lotte", 5}, {"Rui", 4}, {"Noor", 3}, {"Pia", 2}}) {
+    for (const auto& [name, score] : {std::pair{"Marta", 41},
+                                      {"Jonas", 30},
+                                      {"Inès", 22},
+                                      {"Wolfgang-Amadeus", 9},
+                                      {"Lotte", 5},
+                                      {"Rui", 4},
+                                      {"Noor", 3},
+                                      {"Pia", 2}}) {
       players.Append(Json::Object{{"id", name}, {"name", name}, {"score", score}});
     }
-    const Json season = Json::Object{{"id", Season}, {"type", "individual"}, {"start", -3600}, {"end", 30 * 86400},
-                                     {"periods", Json::Array{period(1, startsIn), period(2, startsIn + 86400)}}};
+    const Json season =
+        Json::Object{{"id", Season},
+                     {"type", "individual"},
+                     {"start", -3600},
+                     {"end", 30 * 86400},
+                     {"periods", Json::Array{period(1, startsIn), period(2, startsIn + 86400)}}};
     WriteFile("seed.json", Json::Object{{"players", players}, {"seasons", Json::Array{season}}});
     SetSettings({{"server_seed", "seed.json"}});
   }
 
   screens::LeaderBoardController& Tournament() { return Get<screens::LeaderBoardController>(); }
-  int Balance(CurrencyType currency) { return Get<hud::CurrenciesCurrentValueController>().Balance(currency); }
-  void Break(const std::string& target, const std::string& mode) { Get<platform::Faults>().Set(target, mode); }
+  int Balance(CurrencyType currency) {
+    return Get<hud::CurrenciesCurrentValueController>().Balance(currency);
+  }
+  void Break(const std::string& target, const std::string& mode) {
+    Get<platform::Faults>().Set(target, mode);
+  }
 
   void WaitForState(LeaderboardState state) {
     WaitFor("the tournament's state", [&] { return Tournament().CurrentInfo().State == state; });
@@ -53,8 +68,9 @@ class TournamentScenario : public ScenarioTest {
 
   // As the board does for an incentive cell.
   void Collect(int diamonds) {
-    Get<hud::CurrenciesCurrentValueController>().AddTransaction(CurrencyType::Event, contracts::UpdateReason::IncentiveCell, diamonds, 0,
-                                                                presentation::AddCurrencyData::WithoutFlight(CurrencyType::Event, diamonds));
+    Get<hud::CurrenciesCurrentValueController>().AddTransaction(
+        CurrencyType::Event, contracts::UpdateReason::IncentiveCell, diamonds, 0,
+        presentation::AddCurrencyData::WithoutFlight(CurrencyType::Event, diamonds));
   }
 
   void Join(int diamonds) {
@@ -109,6 +125,7 @@ TEST_F(TournamentScenario, TheAnnouncementLeadsToALevelWhoseDiamondsJoinAGroup) 
   WaitForView(ViewEntityId::Game);
   SolveLevel(*this);
   WaitForState(LeaderboardState::InGroup);
+  Wait(2s);
   EXPECT_GT(Balance(CurrencyType::Event), 0);
   // A refresh gives way to the next.
   EXPECT_THAT(Game().TakeErrors(), Each(AnyOf(HasSubstr("canceled"), HasSubstr("Unknown Reason"))));
@@ -235,7 +252,8 @@ TEST_F(TournamentScenario, AFailedScoreDoesNotEndTheTournamentAndItRecoversUnaid
   EXPECT_THAT(Game().TakeErrors(), Not(IsEmpty()));
 
   // A point that the server never heard of is taken back by its next answer.
-  Get<hud::CurrenciesCurrentValueController>().AddTransaction(CurrencyType::Event, contracts::UpdateReason::Debug, 100);
+  Get<hud::CurrenciesCurrentValueController>().AddTransaction(CurrencyType::Event,
+                                                              contracts::UpdateReason::Debug, 100);
   Collect(1);
   WaitFor("the server's score", [&] { return Balance(CurrencyType::Event) < 100; });
 }

@@ -48,8 +48,7 @@ void LocalNotificationScheduler::InitializeController() {
 }
 
 void LocalNotificationScheduler::ReplaceReminders() {
-  const std::optional<contracts::LeaderboardInfo> tournament =
-      leaderboard_->Info().Value();
+  const std::optional<contracts::LeaderboardInfo> tournament = leaderboard_->Info().Value();
   if (!tournament) return;
   mobileNotificationController_->CancelAllScheduled();
   if (ScheduleEventMessages(*tournament)) return;

@@ -18,9 +18,14 @@ using contracts::CurrencyType;
 // Any later, and the popup would no longer seem to come from the diamond.
 constexpr Seconds LongestWaitForGroup{1};
 
-bool IsDiamondFromBoard(const contracts::CurrencyUpdate& update) { return update.Type == CurrencyType::Event && update.Amount >= 1 && update.Reason == contracts::UpdateReason::IncentiveCell; }
+bool IsDiamondFromBoard(const contracts::CurrencyUpdate& update) {
+  return update.Type == CurrencyType::Event && update.Amount >= 1 &&
+         update.Reason == contracts::UpdateReason::IncentiveCell;
+}
 
-bool IsInGroup(const std::optional<contracts::LeaderboardInfo>& info) { return info && info->State == contracts::LeaderboardState::InGroup; }
+bool IsInGroup(const std::optional<contracts::LeaderboardInfo>& info) {
+  return info && info->State == contracts::LeaderboardState::InGroup;
+}
 
 }  // namespace
 
@@ -33,17 +38,24 @@ void TournamentTutorialController::InitializeController() {
       .AddTo(Disposable);
 }
 
-bool TournamentTutorialController::IsDue() const { return !common_->UserData->TournamentTutorialViewed() && tournament_->IsInLeaderboardEvent(); }
+bool TournamentTutorialController::IsDue() const {
+  return !common_->UserData->TournamentTutorialViewed() && tournament_->IsInLeaderboardEvent();
+}
 
 Observable<Unit> TournamentTutorialController::OpenedInGroup() const {
-  return view_->Opened().Where([this] { return IsDue() && common_->Wallet->Balance(CurrencyType::Event) > 0 && IsInGroup(tournament_->Info().Value()); });
+  return view_->Opened().Where([this] {
+    return IsDue() && common_->Wallet->Balance(CurrencyType::Event) > 0 &&
+           IsInGroup(tournament_->Info().Value());
+  });
 }
 
 // A diamond that comes with a level's last word waits for the next opening.
 Observable<Unit> TournamentTutorialController::JoinedWhilePlaying() const {
   return common_->CurrencyUpdateStream->Where(&IsDiamondFromBoard)
       .Where([this] { return IsDue() && current_->Value && !IsSolved(*current_->Value); })
-      .SelectMany([this] { return tournament_->Info().Where(&IsInGroup).AsUnit().TakeUntil(Timer(LongestWaitForGroup)); });
+      .SelectMany([this] {
+        return tournament_->Info().Where(&IsInGroup).AsUnit().TakeUntil(Timer(LongestWaitForGroup));
+      });
 }
 
 }  // namespace lorvane::game

@@ -11,7 +11,7 @@ class CommonInjectables;
 namespace lorvane::screens {
 class LeaderBoardController;
 class LeaderboardGameboardTutoPopupFlowEntity;
-}
+}  // namespace lorvane::screens
 
 namespace lorvane::game {
 

@@ -12,7 +12,9 @@ Animator& AddBubbleAnimator(SceneObject& owner, const Ref<SceneObject>& bubble, 
 }
 
 Observable<Unit> OpenBubbleUntilLift(Ref<Animator> animator, std::string_view parameter) {
-  const auto setOpen = [animator, name = std::string(parameter)](bool open) { animator->SetBool(name, open); };
+  const auto setOpen = [animator, name = std::string(parameter)](bool open) {
+    animator->SetBool(name, open);
+  };
   // The lift that opens it does not count.
   return TimerFrame(1)
       .SelectMany([&input = animator->GetStage()->GetInput()] { return GetFirstInputUpObservable(input); })

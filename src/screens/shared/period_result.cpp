@@ -28,7 +28,9 @@ int Shown(int amount, int override) { return override >= 0 ? override : amount; 
 
 }  // namespace
 
-void PeriodResultExposer::SetResult(const contracts::LeaderboardResultInfo& result, const Localization& localization, const contracts::DebugSettings& debug) const {
+void PeriodResultExposer::SetResult(const contracts::LeaderboardResultInfo& result,
+                                    const Localization& localization,
+                                    const contracts::DebugSettings& debug) const {
   int rank = 0;
   for (const Ref<SceneObject>& one : Medals) one->SetActive(++rank == std::min(result.Rank, MedalCount));
   playerPosition->SetText(GetRankPosition(localization, result.Rank));
@@ -45,7 +47,8 @@ void PeriodResultExposer::SetResult(const contracts::LeaderboardResultInfo& resu
   loseContent->SetActive(coins <= 0 && trophies <= 0);
 }
 
-PeriodResultExposer AddPeriodResult(const Box& body, std::string_view entrantsIcon, std::string_view trophyPicture) {
+PeriodResultExposer AddPeriodResult(const Box& body, std::string_view entrantsIcon,
+                                    std::string_view trophyPicture) {
   const Box medal = body.Stack("medal");
   PeriodResultExposer result{.medal = medal};
   for (int rank = 1; rank <= MedalCount; ++rank) {

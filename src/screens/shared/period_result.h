@@ -18,7 +18,8 @@ struct DebugSettings;
 namespace lorvane::screens {
 
 struct PeriodResultExposer {
-  void SetResult(const contracts::LeaderboardResultInfo& result, const Localization& localization, const contracts::DebugSettings& debug) const;
+  void SetResult(const contracts::LeaderboardResultInfo& result, const Localization& localization,
+                 const contracts::DebugSettings& debug) const;
 
   // The last is for every rank that has none of its own.
   std::vector<Ref<SceneObject>> Medals;
@@ -35,7 +36,9 @@ struct PeriodResultExposer {
   Ref<Label> trophyAmount;
 };
 
-// `entrantsIcon` stands by the size of the group, and `trophyPicture` by the reward that comes with the coins.
-PeriodResultExposer AddPeriodResult(const presentation::Box& body, std::string_view entrantsIcon, std::string_view trophyPicture);
+// `entrantsIcon` stands by the size of the group, and `trophyPicture` by the reward that comes with the
+// coins.
+PeriodResultExposer AddPeriodResult(const presentation::Box& body, std::string_view entrantsIcon,
+                                    std::string_view trophyPicture);
 
 }  // namespace lorvane::screens

@@ -23,7 +23,9 @@ void LeaderboardEntryPoints::InitializeController() {
   common_->HeaderExposer->EventWalletButton->OnClickAsObservable()
       .Where([this] { return leaderboard_->IsInLeaderboardEvent(); })
       .Merge(button_->Presses())
-      .Select([this] { return Observable<Unit>::FromTask([this](CancellationToken token) { return WaitForState(token); }); })
+      .Select([this] {
+        return Observable<Unit>::FromTask([this](CancellationToken token) { return WaitForState(token); });
+      })
       .Switch()
       .Subscribe([this] { Enter(leaderboard_->CurrentInfo()); })
       .AddTo(Disposable);
@@ -37,7 +39,8 @@ std::optional<Observable<bool>> LeaderboardEntryPoints::CheckLeaderboardEvent() 
 }
 
 Task<> LeaderboardEntryPoints::WaitForState(CancellationToken token) {
-  const auto known = leaderboard_->Info().Where([](const std::optional<LeaderboardInfo>& info) { return info.has_value(); });
+  const auto known =
+      leaderboard_->Info().Where([](const std::optional<LeaderboardInfo>& info) { return info.has_value(); });
   common_->NavigationBlockedStream->BlockNavigation(true);
   co_await WhenAny(known.FirstAsync(token), Delay(LongestWaitForState, token));
   common_->NavigationBlockedStream->BlockNavigation(false);
@@ -52,7 +55,8 @@ void LeaderboardEntryPoints::Enter(const LeaderboardInfo& info) {
     case InnerError: trouble_->Show(contracts::ServiceUpdateReason::ServiceError); break;
     case ServerMaintenance: trouble_->Show(contracts::ServiceUpdateReason::ServerMaintenance); break;
     case None:
-      if (const auto& next = info.NextPeriodInfo; next && next->PeriodStartTime >= clock_->Now()) button_->OpenCountdown(next->PeriodStartTime);
+      if (const auto& next = info.NextPeriodInfo; next && next->PeriodStartTime >= clock_->Now())
+        button_->OpenCountdown(next->PeriodStartTime);
       break;
     case InGroup:
     case HasResult: view_->TryToGoTo(info); break;

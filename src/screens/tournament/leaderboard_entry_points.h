@@ -13,7 +13,7 @@ class IClock;
 namespace lorvane::contracts {
 class IActualEvent;
 struct LeaderboardInfo;
-}
+}  // namespace lorvane::contracts
 
 namespace lorvane::hud {
 class CommonInjectables;

@@ -1,5 +1,6 @@
 #include "screens/tournament/leaderboard_installer.h"
 
+#include "foundation/binding.h"
 #include "navigation/views/bind_view_entity.h"
 #include "screens/shared/service_trouble.h"
 #include "screens/tournament/home/leaderboard_button.h"
@@ -16,7 +17,6 @@
 #include "screens/tournament/state/leaderboard_loader.h"
 #include "screens/tournament/state/leaderboard_score_controller.h"
 #include "screens/tournament/view/leaderboard_view_entity.h"
-#include "foundation/binding.h"
 
 namespace lorvane::screens {
 
@@ -30,7 +30,8 @@ void LeaderBoardInstaller(Container& container) {
   BindController<LeaderboardButtonDisplayBehaviour>(container);
   BindController<LeaderboardEntryPoints>(container);
   container.Bind<LeaderboardChests>();
-  navigation::BindViewEntity<LeaderboardViewEntity>(container, "Leaderboard/LeaderboardView", BuildLeaderboardView);
+  navigation::BindViewEntity<LeaderboardViewEntity>(container, "Leaderboard/LeaderboardView",
+                                                    BuildLeaderboardView);
 
   LeaderboardExplanationPopupsInstaller(container);
   LeaderboardNotificationsPopupInstaller(container);

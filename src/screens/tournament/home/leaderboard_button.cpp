@@ -26,7 +26,8 @@ constexpr float MarkIconSize = 40;
 constexpr Vec2 PositionOffset{-look::Step, -look::Step};
 
 Ref<SceneObject> AddMark(const Box& face, const char* name, std::string_view icon) {
-  const Box mark = face.Pill(Surface::Alert, name).Padding(look::Step).Straddle(anchor::TopRight, PositionOffset);
+  const Box mark =
+      face.Pill(Surface::Alert, name).Padding(look::Step).Straddle(anchor::TopRight, PositionOffset);
   mark.Icon(icon, MarkIconSize);
   return mark;
 }
@@ -49,7 +50,10 @@ Look ButtonLookOf(const LeaderboardInfo& info, DateTime now, std::optional<Secon
   using enum LeaderboardState;
   switch (info.State) {
     case None:
-      return info.NextPeriodInfo && upcomingWindow && info.NextPeriodInfo->PeriodStartTime - now <= *upcomingWindow ? Look::Upcoming : Look::Hidden;
+      return info.NextPeriodInfo && upcomingWindow &&
+                     info.NextPeriodInfo->PeriodStartTime - now <= *upcomingWindow
+                 ? Look::Upcoming
+                 : Look::Hidden;
     case ServerMaintenance: return Look::Maintenance;
     case ServiceError:
     case InnerError: return Look::Error;
@@ -67,13 +71,19 @@ Look ButtonLookOf(const LeaderboardInfo& info, DateTime now, std::optional<Secon
 LocalizedString UpcomingText(TimeSpan untilStart) {
   const auto days = std::chrono::floor<std::chrono::days>(untilStart);
   const std::chrono::hh_mm_ss rest(untilStart - days);
-  if (days.count() > 0) return Text("Tournament/Upcoming/Long", days.count(), rest.hours().count(), rest.minutes().count());
-  return Text("Tournament/Upcoming/Short", rest.hours().count(), rest.minutes().count(), rest.seconds().count());
+  if (days.count() > 0)
+    return Text("Tournament/Upcoming/Long", days.count(), rest.hours().count(), rest.minutes().count());
+  return Text("Tournament/Upcoming/Short", rest.hours().count(), rest.minutes().count(),
+              rest.seconds().count());
 }
 
 void LeaderboardButtonDisplayBehaviour::InitializeController() {
   Build();
-  status_->Info().AsUnit().Merge(status_->Position().AsUnit()).Subscribe([this] { RefreshButtonState(); }).AddTo(Disposable);
+  status_->Info()
+      .AsUnit()
+      .Merge(status_->Position().AsUnit())
+      .Subscribe([this] { RefreshButtonState(); })
+      .AddTo(Disposable);
 }
 
 void LeaderboardButtonDisplayBehaviour::Dispose() {
@@ -83,7 +93,8 @@ void LeaderboardButtonDisplayBehaviour::Dispose() {
 
 void LeaderboardButtonDisplayBehaviour::Build() {
   const Box slot = Kit(*common_->Container, *home_->leaderboardSlot).Stack();
-  const ButtonPiece button = slot.RoundButton("cup_button", "items/cup", hud::HomeViewExposer::RoundButtonSize);
+  const ButtonPiece button =
+      slot.RoundButton("cup_button", "items/cup", hud::HomeViewExposer::RoundButtonSize);
   button->OnClickAsObservable().Subscribe([this] { presses_.OnNext(); }).AddTo(Disposable);
   cupIconNormal_ = button.Icon();
 
@@ -102,13 +113,18 @@ void LeaderboardButtonDisplayBehaviour::Build() {
   positionBubble_ = position;
   position_ = position.Line("value").Sized(look::CaptionSize);
 
-  const Box bubble = slot.Stack("beside").Size(0).Straddle(anchor::Right).SpeechBubble(anchor::Left, "countdown").Pin(anchor::Left, {2 * look::Gap, 0});
+  const Box bubble = slot.Stack("beside")
+                         .Size(0)
+                         .Straddle(anchor::Right)
+                         .SpeechBubble(anchor::Left, "countdown")
+                         .Pin(anchor::Left, {2 * look::Gap, 0});
   bubble.Line(Text("Tournament/Upcoming/Title")).Sized(look::CaptionSize);
   upcomingText_ = bubble.Line("time");
 
-  animator_ = AddBubbleAnimator(slot.Object(), bubble, Open)
-                  .WhenBool(Bounce, Timeline().Pulse(button, 1.14f, 0.5s).Wobble(cupIconNormal_, 12, 0.7s).Then(0.7s),
-                            Timeline().ScaleTo(button, 1, 0.1s).RotateTo(cupIconNormal_, 0, 0.1s), WrapMode::Loop);
+  animator_ =
+      AddBubbleAnimator(slot.Object(), bubble, Open)
+          .WhenBool(Bounce, Timeline().Pulse(button, 1.14f, 0.5s).Wobble(cupIconNormal_, 12, 0.7s).Then(0.7s),
+                    Timeline().ScaleTo(button, 1, 0.1s).RotateTo(cupIconNormal_, 0, 0.1s), WrapMode::Loop);
 }
 
 void LeaderboardButtonDisplayBehaviour::RefreshButtonState() {
@@ -120,7 +136,8 @@ void LeaderboardButtonDisplayBehaviour::RefreshButtonState() {
   animator_->SetBool(Bounce, look == Look::Result);
 
   std::optional<int> rank;
-  if (const auto place = status_->Position().Value(); place && info.State == LeaderboardState::InGroup) rank = place->Position;
+  if (const auto place = status_->Position().Value(); place && info.State == LeaderboardState::InGroup)
+    rank = place->Position;
   if (look == Look::Result && info.ResultInfo) rank = info.ResultInfo->Rank;
   positionBubble_->SetActive(rank.has_value());
   if (rank) position_->SetText(FormatPosition(*rank));

@@ -13,19 +13,20 @@ class Animator;
 class Button;
 class IClock;
 class Label;
-}
+}  // namespace lorvane::inline engine
 
 namespace lorvane::hud {
 class CommonInjectables;
 struct HomeViewExposer;
-}
+}  // namespace lorvane::hud
 
 namespace lorvane::screens {
 
 enum class LeaderboardButtonLook { Hidden, Upcoming, Active, Waiting, Result, Error, Maintenance };
 
 // Between periods the button shows only this long before the next, if at all.
-LeaderboardButtonLook ButtonLookOf(const LeaderboardInfo& info, DateTime now, std::optional<Seconds> upcomingWindow);
+LeaderboardButtonLook ButtonLookOf(const LeaderboardInfo& info, DateTime now,
+                                   std::optional<Seconds> upcomingWindow);
 
 // Days, hours and minutes; under a day, hours, minutes and seconds.
 LocalizedString UpcomingText(TimeSpan untilStart);

@@ -28,48 +28,60 @@ LeaderboardEndTournamentPopupFlowExposer BuildEndTournamentPopup(Kit& kit) {
   const PopupFrame popup = kit.Popup(Text("Tournament/Result/Title"));
   const Box body = popup.Body();
   const PeriodResultExposer result = AddPeriodResult(body, "icons/user", "items/cup");
-  const auto counter = hud::AddWalletCounter(popup.Screen(), CurrencyType::Coins).Pin(anchor::TopRight, Vec2{-look::ScreenMargin});
+  const auto counter = hud::AddWalletCounter(popup.Screen(), CurrencyType::Coins)
+                           .Pin(anchor::TopRight, Vec2{-look::ScreenMargin});
   const auto confetti = popup.Screen().Confetti().Hidden();
-  return {{popup, popup.InMotion().Signal(SfxSignal(Sfx::TournamentEnd)).Then().PopIn(result.medal).Activate(confetti)},
-          result,
-          body.Button("double", Tone::Video, Text("Result/Double")).WithIcon("icons/video"),
-          body.Button("continue", Tone::Confirm, Text("Common/Continue")),
-          counter};
+  return {
+      {popup,
+       popup.InMotion().Signal(SfxSignal(Sfx::TournamentEnd)).Then().PopIn(result.medal).Activate(confetti)},
+      result,
+      body.Button("double", Tone::Video, Text("Result/Double")).WithIcon("icons/video"),
+      body.Button("continue", Tone::Confirm, Text("Common/Continue")),
+      counter};
 }
 
 }  // namespace
 
-Observable<Unit> LeaderboardEndTournamentPopupFlowEntity::DisplayPopup(contracts::LeaderboardInfo currentInfo) {
+Observable<Unit> LeaderboardEndTournamentPopupFlowEntity::DisplayPopup(
+    contracts::LeaderboardInfo currentInfo) {
   currentInfo_ = std::move(currentInfo);
   return DisplayAndGetClosedStream();
 }
 
 bool LeaderboardEndTournamentPopupFlowEntity::HasResult() const {
-  return currentInfo_.State == contracts::LeaderboardState::HasResult && currentInfo_.ResultInfo && currentInfo_.SeasonId;
+  return currentInfo_.State == contracts::LeaderboardState::HasResult && currentInfo_.ResultInfo &&
+         currentInfo_.SeasonId;
 }
 
 void LeaderboardEndTournamentPopupFlowEntity::ConfigureExposer(PopupFlowToken, ExposerType& exposer) {
-  if (currentInfo_.State == contracts::LeaderboardState::Unknown) return log::Error("No leaderboard info to display LeaderboardEndTournamentPopupFlowEntity");
-  if (!HasResult()) return log::Error("No result when trying to display LeaderboardEndTournamentPopupFlowEntity");
+  if (currentInfo_.State == contracts::LeaderboardState::Unknown)
+    return log::Error("No leaderboard info to display LeaderboardEndTournamentPopupFlowEntity");
+  if (!HasResult())
+    return log::Error("No result when trying to display LeaderboardEndTournamentPopupFlowEntity");
 
   exposer.result.SetResult(*currentInfo_.ResultInfo, *localization_, *debug_);
-  exposer.rewardedButton->Object().SetActive(currentInfo_.ResultInfo->Reward.CoinsCurrency > 0 && common_->AdService->RewardedReady().Value());
+  exposer.rewardedButton->Object().SetActive(currentInfo_.ResultInfo->Reward.CoinsCurrency > 0 &&
+                                             common_->AdService->RewardedReady().Value());
 }
 
-Task<> LeaderboardEndTournamentPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, PopupFlowToken token, CancellationToken cancellation) {
+Task<> LeaderboardEndTournamentPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, PopupFlowToken token,
+                                                           CancellationToken cancellation) {
   Trouble trouble = contracts::ServiceUpdateReason::ServiceError;
   if (HasResult()) {
-    const Ref<Button> choice = co_await WaitForButton(token, {exposer->continueButton, exposer->rewardedButton});
+    const Ref<Button> choice =
+        co_await WaitForButton(token, {exposer->continueButton, exposer->rewardedButton});
     trouble = co_await Claim(exposer, choice == exposer->rewardedButton, cancellation);
   }
   if (trouble) trouble_->Report(*trouble, ServiceTrouble::Message::AfterOpenPopups);
   co_await Close(token);
 }
 
-auto LeaderboardEndTournamentPopupFlowEntity::Claim(Ref<ExposerType> exposer, bool withVideo, CancellationToken cancellation) -> Task<Trouble> {
+auto LeaderboardEndTournamentPopupFlowEntity::Claim(Ref<ExposerType> exposer, bool withVideo,
+                                                    CancellationToken cancellation) -> Task<Trouble> {
   const Subscription blocked = BlockNavigationForNow();
   const int coins = currentInfo_.ResultInfo->Reward.CoinsCurrency;
-  const auto marked = co_await leaderboardService_->SetResultDisplayedAsync(*currentInfo_.SeasonId, cancellation);
+  const auto marked =
+      co_await leaderboardService_->SetResultDisplayedAsync(*currentInfo_.SeasonId, cancellation);
   if (marked.IsErr()) {
     cancellation.ThrowIfCancellationRequested();
     log::Error("{}", marked.Error().ToString());
@@ -83,24 +95,31 @@ auto LeaderboardEndTournamentPopupFlowEntity::Claim(Ref<ExposerType> exposer, bo
   co_return std::nullopt;
 }
 
-Task<bool> LeaderboardEndTournamentPopupFlowEntity::RewardedProcess(int coins, CancellationToken cancellation) {
+Task<bool> LeaderboardEndTournamentPopupFlowEntity::RewardedProcess(int coins,
+                                                                    CancellationToken cancellation) {
   cancellation.ThrowIfCancellationRequested();
   if (coins < 0) co_return false;
-  common_->RewardedVideoRequestedStream->RewardedVideoRequested({.Placement = RewardedVideoPlacement::Leaderboard, .Reward = contracts::Reward::Coins(coins)});
-  co_return co_await common_->RewardedProcessCompletedStream->OutcomesOf(RewardedVideoPlacement::Leaderboard).FirstAsync(cancellation);
+  common_->RewardedVideoRequestedStream->RewardedVideoRequested(
+      {.Placement = RewardedVideoPlacement::Leaderboard, .Reward = contracts::Reward::Coins(coins)});
+  co_return co_await common_->RewardedProcessCompletedStream->OutcomesOf(RewardedVideoPlacement::Leaderboard)
+      .FirstAsync(cancellation);
 }
 
-Seconds LeaderboardEndTournamentPopupFlowEntity::Pay(const ExposerType& exposer, int coins, bool rewardedSeen) {
+Seconds LeaderboardEndTournamentPopupFlowEntity::Pay(const ExposerType& exposer, int coins,
+                                                     bool rewardedSeen) {
   GiveReward();
   if (coins < 1) return 0s;
   const int bonus = rewardedSeen ? std::min(coins, std::numeric_limits<int>::max() - coins) : 0;
-  const auto flight = common_->CoinFlight(hud::Flight::AuthPerCoin, coins + bonus, exposer.continueButton, *exposer.counter);
-  common_->Wallet->AddTransaction(CurrencyType::Coins, contracts::UpdateReason::LeaderboardReward, coins, bonus, flight);
+  const auto flight =
+      common_->CoinFlight(hud::Flight::AuthPerCoin, coins + bonus, exposer.continueButton, *exposer.counter);
+  common_->Wallet->AddTransaction(CurrencyType::Coins, contracts::UpdateReason::LeaderboardReward, coins,
+                                  bonus, flight);
   return flight.AnimationDuration();
 }
 
 void LeaderboardEndTournamentPopupInstaller(Container& container) {
-  navigation::BindPopupFlowEntity<LeaderboardEndTournamentPopupFlowEntity>(container, BuildEndTournamentPopup);
+  navigation::BindPopupFlowEntity<LeaderboardEndTournamentPopupFlowEntity>(container,
+                                                                           BuildEndTournamentPopup);
 }
 
 }  // namespace lorvane::screens

@@ -1,4 +1,5 @@
-// Shows the result of a period, acknowledges it on the server and pays its coins. Its cups are the view's to pay.
+// Shows the result of a period, acknowledges it on the server and pays its coins. Its cups are the view's to
+// pay.
 #pragma once
 
 #include <optional>
@@ -10,7 +11,7 @@
 namespace lorvane::hud {
 class CommonInjectables;
 class WalletBehaviour;
-}
+}  // namespace lorvane::hud
 
 namespace lorvane::backend {
 class IIndividualLeaderboardService;
@@ -27,9 +28,11 @@ struct LeaderboardEndTournamentPopupFlowExposer : navigation::PopupFlowExposer {
   Ref<hud::WalletBehaviour> counter;
 };
 
-class LeaderboardEndTournamentPopupFlowEntity final : public navigation::PopupFlowEntity<LeaderboardEndTournamentPopupFlowExposer> {
+class LeaderboardEndTournamentPopupFlowEntity final
+    : public navigation::PopupFlowEntity<LeaderboardEndTournamentPopupFlowExposer> {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardEndTournament, .Address = "Leaderboard/EndTournamentPopup"};
+  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardEndTournament,
+                                              .Address = "Leaderboard/EndTournamentPopup"};
 
   Observable<Unit> DisplayPopup(contracts::LeaderboardInfo currentInfo);
   const contracts::LeaderboardInfo& CurrentInfo() const { return currentInfo_; }
@@ -43,7 +46,8 @@ class LeaderboardEndTournamentPopupFlowEntity final : public navigation::PopupFl
   using Trouble = std::optional<contracts::ServiceUpdateReason>;
 
   void ConfigureExposer(navigation::PopupFlowToken token, ExposerType& exposer) override;
-  Task<> LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token, CancellationToken cancellation) override;
+  Task<> LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token,
+                    CancellationToken cancellation) override;
   bool HasResult() const;
   Task<Trouble> Claim(Ref<ExposerType> exposer, bool withVideo, CancellationToken cancellation);
   Task<bool> RewardedProcess(int coins, CancellationToken cancellation);

@@ -27,7 +27,9 @@ SimpleConfirmCancelPopupFlowExposer BuildEventPopup(Kit& kit) {
 
   const Box timer = body.Pill(Surface::Sand, "time_left");
   timer.Icon("icons/clock", look::BodySize);
-  timer.Object().Add<hud::WordGameTimeLeftBehaviour>(contracts::WordGameEventType::Leaderboard, timer.Line("value"), hud::WordGameEventTimerLocalizationData::EndsIn());
+  timer.Object().Add<hud::WordGameTimeLeftBehaviour>(contracts::WordGameEventType::Leaderboard,
+                                                     timer.Line("value"),
+                                                     hud::WordGameEventTimerLocalizationData::EndsIn());
   return {{popup}, body.Button("play", Tone::Play, Text("Common/Play")), popup.CloseButton()};
 }
 
@@ -56,7 +58,8 @@ CloseButtonPopupFlowExposer BuildHelpPopup(Kit& kit) {
 
 }  // namespace
 
-Task<> LeaderboardEventPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, PopupFlowToken token, CancellationToken cancellation) {
+Task<> LeaderboardEventPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, PopupFlowToken token,
+                                                   CancellationToken cancellation) {
   confirmed_ = false;
   co_await ConfirmCancelButtonWithResultPopupFlowEntity::LivingLoop(exposer, token, cancellation);
   if (confirmed_) game_->GoFromEventPopup();
@@ -76,7 +79,8 @@ void LeaderboardHelpPopupFlowEntity::Initialize() {
 
 void LeaderboardExplanationPopupsInstaller(Container& container) {
   BindPopupFlowEntity<LeaderboardEventPopupFlowEntity>(container, BuildEventPopup).WithShowStream();
-  BindPopupFlowEntity<LeaderboardGameboardTutoPopupFlowEntity>(container, BuildGameboardTutoPopup).WithShowStream();
+  BindPopupFlowEntity<LeaderboardGameboardTutoPopupFlowEntity>(container, BuildGameboardTutoPopup)
+      .WithShowStream();
   BindPopupFlowEntity<LeaderboardHelpPopupFlowEntity>(container, BuildHelpPopup).WithShowStream();
 }
 

@@ -15,12 +15,15 @@ class CommonInjectables;
 namespace lorvane::screens {
 
 // Confirming leads onto the board.
-class LeaderboardEventPopupFlowEntity final : public navigation::ConfirmCancelButtonWithResultPopupFlowEntity<> {
+class LeaderboardEventPopupFlowEntity final
+    : public navigation::ConfirmCancelButtonWithResultPopupFlowEntity<> {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardEvent, .Address = "Leaderboard/EventPopup"};
+  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardEvent,
+                                              .Address = "Leaderboard/EventPopup"};
 
  private:
-  Task<> LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token, CancellationToken cancellation) override;
+  Task<> LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token,
+                    CancellationToken cancellation) override;
   void OnAnswered(navigation::PopupFlowToken token, bool confirmed) override;
 
   Inject<contracts::IGameEntry> game_{*this};
@@ -29,13 +32,16 @@ class LeaderboardEventPopupFlowEntity final : public navigation::ConfirmCancelBu
 
 class LeaderboardGameboardTutoPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<> {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardGameboardTuto, .Address = "Leaderboard/GameboardTutoPopup"};
+  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardGameboardTuto,
+                                              .Address = "Leaderboard/GameboardTutoPopup"};
 };
 
 // The header's help button opens it on the tournament's view.
-class LeaderboardHelpPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<>, public IInitializable {
+class LeaderboardHelpPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<>,
+                                             public IInitializable {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardHelp, .Address = "Leaderboard/HelpPopup"};
+  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardHelp,
+                                              .Address = "Leaderboard/HelpPopup"};
 
   void Initialize() override;
 

@@ -33,18 +33,23 @@ LeaderboardNotificationsPopupFlowExposer BuildNotificationsPopup(Kit& kit) {
 
 void LeaderboardNotificationsPopupFlowExposer::Describe(bool enabled) const {
   checkmark->SetActive(enabled);
-  ShowText(*notificationsText, Text(enabled ? "Tournament/Notifications/On" : "Tournament/Notifications/Off"));
+  ShowText(*notificationsText,
+           Text(enabled ? "Tournament/Notifications/On" : "Tournament/Notifications/Off"));
 }
 
 // While the device forbids notifications, the same button asks for them instead.
 void LeaderboardNotificationsPopupFlowEntity::Initialize() {
   common_->HeaderExposer->NotificationButton->OnClickAsObservable()
-      .Where([this] { return common_->ActiveView->Value() == contracts::ViewEntityId::Leaderboard && deviceSettings_->AreNotificationsEnabled(); })
+      .Where([this] {
+        return common_->ActiveView->Value() == contracts::ViewEntityId::Leaderboard &&
+               deviceSettings_->AreNotificationsEnabled();
+      })
       .Subscribe([this] { Display(); })
       .AddTo(Disposable);
 }
 
-void LeaderboardNotificationsPopupFlowEntity::ConfigureExposer(navigation::PopupFlowToken, ExposerType& exposer) {
+void LeaderboardNotificationsPopupFlowEntity::ConfigureExposer(navigation::PopupFlowToken,
+                                                               ExposerType& exposer) {
   data::UserData& profile = *common_->UserData;
   exposer.toggle->SetSelected(profile.LeaderboardNotificationsEnabled());
   exposer.Describe(profile.LeaderboardNotificationsEnabled());
@@ -57,7 +62,8 @@ void LeaderboardNotificationsPopupFlowEntity::ConfigureExposer(navigation::Popup
 }
 
 void LeaderboardNotificationsPopupInstaller(Container& container) {
-  navigation::BindPopupFlowEntity<LeaderboardNotificationsPopupFlowEntity>(container, BuildNotificationsPopup).WithShowStream();
+  navigation::BindPopupFlowEntity<LeaderboardNotificationsPopupFlowEntity>(container, BuildNotificationsPopup)
+      .WithShowStream();
 }
 
 }  // namespace lorvane::screens

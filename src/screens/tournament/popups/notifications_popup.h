@@ -29,9 +29,12 @@ struct LeaderboardNotificationsPopupFlowExposer : navigation::CloseButtonPopupFl
   Ref<SceneObject> checkmark;
 };
 
-class LeaderboardNotificationsPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<LeaderboardNotificationsPopupFlowExposer>, public IInitializable {
+class LeaderboardNotificationsPopupFlowEntity final
+    : public navigation::CloseButtonPopupFlowEntity<LeaderboardNotificationsPopupFlowExposer>,
+      public IInitializable {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardNotifications, .Address = "Leaderboard/NotificationsPopup"};
+  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardNotifications,
+                                              .Address = "Leaderboard/NotificationsPopup"};
 
   void Initialize() override;
 

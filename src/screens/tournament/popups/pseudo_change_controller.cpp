@@ -30,7 +30,9 @@ LocalizedString MessageFor(backend::SetUserInfoError error) {
   return Text(HasFlags(error, ShortnameIsBadBehaviour) ? "Name/Bad" : "Name/Error");
 }
 
-void Say(Label& label, LocalizedString message) { ShowText(label, std::move(message)).Object().SetActive(true); }
+void Say(Label& label, LocalizedString message) {
+  ShowText(label, std::move(message)).Object().SetActive(true);
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ PseudoEditor AddPseudoEditor(const Box& body) {
   const Box row = body.Row("name").FillWidth();
   const Box messages = body.Stack("messages").Height(MessageHeight).FillWidth();
   return {row.TextField("field", Text("Name/Placeholder")).Grow(), row.RoundButton("edit", "icons/edit"),
-          messages.Caption("error").Tinted(look::Alert).Hidden(), messages.Caption("validation").Tinted(look::Confirm).Hidden()};
+          messages.Caption("error").Tinted(look::Alert).Hidden(),
+          messages.Caption("validation").Tinted(look::Confirm).Hidden()};
 }
 
 Task<> LeaderboardPseudoChangePopupController::EditNames(CancellationToken token) {
@@ -56,7 +59,8 @@ Task<> LeaderboardPseudoChangePopupController::EditNames(CancellationToken token
     const std::string newName = co_await ReadName(token);
     co_await Submit(newName, token);
     SetEditable(true);
-    co_await WhenAny(editor_.PseudoField->OnSelect().FirstAsync(token), editor_.EditButton->OnClickAsObservable().FirstAsync(token));
+    co_await WhenAny(editor_.PseudoField->OnSelect().FirstAsync(token),
+                     editor_.EditButton->OnClickAsObservable().FirstAsync(token));
   }
 }
 
@@ -76,7 +80,8 @@ Task<> LeaderboardPseudoChangePopupController::Submit(std::string newName, Cance
     co_return;
   }
   const std::size_t length = utf8::Utf16Length(newName);
-  if (length < ShortestName || length > LongestName) co_return Say(*editor_.ErrorMessageText, LengthMessage());
+  if (length < ShortestName || length > LongestName)
+    co_return Say(*editor_.ErrorMessageText, LengthMessage());
   if (newName == serverName_) co_return;
 
   const auto changed = co_await userService_->SetUserNameAsync(newName, token);

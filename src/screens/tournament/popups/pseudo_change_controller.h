@@ -12,7 +12,7 @@ namespace lorvane::inline engine {
 class Button;
 class Label;
 class TextField;
-}
+}  // namespace lorvane::inline engine
 
 namespace lorvane::contracts {
 class IPseudoChangedStream;

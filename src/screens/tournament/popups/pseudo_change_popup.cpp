@@ -18,7 +18,8 @@ navigation::CloseButtonPopupFlowExposer BuildPseudoChangePopup(presentation::Kit
 }  // namespace
 
 void LeaderboardPseudoChangePopupInstaller(Container& container) {
-  navigation::BindPopupFlowEntity<LeaderboardPseudoChangePopupFlowEntity>(container, BuildPseudoChangePopup).WithShowStream();
+  navigation::BindPopupFlowEntity<LeaderboardPseudoChangePopupFlowEntity>(container, BuildPseudoChangePopup)
+      .WithShowStream();
 }
 
 }  // namespace lorvane::screens

@@ -7,7 +7,8 @@ namespace lorvane::screens {
 
 class LeaderboardPseudoChangePopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<> {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardPseudoChange, .Address = "Leaderboard/PseudoChangePopup"};
+  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardPseudoChange,
+                                              .Address = "Leaderboard/PseudoChangePopup"};
 };
 
 void LeaderboardPseudoChangePopupInstaller(Container& container);

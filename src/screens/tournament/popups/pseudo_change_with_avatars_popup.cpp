@@ -19,7 +19,9 @@ navigation::CloseButtonPopupFlowExposer BuildPseudoChangeWithAvatarsPopup(presen
 }  // namespace
 
 void LeaderboardPseudoChangeWithAvatarsInstaller(Container& container) {
-  navigation::BindPopupFlowEntity<LeaderboardPseudoChangeWithAvatarsPopupFlowEntity>(container, BuildPseudoChangeWithAvatarsPopup).WithShowStream();
+  navigation::BindPopupFlowEntity<LeaderboardPseudoChangeWithAvatarsPopupFlowEntity>(
+      container, BuildPseudoChangeWithAvatarsPopup)
+      .WithShowStream();
 }
 
 }  // namespace lorvane::screens

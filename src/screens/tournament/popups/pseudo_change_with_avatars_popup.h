@@ -5,9 +5,12 @@
 
 namespace lorvane::screens {
 
-class LeaderboardPseudoChangeWithAvatarsPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<> {
+class LeaderboardPseudoChangeWithAvatarsPopupFlowEntity final
+    : public navigation::CloseButtonPopupFlowEntity<> {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardPseudoChangeWithAvatars, .Address = "Leaderboard/PseudoChangeWithAvatarsPopup"};
+  static constexpr navigation::PopupKind Kind{
+      .Id = navigation::PopupFlowEntityId::LeaderboardPseudoChangeWithAvatars,
+      .Address = "Leaderboard/PseudoChangeWithAvatarsPopup"};
 };
 
 void LeaderboardPseudoChangeWithAvatarsInstaller(Container& container);

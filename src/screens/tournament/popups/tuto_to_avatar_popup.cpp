@@ -19,7 +19,8 @@ LeaderboardTutoToAvatarPopupFlowExposer BuildTutoToAvatarPopup(Kit& kit) {
   row.RootRectTransform->SetIgnoresLayout().SetSize(RowSize);
 
   const Box guide = popup.Screen().Stack("guide").Size(RowSize.x, RowSize.y).Pin(anchor::Center);
-  const Box bubble = guide.Stack("above").Size(0).Straddle(anchor::Top).SpeechBubble(anchor::Bottom).Width(BubbleWidth);
+  const Box bubble =
+      guide.Stack("above").Size(0).Straddle(anchor::Top).SpeechBubble(anchor::Bottom).Width(BubbleWidth);
   bubble.Pin(anchor::Bottom, {0, 2 * look::Gap}).Paragraph(Text("Tournament/ToAvatars"));
   guide.TutorialPointer().Object().SetAnchor(anchor::Left).SetPosition(Fingertip);
   return {{{popup}, row.button}, row, guide};
@@ -27,7 +28,8 @@ LeaderboardTutoToAvatarPopupFlowExposer BuildTutoToAvatarPopup(Kit& kit) {
 
 }  // namespace
 
-void LeaderboardTutoToAvatarPopupFlowEntity::ConfigureExposer(navigation::PopupFlowToken token, ExposerType& exposer) {
+void LeaderboardTutoToAvatarPopupFlowEntity::ConfigureExposer(navigation::PopupFlowToken token,
+                                                              ExposerType& exposer) {
   const Ref<LeaderboardViewExposer> view = views_.GetConfigureData(token, false);
   if (!view || !view->List->StickyExternalExposer()) return;
   view->List->StopMovement();

@@ -14,9 +14,11 @@ struct LeaderboardTutoToAvatarPopupFlowExposer : navigation::CloseButtonPopupFlo
   Ref<SceneObject> guide;
 };
 
-class LeaderboardTutoToAvatarPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<LeaderboardTutoToAvatarPopupFlowExposer> {
+class LeaderboardTutoToAvatarPopupFlowEntity final
+    : public navigation::CloseButtonPopupFlowEntity<LeaderboardTutoToAvatarPopupFlowExposer> {
  public:
-  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardTutoToAvatar, .Address = "Leaderboard/TutoToAvatarPopup"};
+  static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardTutoToAvatar,
+                                              .Address = "Leaderboard/TutoToAvatarPopup"};
 
   Observable<Unit> DisplayPopup(Ref<LeaderboardViewExposer> view) { return views_.Display(std::move(view)); }
 

@@ -21,10 +21,10 @@ using namespace presentation;
 using collections::AvatarCategory;
 using Exposer = LeaderboardUnlockChestPopupFlowExposer;
 
-constexpr float ChestSize = 480;
+constexpr float ChestSize = 400;
 constexpr int SpecialSlots = 4;
 constexpr int TrophySlots = 1;
-constexpr float SpecialSize = 200;
+constexpr float SpecialSize = 192;
 constexpr float TrophySize = 300;
 constexpr float SlotGap = 3 * look::Step;
 
@@ -68,12 +68,14 @@ void FillRow(const Exposer::Row& row, AvatarCategory category, const OpenedChest
 
 }  // namespace
 
-void LeaderboardUnlockChestAvatarImageExposer::SetReward(const collections::AvatarReward& reward, Assets& assets) const {
+void LeaderboardUnlockChestAvatarImageExposer::SetReward(const collections::AvatarReward& reward,
+                                                         Assets& assets) const {
   IsNew->SetActive(reward.IsNew());
   IsUnlocked->SetActive(reward.IsUnlocked());
   IsDuplicate->SetActive(reward.WasUnlocked);
   const int needed = reward.Avatar.CountToUnlock();
-  Pieces->SetText(fmt::format("{}/{}", reward.Count < 0 ? needed : reward.Count, needed)).SetEnabled(needed > 1);
+  Pieces->SetText(fmt::format("{}/{}", reward.Count < 0 ? needed : reward.Count, needed))
+      .SetEnabled(needed > 1);
   Picture->SetProfilePicture(std::make_shared<AssetReferenceSpriteARC>(assets, reward.Avatar.Image));
   Root->SetActive(true);
 }
@@ -90,12 +92,13 @@ void Exposer::SetChest(const OpenedChest& chest, Assets& assets) const {
   FillRow(Specials, AvatarCategory::Special, chest, assets);
   for (const collections::AvatarReward& reward : chest.Rewards) {
     const AvatarCategory category = reward.Avatar.Category;
-    if (category != AvatarCategory::Trophy && category != AvatarCategory::Special) log::Error("Cannot show {} avatar category", backend::EnumText(category));
+    if (category != AvatarCategory::Trophy && category != AvatarCategory::Special)
+      log::Error("Cannot show {} avatar category", backend::EnumText(category));
   }
 }
 
 Exposer BuildUnlockChestPopup(Kit& kit) {
-  const PopupFrame popup = kit.Overlay();
+  const PopupFrame popup = kit.Popup(Text("Tournament/Chest/Title")).Wide();
   const Box body = popup.Body().Gap(2 * look::Gap);
   Exposer exposer{{popup}};
   for (int number = 1; number <= ChestCount; ++number) {
@@ -103,7 +106,6 @@ Exposer BuildUnlockChestPopup(Kit& kit) {
     exposer.openSprites.push_back(kit.SpriteAt(fmt::format("chests/open_{}", number)));
   }
 
-  body.Title(Text("Tournament/Chest/Title"));
   const Box chest = body.Stack("chest").Size(ChestSize + look::Gap);
   const PicturePiece closed = chest.Slot("closed", ChestSize);
   const PicturePiece open = chest.Slot("open", ChestSize).Glow();
@@ -118,10 +120,19 @@ Exposer BuildUnlockChestPopup(Kit& kit) {
   exposer.getRewardButton = collect;
 
   auto& player = chest.Object().Add<TimelinePlayer>();
-  const Timeline arrival = Timeline().Activate(closed).Deactivate(open).Deactivate(burst).PopIn(chest).Then().Wobble(chest, 10, 0.6s);
-  const Timeline opening = Timeline().Deactivate(closed).Activate(open).Activate(burst).Signal(SfxSignal(Sfx::ChestOpening)).Pulse(open, 1.15f, 0.3s);
-  exposer.ChestOpenPlayableData = {player, Timeline(arrival).Then().Add(opening).Then().PopIn(rewards).Then().PopIn(collect)};
-  exposer.ChestClosePlayableData = {player, Timeline().ScaleTo(chest, 0, 0.2s).ScaleTo(rewards, 0, 0.2s).ScaleTo(collect, 0, 0.2s)};
+  const Timeline arrival =
+      Timeline().Activate(closed).Deactivate(open).Deactivate(burst).PopIn(chest).Then().Wobble(chest, 10,
+                                                                                                0.6s);
+  const Timeline opening = Timeline()
+                               .Deactivate(closed)
+                               .Activate(open)
+                               .Activate(burst)
+                               .Signal(SfxSignal(Sfx::ChestOpening))
+                               .Pulse(open, 1.15f, 0.3s);
+  exposer.ChestOpenPlayableData = {
+      player, Timeline(arrival).Then().Add(opening).Then().PopIn(rewards).Then().PopIn(collect)};
+  exposer.ChestClosePlayableData = {
+      player, Timeline().ScaleTo(chest, 0, 0.2s).ScaleTo(rewards, 0, 0.2s).ScaleTo(collect, 0, 0.2s)};
   return exposer;
 }
 

@@ -11,7 +11,7 @@ class Assets;
 class Button;
 class Image;
 class Label;
-}
+}  // namespace lorvane::inline engine
 
 namespace lorvane::presentation {
 class Kit;

@@ -9,7 +9,8 @@ namespace lorvane::screens {
 using navigation::PopupFlowToken;
 
 Observable<Unit> LeaderboardUnlockChestPopupFlowEntity::DisplayPopup(std::vector<OpenedChest> chests) {
-  const auto unknown = std::erase_if(chests, [](const OpenedChest& chest) { return chest.Level < 0 || chest.Level >= ChestCount; });
+  const auto unknown = std::erase_if(
+      chests, [](const OpenedChest& chest) { return chest.Level < 0 || chest.Level >= ChestCount; });
   if (unknown > 0) log::Error("Cannot show {} chests of an unknown level", unknown);
   if (chests.empty()) log::Error("No chest to show");
   return chests_.Display(std::move(chests));
@@ -21,7 +22,8 @@ void LeaderboardUnlockChestPopupFlowEntity::ConfigureExposer(PopupFlowToken toke
   exposer.ChestOpenPlayableData.EvaluateFirstFrame();
 }
 
-Task<> LeaderboardUnlockChestPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, PopupFlowToken token, CancellationToken cancellation) {
+Task<> LeaderboardUnlockChestPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, PopupFlowToken token,
+                                                         CancellationToken cancellation) {
   const std::vector<OpenedChest> chests = chests_.GetLivingLoopData(token);
   for (std::size_t index = 0; index < chests.size(); ++index) {
     if (index > 0) co_await NextReward(exposer, chests[index], cancellation);
@@ -30,7 +32,8 @@ Task<> LeaderboardUnlockChestPopupFlowEntity::LivingLoop(Ref<ExposerType> expose
   co_await Close(token);
 }
 
-Task<> LeaderboardUnlockChestPopupFlowEntity::NextReward(Ref<ExposerType> exposer, OpenedChest chest, CancellationToken cancellation) {
+Task<> LeaderboardUnlockChestPopupFlowEntity::NextReward(Ref<ExposerType> exposer, OpenedChest chest,
+                                                         CancellationToken cancellation) {
   const Subscription blocked = BlockNavigationForNow();
   co_await exposer->ChestClosePlayableData.PlayThenWhilePlayingAsync(cancellation);
   exposer->SetChest(chest, *assets_);

@@ -25,14 +25,17 @@ constexpr int AvatarTrophyRarity = 999;
 
 }  // namespace
 
-std::vector<OpenedChest> LeaderboardChests::AddCups(int cups, int seasonId, const LeaderboardChestsConfig& chestsConfig) const {
+std::vector<OpenedChest> LeaderboardChests::AddCups(int cups, int seasonId,
+                                                    const LeaderboardChestsConfig& chestsConfig) const {
   cups_->AddCupForSeason(cups, seasonId);
   const LeaderboardCupCount total = cups_->Cups().Value();
 
   std::vector<OpenedChest> chests;
   for (int level = 0; const int target : TargetsOf(chestsConfig)) {
     if (UnlockingChest(total.OldCount, total.Count, target)) {
-      chests.push_back({level == TrophyChestLevel ? avatars_->UnlockTrophyChest() : avatars_->UnlockSpecialChest(level), level});
+      chests.push_back(
+          {level == TrophyChestLevel ? avatars_->UnlockTrophyChest() : avatars_->UnlockSpecialChest(level),
+           level});
     }
     ++level;
   }
@@ -47,7 +50,8 @@ void LeaderboardChests::ReportToAnalytics(const OpenedChest& chest) const {
   for (const collections::AvatarReward& reward : chest.Rewards) {
     const bool isTrophy = reward.Avatar.Category == AvatarCategory::Trophy;
     const std::string categoryId = GetCategoryId(reward.Avatar);
-    unitsGiven_->OnNext({.Reason = chest.Level == TrophyChestLevel ? UpdateReason::AvatarTrophyChest : UpdateReason::AvatarSpecialChest,
+    unitsGiven_->OnNext({.Reason = chest.Level == TrophyChestLevel ? UpdateReason::AvatarTrophyChest
+                                                                   : UpdateReason::AvatarSpecialChest,
                          .Type = contracts::WordGameEventType::Leaderboard,
                          .ReasonAmount = static_cast<int>(chest.Rewards.size()),
                          .ObjectId = fmt::format("{}.{}", categoryId, reward.Avatar.OrderInTheme),

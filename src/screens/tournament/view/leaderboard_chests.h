@@ -32,7 +32,8 @@ struct OpenedChest {
 class LeaderboardChests final : public Injectable {
  public:
   // The lowest level first.
-  std::vector<OpenedChest> AddCups(int cups, int seasonId, const contracts::LeaderboardChestsConfig& chestsConfig) const;
+  std::vector<OpenedChest> AddCups(int cups, int seasonId,
+                                   const contracts::LeaderboardChestsConfig& chestsConfig) const;
 
  private:
   void ReportToAnalytics(const OpenedChest& chest) const;

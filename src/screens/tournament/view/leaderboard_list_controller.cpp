@@ -17,7 +17,8 @@ namespace {
 // Whether the refusal points to a fault, and not just to a bad moment.
 bool IsUnexpected(backend::PrepareToShowCurrentGroupRankedListError error) {
   using enum backend::PrepareToShowCurrentGroupRankedListError;
-  return error != PeriodFinished && error != SeasonFinished && error != NoActivePeriod && error != ServiceUnavailable && error != InnerException;
+  return error != PeriodFinished && error != SeasonFinished && error != NoActivePeriod &&
+         error != ServiceUnavailable && error != InnerException;
 }
 
 bool IsUnexpected(backend::PrepareToShowLastPeriodResultRankedListError error) {
@@ -26,7 +27,8 @@ bool IsUnexpected(backend::PrepareToShowLastPeriodResultRankedListError error) {
 }
 
 template <class Error>
-void ReportFailure(const ServiceTrouble& trouble, const backend::ServiceResult<void, Error>& shown, std::string_view call) {
+void ReportFailure(const ServiceTrouble& trouble, const backend::ServiceResult<void, Error>& shown,
+                   std::string_view call) {
   if (shown.IsOk()) return;
   trouble.Report(shown.Error());
   if (IsUnexpected(shown.Error().Error)) log::Error("{} {}", call, backend::EnumText(shown.Error().Error));
@@ -35,7 +37,8 @@ void ReportFailure(const ServiceTrouble& trouble, const backend::ServiceResult<v
 }  // namespace
 
 void LeaderBoardListController::InitializeController() {
-  rows_ = {*view_->List, &RankedItemModel::Of, [this](int, Row row, RankedItemModel model, bool isActualUser, CancellationToken token) {
+  rows_ = {*view_->List, &RankedItemModel::Of,
+           [this](int, Row row, RankedItemModel model, bool isActualUser, CancellationToken token) {
              return Configure(std::move(row), std::move(model), isActualUser, token);
            }};
   const LeaderboardInfo info = leaderboard_->CurrentInfo();
@@ -49,7 +52,8 @@ void LeaderBoardListController::InitializeController() {
 
 void LeaderBoardListController::ShowSeason(const LeaderboardInfo& info) {
   using enum LeaderboardState;
-  const bool finished = info.State == WaitForResult || info.State == HasResult || info.State == ResultDisplayed;
+  const bool finished =
+      info.State == WaitForResult || info.State == HasResult || info.State == ResultDisplayed;
   view_->DateText->SetText(info.SeasonName);
   view_->finishText->SetActive(finished);
   view_->timeLeft->SetActive(!finished);
@@ -58,7 +62,9 @@ void LeaderBoardListController::ShowSeason(const LeaderboardInfo& info) {
   view_->ProgressBar.Init(targets, cups_->Cups().Value().Count);
   cups_->Cups()
       .Where(&LeaderboardCupCount::IncreasingValue)
-      .Subscribe([this, targets](const LeaderboardCupCount& cups) { view_->ProgressBar.InitAndAnimate(targets, cups.Count, cups.OldCount); })
+      .Subscribe([this, targets](const LeaderboardCupCount& cups) {
+        view_->ProgressBar.InitAndAnimate(targets, cups.Count, cups.OldCount);
+      })
       .AddTo(Disposable);
 }
 
@@ -94,12 +100,15 @@ Task<> LeaderBoardListController::LoadLeaderboardResult(int seasonId, Cancellati
   ReportFailure(*trouble_, shown, "SafePrepareToShowLastPeriodResultRankedListAsync");
 }
 
-Task<> LeaderBoardListController::Configure(Row row, RankedItemModel model, bool isActualUser, CancellationToken token) {
+Task<> LeaderBoardListController::Configure(Row row, RankedItemModel model, bool isActualUser,
+                                            CancellationToken token) {
   row->Show(model, isActualUser, view_->topIcons);
-  row->avatarLoaderDelegate->SetProfilePicture(avatarLoader_->GetProfilePictureAddress(model.UserId, model.ProfilePictureId));
+  row->avatarLoaderDelegate->SetProfilePicture(
+      avatarLoader_->GetProfilePictureAddress(model.UserId, model.ProfilePictureId));
   if (isActualUser) leaderboard_->FakeRefreshPosition(model.Rank);
 
-  const Subscription taps = row->button->OnClickAsObservable().Subscribe([this, isActualUser] { OnRowTapped(isActualUser); });
+  const Subscription taps =
+      row->button->OnClickAsObservable().Subscribe([this, isActualUser] { OnRowTapped(isActualUser); });
   co_await WaitUntilCanceled(token);
 }
 
@@ -117,7 +126,8 @@ void LeaderBoardListController::UpdatePlayerName(const std::string& name) const 
 void LeaderBoardListController::UpdateProfilePicture(const std::string& pictureId) const {
   LeaderboardListAdapter& list = *view_->List;
   if (const auto index = list.StickyIdx()) list.Data[*index].ProfilePictureId = pictureId;
-  if (const Row& pinned = list.StickyExternalExposer()) pinned->avatarLoaderDelegate->SetProfilePicture(avatarLoader_->GetProfilePictureAddress(pictureId));
+  if (const Row& pinned = list.StickyExternalExposer())
+    pinned->avatarLoaderDelegate->SetProfilePicture(avatarLoader_->GetProfilePictureAddress(pictureId));
 }
 
 }  // namespace lorvane::screens

@@ -12,7 +12,7 @@ namespace lorvane::contracts {
 class IAvatarChangedStream;
 class IPseudoChangedStream;
 struct LeaderboardInfo;
-}
+}  // namespace lorvane::contracts
 
 namespace lorvane::navigation {
 class INavigationManager;

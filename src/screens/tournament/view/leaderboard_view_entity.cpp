@@ -18,7 +18,8 @@ namespace {
 
 using contracts::ViewEntityId;
 
-constexpr hud::FlightSettings TrophyFlight{.MaxCoins = 10, .CoinsRatio = 1, .Delta = 0.05s, .DurationPerItem = 0.6s};
+constexpr hud::FlightSettings TrophyFlight{
+    .MaxCoins = 10, .CoinsRatio = 1, .Delta = 0.05s, .DurationPerItem = 0.6s};
 
 }  // namespace
 
@@ -27,7 +28,9 @@ void LeaderboardViewEntity::TryToGoTo(LeaderboardInfo info) {
   ViewEntity::TryToGoTo();
 }
 
-bool LeaderboardViewEntity::ShouldReleaseWhenGoingTo(const ViewEntity& to) const { return to.Id() != ViewEntityId::Shop && to.Id() != ViewEntityId::Avatar; }
+bool LeaderboardViewEntity::ShouldReleaseWhenGoingTo(const ViewEntity& to) const {
+  return to.Id() != ViewEntityId::Shop && to.Id() != ViewEntityId::Avatar;
+}
 
 void LeaderboardViewEntity::WaitForOpenedValidation(ViewEntity*) {
   if (!common_->UserData->TournamentTutorialViewed()) return Tasks.Forget(Explain(Lifetime()));
@@ -54,7 +57,8 @@ Task<> LeaderboardViewEntity::ShowResult(CancellationToken token) {
   leaderboard_->RefreshData(LeaderboardRefreshReason::ResultDisplayed);
   currentInfo_ = WithState(currentInfo_, LeaderboardState::ResultDisplayed);
   InformOpenedValidationComplete();
-  if (ViewEntity* avatars = Navigation().Get(ViewEntityId::Avatar); avatars && leadToAvatars) avatars->GoTo(true);
+  if (ViewEntity* avatars = Navigation().Get(ViewEntityId::Avatar); avatars && leadToAvatars)
+    avatars->GoTo(true);
 }
 
 Task<std::vector<OpenedChest>> LeaderboardViewEntity::CheckCupReward(CancellationToken token) {
@@ -67,7 +71,8 @@ Task<std::vector<OpenedChest>> LeaderboardViewEntity::CheckCupReward(Cancellatio
   std::vector<OpenedChest> chests = chests_->AddCups(cups, *paid.SeasonId, currentInfo_.ChestsConfigs);
 
   const Ref<LeaderboardViewExposer> view = ViewExposer();
-  auto flight = common_->FrontExposer->CoinFlight(TrophyFlight, cups, view->TrophyStartPoint(), {.EndPoint = view->ProgressBar.ScoreIcon});
+  auto flight = common_->FrontExposer->CoinFlight(TrophyFlight, cups, view->TrophyStartPoint(),
+                                                  {.EndPoint = view->ProgressBar.ScoreIcon});
   flight.Currency = contracts::CurrencyType::EventAlt;
   flight.AnimationBehaviour = hud::FlightTemplate(view->trophy, hud::AmountBubble::Hidden);
   common_->AnimateAddCurrencyStream->AnimateCurrency(flight);

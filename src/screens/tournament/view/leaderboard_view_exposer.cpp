@@ -22,9 +22,16 @@ constexpr std::string_view Open = "Open";
 
 LeaderboardBubbleChestExposer AddChestBubble(const Box& chest, int level) {
   const bool isTrophy = level == TrophyChestLevel;
-  const int count = isTrophy ? AvatarController::TrophyAvatarInTrophyChest : level + AvatarController::AdditiveToSpecialAvatarChestIndex;
-  const Box bubble = chest.Stack("above").Size(0).Straddle(anchor::Top).SpeechBubble(anchor::Bottom).Pin(anchor::Bottom, {0, look::Step});
-  bubble.Padding(look::Gap).Quantity("content", isTrophy ? "icons/crown" : "icons/user").Showing(fmt::format("x{}", count));
+  const int count = isTrophy ? AvatarController::TrophyAvatarInTrophyChest
+                             : level + AvatarController::AdditiveToSpecialAvatarChestIndex;
+  const Box bubble = chest.Stack("above")
+                         .Size(0)
+                         .Straddle(anchor::Top)
+                         .SpeechBubble(anchor::Bottom)
+                         .Pin(anchor::Bottom, {0, look::Step});
+  bubble.Padding(look::Gap)
+      .Quantity("content", isTrophy ? "icons/crown" : "icons/user")
+      .Showing(fmt::format("x{}", count));
   return {chest.Tappable(), AddBubbleAnimator(chest.Object(), bubble, Open)};
 }
 
@@ -34,7 +41,8 @@ void AddHeading(const Box& card, LeaderboardViewExposer& view) {
 
   const Box timeLeft = heading.Row("time_left");
   const LabelPiece time = timeLeft.Line("value");
-  time.Object().Add<hud::WordGameTimeLeftBehaviour>(contracts::WordGameEventType::Leaderboard, time, hud::WordGameEventTimerLocalizationData::EndsIn());
+  time.Object().Add<hud::WordGameTimeLeftBehaviour>(contracts::WordGameEventType::Leaderboard, time,
+                                                    hud::WordGameEventTimerLocalizationData::EndsIn());
   view.timeLeft = timeLeft;
   view.finishText = heading.Line(Text("Tournament/Finished")).Hidden();
 }
@@ -58,7 +66,9 @@ Ref<SceneObject> LeaderboardViewExposer::TrophyStartPoint() const {
   return pinned ? pinned->rewardsEventText->Object() : List->Object();
 }
 
-LeaderboardListItemExposer BuildLeaderboardRow(Kit& kit) { return BuildRankedRow(kit, "items/diamond", "items/cup"); }
+LeaderboardListItemExposer BuildLeaderboardRow(Kit& kit) {
+  return BuildRankedRow(kit, "items/diamond", "items/cup");
+}
 
 LeaderboardViewExposer BuildLeaderboardView(Kit& kit) {
   const ViewFrame frame = kit.View();
@@ -68,7 +78,8 @@ LeaderboardViewExposer BuildLeaderboardView(Kit& kit) {
 
   view.ProgressBar = AddRewardBar(card, "items/cup", ChestCount);
   int level = 0;
-  for (const auto& step : view.ProgressBar.RewardSteps) view.chestsInfo.push_back(AddChestBubble(step.Marker, level++));
+  for (const auto& step : view.ProgressBar.RewardSteps)
+    view.chestsInfo.push_back(AddChestBubble(step.Marker, level++));
 
   view.List = card.List<LeaderboardListAdapter>("list");
   view.List->SetRowTemplate(kit.Template("row", BuildLeaderboardRow));

@@ -15,7 +15,8 @@ class Animator;
 
 namespace lorvane::screens {
 
-using LeaderboardListAdapter = presentation::StickyItemAsyncListAdapter<LeaderboardListItemExposer, RankedItemModel>;
+using LeaderboardListAdapter =
+    presentation::StickyItemAsyncListAdapter<LeaderboardListItemExposer, RankedItemModel>;
 
 // A chest on the bar, which tells what it holds when it is tapped.
 struct LeaderboardBubbleChestExposer {
