@@ -27,9 +27,8 @@ using navigation::PopupFlowToken;
 LeaderboardEndTournamentPopupFlowExposer BuildEndTournamentPopup(Kit& kit) {
   const PopupFrame popup = kit.Popup(Text("Tournament/Result/Title"));
   const Box body = popup.Body();
+  const auto counter = hud::AddWalletCounter(body, CurrencyType::Coins);
   const PeriodResultExposer result = AddPeriodResult(body, "icons/user", "items/cup");
-  const auto counter = hud::AddWalletCounter(popup.Screen(), CurrencyType::Coins)
-                           .Pin(anchor::TopRight, Vec2{-look::ScreenMargin});
   const auto confetti = popup.Screen().Confetti().Hidden();
   return {
       {popup,
