@@ -7,6 +7,7 @@
 #include "game/board/gameboard_controller.h"
 #include "game/cards/board_card_controller.h"
 #include "game/cards/collection_tutorial_controller.h"
+#include "game/definitions/definition_controller.h"
 #include "game/explanations/watering_can_explanation_popup.h"
 #include "game/gift/gift_controller.h"
 #include "game/hints/hint_vendor.h"
@@ -78,6 +79,7 @@ void GameplayInstaller(Container& container) {
   BindController<CollectionTutorialController>(container);
   BindController<TournamentTutorialController>(container);
   BindController<BoardCardController>(container);
+  DefinitionsInstaller(container);
 }
 
 }  // namespace lorvane::game

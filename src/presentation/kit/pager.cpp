@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/mask.h"
+#include "presentation/kit/page_dot.h"
 #include "presentation/kit/pieces.h"
 #include "presentation/kit/plate.h"
 #include "presentation/swipe/discrete_scroll_area.h"
@@ -12,12 +13,13 @@ namespace {
 constexpr float DotSize = 28;
 constexpr Vec2 DotCell{72, 56};
 
-// The dot of the page on show is the one that cannot be pressed.
-Ref<Button> AddDot(const Box& dots, int page) {
-  const Box cell = dots.Stack(fmt::format("dot{}", page)).Size(DotCell.x, DotCell.y);
-  const Ref<Plate> dot = cell.Stack("mark").On(Surface::White, look::PillRadius).Size(DotSize).Backing();
+}  // namespace
+
+ButtonPiece AddPageDot(const Box& dots, int page, float diameter, Vec2 cellSize) {
+  const Box cell = dots.Stack(fmt::format("dot{}", page)).Size(cellSize.x, cellSize.y);
+  const Ref<Plate> dot = cell.Stack("mark").On(Surface::White, look::PillRadius).Size(diameter).Backing();
   const ButtonPiece button = cell.Tappable();
-  cell.Object().Get<HitArea>()->SetRaycastMargin(Insets::Symmetric(0, (look::TouchSize - DotCell.y) / 2));
+  cell.Object().Get<HitArea>()->SetRaycastMargin(Insets::Symmetric(0, (look::TouchSize - cellSize.y) / 2));
   button->StateChanged()
       .StartWith(button->State())
       .Subscribe([dot](SelectionState state) {
@@ -26,8 +28,6 @@ Ref<Button> AddDot(const Box& dots, int page) {
       .AddTo(button->Disposable);
   return button;
 }
-
-}  // namespace
 
 PagerPiece Box::Pager(int pageCount, Vec2 pageSize, std::string name) const {
   const Box pager = Column(std::move(name)).Gap(0);
@@ -45,7 +45,7 @@ PagerPiece Box::Pager(int pageCount, Vec2 pageSize, std::string name) const {
   std::vector<Box> pages;
   for (int page = 0; page < pageCount; ++page) {
     pages.push_back(strip.Column(fmt::format("page{}", page)).Size(pageSize.x, pageSize.y));
-    area.IndexButtons.push_back(AddDot(dots, page));
+    area.IndexButtons.push_back(AddPageDot(dots, page, DotSize, DotCell));
   }
   return {pager.Object(), area, std::move(pages)};
 }
