@@ -1,5 +1,3 @@
-#include "collections/badges/badges_controller.h"
-#include "support/engine/recorder.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
 
@@ -112,9 +110,21 @@ TEST_F(BonusWordsScenario, TheBackKeyTakesTheRewardWithoutAVideo) {
 
 TEST_F(BonusWordsScenario, TheWordThatReachesAMilestoneEarnsItsBadge) {
   Play(399, 0);
-  const Recorder earned(Get<collections::BadgesController>().Unlocked());
   TraceWord(*this, FindBonusWord(*this));
-  EXPECT_THAT(earned.Values, ElementsAre(collections::Badge{.Rank = 1, .Position = 0}));
+  Wait(1.5s);
+  EXPECT_FALSE(Shows("card/continue"));
+  WaitForPopup("BadgeUnlock");
+  EXPECT_EQ(TextOf("total/count"), "200");
+  EXPECT_EQ(TextOf("card/name"), "Word lover");
+  EXPECT_THAT(BadgesEarned(), ElementsAre(false, false, false));
+  Inspect("badge_unlock_start");
+  Wait(2.5s);
+  Inspect("badge_unlock");
+  EXPECT_EQ(TextOf("total/count"), "400");
+  EXPECT_THAT(BadgesEarned(), ElementsAre(true, false, false));
+  EXPECT_THAT(Journal("badge_unlock"), testing::SizeIs(1));
+  Tap("card/continue");
+  WaitForView(ViewEntityId::Game);
 }
 
 TEST_F(BonusWordsScenario, AnOlderProfileKeepsTheWordsThatItsBadgesCounted) {

@@ -64,7 +64,7 @@ Exposer BuildBadgeUnlockPopup(Kit& kit) {
   const auto name = body.Heading("name");
   const Box total = body.Column("total").Gap(0);
   const auto count = total.Amount("count");
-  total.Caption(Text("Badges/WordsFound"));
+  total.Caption(Text("BonusWords/Title"));
   const auto bar = body.Column("bar").Padding(BarMargins).Width(BarWidth).Gauge();
   const auto confetti = popup.Screen().Confetti().Hidden();
 

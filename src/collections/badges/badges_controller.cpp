@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "collections/badges/badge_unlock_popup.h"
+#include "collections/badges/badges_view_entity.h"
 #include "contracts/level/level_streams.h"
 #include "data/profile/user_data.h"
 #include "engine/text/localization.h"
-#include "foundation/binding.h"
+#include "navigation/popups/popup_binding.h"
 
 namespace lorvane::collections {
 
@@ -41,9 +43,13 @@ void BadgesController::CheckMilestone() {
   if (!next_ || total != settings_->MilestoneOf(*next_)) return;
   const Badge earned = *next_;
   SetupMilestones(total);
-  unlocked_.OnNext(earned);
+  unlockPopup_->Display(earned);
 }
 
-void BadgesInstaller(Container& container) { BindController<BadgesController>(container); }
+void BadgesInstaller(Container& container) {
+  navigation::BindPopupFlowEntity<BadgeUnlockPopupFlowEntity>(container, BuildBadgeUnlockPopup);
+  BindController<BadgesController>(container);
+  BadgesViewInstaller(container);
+}
 
 }  // namespace lorvane::collections

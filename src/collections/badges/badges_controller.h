@@ -1,9 +1,8 @@
-// Follows the bonus words of the game's language, and notices when they earn a badge.
+// Follows the bonus words of the game's language, and celebrates the badges that they earn.
 #pragma once
 
 #include "collections/badges/badge_settings.h"
 #include "data/words/language.h"
-#include "engine/core/subject.h"
 #include "foundation/abstract_controller.h"
 
 namespace lorvane::inline engine {
@@ -20,10 +19,10 @@ class IFoundWordStream;
 
 namespace lorvane::collections {
 
+class BadgeUnlockPopupFlowEntity;
+
 class BadgesController final : public AbstractController<BadgesController> {
  public:
-  // Each badge, at the word that earns it.
-  Observable<Badge> Unlocked() const { return unlocked_; }
   // Aims at the next badge after that total. Beyond the last one, nothing changes.
   void SetupMilestones(int total);
 
@@ -36,11 +35,11 @@ class BadgesController final : public AbstractController<BadgesController> {
   Inject<data::UserData> userData_{*this};
   Inject<Localization> localization_{*this};
   Inject<contracts::IFoundWordStream> foundWords_{*this};
+  Inject<BadgeUnlockPopupFlowEntity> unlockPopup_{*this};
 
   // A change of language reloads the scene.
   data::Language language_{};
   std::optional<Badge> next_;
-  Subject<Badge> unlocked_;
 };
 
 void BadgesInstaller(Container& container);

@@ -48,7 +48,7 @@ BadgesViewExposer BuildBadgesView(Kit& kit) {
   const Box total = card.Row("total");
   total.Picture("items/bonus_words", TotalIconSize);
   const auto count = total.Amount("count");
-  total.Line(Text("Badges/WordsFound"));
+  total.Line(Text("BonusWords/Title"));
   const BadgesViewExposer exposer{
       {view}, count, card.List<BadgesListAdapter>("list", kit.Template("rank", BuildRankRow))};
   kit.Root().SetInstaller([exposer](Container& container) {

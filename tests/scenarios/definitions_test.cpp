@@ -1,0 +1,48 @@
+#include "support/scenarios/board.h"
+
+namespace lorvane {
+namespace {
+
+using testing::HasSubstr;
+
+class DefinitionsScenario : public ScenarioTest {
+ protected:
+  // The second level, whose words are NOW, OWN and WON.
+  void Play() {
+    StartAtHome();
+    EnterLevel(*this);
+  }
+
+  void SetUp() override { PrepareProfile(1); }
+};
+
+TEST_F(DefinitionsScenario, TheDictionaryHoldsTheFoundWordsInOrderEvenAfterARestart) {
+  Play();
+  EXPECT_FALSE(Shows("dictionary"));
+  for (const char* word : {"WON", "NWO", "NOW", "WON"}) TraceWord(*this, word);
+  Tap("dictionary");
+  WaitForPopup("Definitions");
+  Inspect("definitions");
+  EXPECT_EQ(TextOf("heading/word"), "NOW");
+  EXPECT_THAT(TextOf("text/definition"), HasSubstr("present"));
+  EXPECT_FALSE(Shows("text/Source") || Shows("text/spinner"));
+
+  Tap("heading/previous");
+  EXPECT_EQ(TextOf("heading/word"), "NOW");
+  for (int taps = 0; taps < 2; ++taps) {
+    Tap("heading/next");
+    EXPECT_EQ(TextOf("heading/word"), "WON");
+  }
+  SWIPE
+  EXPECT_EQ(TextOf("heading/word"), "NOW");
+
+  Quit();
+  Play();
+  Tap("dictionary");
+  WaitForPopup("Definitions");
+  Tap("heading/next");
+  EXPECT_EQ(TextOf("heading/word"), "WON");
+}
+
+}  // namespace
+}  // namespace lorvane
