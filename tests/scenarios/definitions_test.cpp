@@ -1,3 +1,7 @@
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "support/scenarios/board.h"
 
 namespace lorvane {
@@ -33,7 +37,10 @@ TEST_F(DefinitionsScenario, TheDictionaryHoldsTheFoundWordsInOrderEvenAfterARest
     Tap("heading/next");
     EXPECT_EQ(TextOf("heading/word"), "WON");
   }
-  SWIPE
+  const Vec2 middle = Game().Element("text/definition").Bounds.Center();
+  Game().Press(middle);
+  Game().Move(middle + Vec2{120, 0});
+  Game().Release();
   EXPECT_EQ(TextOf("heading/word"), "NOW");
 
   Quit();
@@ -41,6 +48,26 @@ TEST_F(DefinitionsScenario, TheDictionaryHoldsTheFoundWordsInOrderEvenAfterARest
   Tap("dictionary");
   WaitForPopup("Definitions");
   Tap("heading/next");
+  EXPECT_EQ(TextOf("heading/word"), "WON");
+}
+
+TEST_F(DefinitionsScenario, OnlyACellOfAFoundWordOpensItsDefinition) {
+  Play();
+  const auto words = Game().Level()->Words();
+  const auto press = [this](data::Cell cell) {
+    Game().Press(Game().Element(fmt::format("{}_{}", cell.x, cell.y)).Bounds.Center());
+    Game().Release();
+    Wait(1s);
+  };
+  const auto won = std::ranges::find(words, "WON", &data::PuzzleData::Word::word);
+  press(won->CellAt(1));
+  EXPECT_THAT(Game().Popups(), testing::IsEmpty());
+
+  TraceWord(*this, "WON");
+  TraceWord(*this, "NOW");
+  Wait(2s);
+  press(won->CellAt(1));
+  WaitForPopup("Definitions");
   EXPECT_EQ(TextOf("heading/word"), "WON");
 }
 
