@@ -19,15 +19,16 @@ TEST_F(BadgesScenario, TheScreenIsExplainedOnceAndShowsWhatTheTotalHasEarned) {
   EXPECT_FALSE(Profile().BadgeOverviewExplained());
   Tap("card/ok");
   WaitForView(ViewEntityId::Badges);
+  Wait(0.5s);
   Inspect("badges");
 
   EXPECT_EQ(TextOf("total/count"), "500");
   EXPECT_EQ(TextOf("rank_4/name"), "Legend");
-  EXPECT_EQ(TextOf("rank_2/badge_2/milestone/value"), "500");
-  EXPECT_FALSE(Shows("rank_1/badge_3/off"));
-  EXPECT_FALSE(Shows("rank_2/badge_2/off"));
-  EXPECT_TRUE(Shows("rank_2/badge_3/off"));
-  EXPECT_TRUE(Shows("rank_3/badge_1/off"));
+  EXPECT_EQ(TextOf("rank_2/badges/badge_2/milestone/value"), "500");
+  EXPECT_FALSE(Shows("rank_1/badges/badge_3/off"));
+  EXPECT_FALSE(Shows("rank_2/badges/badge_2/off"));
+  EXPECT_TRUE(Shows("rank_2/badges/badge_3/off"));
+  EXPECT_TRUE(Shows("rank_3/badges/badge_1/off"));
 
   Back();
   WaitForView(ViewEntityId::Home);

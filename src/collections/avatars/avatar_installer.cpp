@@ -2,6 +2,7 @@
 
 #include "collections/avatars/avatar_controller.h"
 #include "collections/avatars/avatar_save.h"
+#include "collections/avatars/avatar_view_entity.h"
 #include "data/profile/serialized_user_data.h"
 #include "engine/core/json_reader.h"
 #include "engine/core/packaged.h"
@@ -17,6 +18,7 @@ void AvatarInstaller(Container& container) {
                                         c.Resolve<platform::ICrypto>());
   });
   BindController<AvatarController>(container);
+  AvatarViewInstaller(container);
 }
 
 }  // namespace lorvane::collections

@@ -48,7 +48,10 @@ Timeline CountUp(const Exposer& popup, std::size_t position) {
 }
 
 Timeline Reveal(const Ref<BonusWordsPopupBadgeBehaviour>& badge) {
-  return Timeline().Fade(badge->BackgroundOffImage, 1, 0, RevealTime / 2).Pulse(badge, RevealSwell, RevealTime);
+  return Timeline()
+      .Activate(badge->BackgroundImage)
+      .Fade(badge->BackgroundOffImage, 1, 0, RevealTime / 2)
+      .Pulse(badge, RevealSwell, RevealTime);
 }
 
 }  // namespace
@@ -97,7 +100,8 @@ void Exposer::Configure(const BadgeSettings& settings, Badge badge) const {
   foundWordsTextBehaviour->StartValue = settings.StartOf(badge);
   foundWordsTextBehaviour->EndValue = settings.MilestoneOf(badge);
   badgeProgressBar->SetFillAmount(0);
-  ShowText(*badgeName, settings.BadgeRanks.at(static_cast<std::size_t>(badge.Rank)).BadgeRankNameLocalizedString);
+  ShowText(*badgeName,
+           settings.BadgeRanks.at(static_cast<std::size_t>(badge.Rank)).BadgeRankNameLocalizedString);
   largeBadge->Configure(settings, badge, false);
   Badge shown{badge.Rank, 0};
   for (const auto& widget : badgeBehaviours) {

@@ -13,13 +13,14 @@ namespace {
 using namespace presentation;
 
 constexpr int BadgesInRow = 3;
-constexpr float BadgeSize = 184;
+constexpr float BadgeSize = 168;
 constexpr float BadgeGap = 80;
-constexpr float RowHeight = 330;
+constexpr float RowHeight = 308;
 constexpr float TotalIconSize = 120;
 
 BadgeRankRow BuildRankRow(Kit& kit) {
-  const Box panel = kit.Column().On(Surface::Sand).Height(RowHeight).Gap(0).Padding(look::Step).Align(anchor::Top);
+  const Box panel =
+      kit.Column().On(Surface::Sand).Height(RowHeight).Gap(0).Padding(look::Step).Align(anchor::Top);
   BadgeRankRow row{panel, panel.Heading("name"), {}};
   const Box badges = panel.Row("badges").Gap(BadgeGap);
   for (int number = 1; number <= BadgesInRow; ++number) {
@@ -68,10 +69,9 @@ void BadgesViewController::InitializeController() {
 void BadgesViewController::CreateBadges(int foundWordsCount) {
   std::vector<BadgeRankModel> ranks;
   for (int rank = 0; rank <= badgeSettings_->LastRank(); ++rank) ranks.push_back({rank, foundWordsCount});
-  exposer_->ListAdapter->FillRow = [&settings = *badgeSettings_](BadgeRankRow& row, const BadgeRankModel& rank,
-                                                                 const CancellationToken&) {
-    row.Configure(settings, rank);
-  };
+  exposer_->ListAdapter->FillRow = [&settings = *badgeSettings_](
+                                       BadgeRankRow& row, const BadgeRankModel& rank,
+                                       const CancellationToken&) { row.Configure(settings, rank); };
   exposer_->ListAdapter->RepopulateList(std::move(ranks));
 }
 

@@ -8,7 +8,9 @@
 
 namespace lorvane::collections {
 
-void BadgesViewEntity::InitializeController() { EnterOn(homeViewExposer_->BadgesButton->OnClickAsObservable()); }
+void BadgesViewEntity::InitializeController() {
+  EnterOn(homeViewExposer_->BadgesButton->OnClickAsObservable());
+}
 
 void BadgesViewEntity::WaitForOpenedValidation(ViewEntity*) {
   if (userData_->BadgeOverviewExplained()) return InformOpenedValidationComplete();

@@ -21,6 +21,8 @@ void BonusWordsPopupBadgeBehaviour::Configure(const BadgeSettings& settings, Bad
   ShowText(*milestoneText, Text("Badges/Milestone").Named("MilestoneCount", settings.MilestoneOf(badge)));
   BackgroundImage->SetSprite(
       pictures_->Get(settings.backgroundSprites.at(static_cast<std::size_t>(badge.Position))));
+  // Some plates would stick out from under the cover.
+  BackgroundImage->Object().SetActive(isUnlocked);
   BackgroundOffImage->SetSprite(pictures_->Get(settings.spriteOff)).Object().SetActive(!isUnlocked);
   const std::string& rank = settings.BadgeRanks.at(static_cast<std::size_t>(badge.Rank)).BadgeRankSprite;
   if (!rank.empty()) BadgeImage->SetSprite(pictures_->Get(rank));

@@ -88,7 +88,8 @@ Task<> CoffeeBreakPopupFlowEntity::Pay(Ref<ExposerType> exposer, CancellationTok
   co_await Delay(PauseBeforeCoins, cancellation);
   exposer->HeaderWallet->SetActive(true);
   const auto flight = common_->CoinFlight(hud::Flight::AuthPerCoin, Reward, exposer->CoinsAnimationSource);
-  common_->Wallet->AddTransaction(CurrencyType::Coins, contracts::UpdateReason::CoffeeBreak, Reward, 0, flight);
+  common_->Wallet->AddTransaction(CurrencyType::Coins, contracts::UpdateReason::CoffeeBreak, Reward, 0,
+                                  flight);
   const Subscription blocked = BlockNavigationForNow();
   co_await Delay(flight.AnimationDuration(), cancellation);
 }
