@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "desktop/native/local_native_library.h"
+#include "desktop/store/local_store.h"
 #include "desktop/system/cloud/local_cloud.h"
 #include "desktop/system/data_folder.h"
 #include "desktop/system/device_id.h"
@@ -60,6 +61,7 @@ void Game::InstallPorts(Container& container, bool live) {
   AssetsInstaller(container, live ? OpenSpeakers() : nullptr);
   if (live) container.Resolve<Assets>().DecodeOnWorkers();
   LocalNativeLibraryInstaller(container);
+  LocalStoreInstaller(container);
   if (live) {
     container.Bind<SystemReachability, platform::IReachability>();
   } else {

@@ -5,6 +5,7 @@
 #include "collections/badges/badges_controller.h"
 #include "collections/cards/collectibles_installer.h"
 #include "contracts/relays.h"
+#include "economy/economy_installer.h"
 #include "engagement/engagement_installer.h"
 #include "engine/scene/scene.h"
 #include "foundation/binding.h"
@@ -62,6 +63,8 @@ void FeaturesInstaller(Container& container) {
   native::AdInstaller(container);
   native::AnalyticsInstaller(container);
   backend::AdminMessageInstaller(container);
+  economy::ShopInstaller(container);
+  economy::PiggyBankButtonsInstaller(container);
   collections::CollectiblesInstaller(container);
   collections::BadgesInstaller(container);
   screens::TeamScreensInstaller(container);

@@ -4,6 +4,7 @@
 #include "collections/badges/badge_settings.h"
 #include "contracts/relays.h"
 #include "contracts/session/debug_settings.h"
+#include "economy/economy_installer.h"
 #include "engagement/updates/launch_update_check.h"
 #include "foundation/back_key/native_back_stream.h"
 #include "foundation/binding.h"
@@ -38,6 +39,7 @@ void RootInstaller(Container& container) {
   backend::BackendInstaller(container);
   native::RootAdsInstaller(container);
   native::RootAnalyticsInstaller(container);
+  economy::ShopStartupInstaller(container);
   engagement::AppUpdateInstaller(container);
   presentation::MusicInstaller(container);
   presentation::SfxListInstaller(container);

@@ -126,4 +126,21 @@ Subscription Placeholders::ShowConsentForm(Callback<void(bool)> onAnswer, Action
   return form.Show(stage_, onDismiss);
 }
 
+Subscription Placeholders::ShowPurchaseSheet(const std::string& product, const std::string& price,
+                                             Callback<void(bool)> onAnswer) {
+  Modal sheet(pictures_, "StoreSheet", Text("TestStore/Title"));
+  const auto body = sheet.Frame.Body();
+  const auto row = body.ListRow("item");
+  row.Icon("icons/cart").Tinted(look::Teal);
+  row.Line("product").Verbatim().Showing(product).Grow();
+  row.Line("price").Verbatim().Showing(price);
+  body.Paragraph(Text("TestStore/Notice"));
+  const auto answers = body.Row();
+  const auto cancel = [onAnswer] { onAnswer(false); };
+  sheet.OnClick(answers.Button("cancel", Tone::Quiet, Text("Common/Cancel")).Grow(), cancel);
+  sheet.OnClick(answers.Button("pay", Tone::Confirm, Text("TestStore/Buy")).Grow(),
+                [onAnswer] { onAnswer(true); });
+  return sheet.Show(stage_, cancel);
+}
+
 }  // namespace lorvane::desktop

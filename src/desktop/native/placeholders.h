@@ -1,4 +1,5 @@
-// What the desktop shows where a phone would show ads and the consent form. They lie over every scene.
+// What the desktop shows where a phone would show ads, the consent form and the store's sheet, over every
+// scene.
 #pragma once
 
 #include <string>
@@ -26,6 +27,9 @@ class Placeholders {
   // Takes its strip out of the screen's safe area, so that it covers no control.
   Subscription ShowBanner(platform::BannerPosition position, Action onClick);
   Subscription ShowConsentForm(Callback<void(bool)> onAnswer, Action onDismiss);
+  // `onAnswer` hears whether the player buys.
+  Subscription ShowPurchaseSheet(const std::string& product, const std::string& price,
+                                 Callback<void(bool)> onAnswer);
 
  private:
   Stage& stage_;

@@ -8,6 +8,7 @@
 #include "contracts/navigation/to_game_stream.h"
 #include "data/profile/user_data.h"
 #include "data/tutorial/tutorial_status.h"
+#include "economy/offers/opening_offers.h"
 #include "engine/core/log.h"
 #include "game/board/board_view.h"
 #include "game/explanations/explanation_popup.h"
@@ -107,7 +108,10 @@ Observable<Unit> GameViewEntity::DailyPuzzlesPaidFor() const {
              videos.OutcomesOf(RewardedVideoPlacement::DailyPuzzleRetry).WhereTrue().AsUnit());
 }
 
-void GameViewEntity::Open(ViewEntity*) { Tasks.Forget(PlayOpening()); }
+void GameViewEntity::Open(ViewEntity*) {
+  offers_->Plan();
+  Tasks.Forget(PlayOpening());
+}
 
 void GameViewEntity::Close(ViewEntity&) { PlayClose(exposer_->viewOutPlayableData, false); }
 
@@ -156,6 +160,7 @@ Task<> GameViewEntity::Validate(data::LevelData level, ViewEntityId from) {
     co_return InformOpenedValidationContinue();
   }
 
+  offers_->ShowPlannedOffer();
   shown_.OnNext();
   CompleteValidation(from);
   if (data::TutorialStatus::IsHintAndShuffleGame(level.LevelKind(), TutorialStepFor(level, profile))) {

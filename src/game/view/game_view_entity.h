@@ -22,6 +22,10 @@ class CommonInjectables;
 struct HomeViewExposer;
 }  // namespace lorvane::hud
 
+namespace lorvane::economy {
+class OpeningOffers;
+}
+
 namespace lorvane::game {
 
 class LevelLoaderController;
@@ -72,6 +76,7 @@ class GameViewEntity final : public navigation::ViewEntity,
   Inject<hud::HomeViewExposer> home_{*this};
   Inject<GameViewExposer> exposer_{*this};
   Inject<CurrentLevel> current_{*this};
+  Inject<economy::OpeningOffers> offers_{*this};
   Inject<OpeningChecks> checks_{*this};
   Inject<LevelLoaderController> levelLoaderController_{*this};
   Inject<contracts::ILevelDataLoader> levelDataLoader_{*this};

@@ -4,6 +4,7 @@
 
 #include "collections/cards/collectibles_controller.h"
 #include "data/profile/user_data.h"
+#include "economy/offers/opening_offers.h"
 #include "engine/core/log.h"
 #include "game/board/board_view.h"
 #include "game/explanations/explanation_popup.h"
@@ -23,6 +24,7 @@ std::optional<Task<>> OpeningChecks::StartNext(const data::LevelData& level, Can
   if (!common_->UserData->FirstBountyExplained() && level.PuzzleData().HasBounty()) return BountyTuto(level);
   if (const auto answer = collectibles_->CheckCollectionEvent()) return WaitFor(answer->AsUnit(), token);
   if (const auto answer = tournament_->CheckLeaderboardEvent()) return WaitFor(answer->AsUnit(), token);
+  if (offers_->AreWateringCansDue(level.CanUseWateringCanHint())) return offers_->OfferWateringCans(token);
   if (auto words = wateringCans_->ChooseWords(level); !words.empty())
     return wateringCans_->ShowWateringCanHints(std::move(words), level, token);
   return std::nullopt;

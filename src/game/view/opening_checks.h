@@ -19,6 +19,10 @@ namespace lorvane::screens {
 class LeaderboardEntryPoints;
 }
 
+namespace lorvane::economy {
+class OpeningOffers;
+}
+
 namespace lorvane::game {
 
 class WateringCans;
@@ -39,6 +43,7 @@ class OpeningChecks final : public Injectable {
   Inject<GameViewExposer> exposer_{*this};
   Inject<collections::CollectiblesController> collectibles_{*this};
   Inject<screens::LeaderboardEntryPoints> tournament_{*this};
+  Inject<economy::OpeningOffers> offers_{*this};
   Inject<WateringCans> wateringCans_{*this};
 };
 

@@ -27,9 +27,7 @@ void EndGameController::InitializeController() {
   expertModeUnlocked_->Subscribe([this](int level) { common_->UserData->UnlockExpertLevel(level); })
       .AddTo(Disposable);
   exposer_->WateringCanButton->OnClickAsObservable()
-      .Subscribe([this] {
-        if (showWateringCanOffer_) showWateringCanOffer_->OnNext({});
-      })
+      .Subscribe([this] { showWateringCanOffer_->OnNext({}); })
       .AddTo(Disposable);
   BlockFromTheLastWord();
   levelComplete_

@@ -38,7 +38,7 @@ class EndGameController final : public AbstractController<EndGameController> {
   Inject<EndGameViewEntity> view_{*this};
   Inject<contracts::ILevelCompleteStream> levelComplete_{*this};
   Inject<contracts::IExpertModeUnlockedStream> expertModeUnlocked_{*this};
-  InjectOptional<ShowWateringCanOffer> showWateringCanOffer_{*this};
+  Inject<ShowWateringCanOffer> showWateringCanOffer_{*this};
 };
 
 // The screen, its controller and its popups.

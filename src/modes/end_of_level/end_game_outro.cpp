@@ -45,7 +45,7 @@ Task<OutroStep> EndGameOutro::Perform(OutroStep step) {
     case Rewarded: co_return co_await GiveCoins();
     case League: league_->IncrementValue(1); co_return Piggy;
     case Piggy:
-      if (piggyBank_) co_await piggyBank_->HandlePiggyBankStatus().FirstAsync(lifetime_);
+      co_await piggyBank_->HandlePiggyBankStatus().FirstAsync(lifetime_);
       co_return ExpertModeExplanation;
     case ExpertModeExplanation: co_await ExplainExpertMode(); co_return ContinueButton;
     case ContinueButton: co_return co_await ChooseExit();

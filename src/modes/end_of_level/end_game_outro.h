@@ -64,7 +64,7 @@ class EndGameOutro final : public Injectable {
   Inject<ExpertModeUnlockedPopupFlowEntity> expertModePopup_{*this};
   Inject<ChapterUnlockPopupFlowEntity> chapterUnlockPopup_{*this};
   Inject<engagement::RateApplicationPopupFlowEntity> ratePopup_{*this};
-  InjectOptional<contracts::IEndGamePiggyBank> piggyBank_{*this};
+  Inject<contracts::IEndGamePiggyBank> piggyBank_{*this};
   InjectOptional<contracts::IEndGameLeagueButton> league_{*this};
 
   std::shared_ptr<EndGameVisit> visit_;

@@ -1,5 +1,6 @@
 #include "shell/saving/user_save_controller.h"
 
+#include "contracts/currency/purchase_report_stream.h"
 #include "contracts/level/level_streams.h"
 #include "contracts/session/debug_settings.h"
 #include "data/profile/user_data.h"
@@ -15,6 +16,7 @@ void UserSaveController::Dispose() {
 void UserSaveController::InitializeController() {
   EveryFrame(FramePhase::EndOfFrame).Subscribe([this] { WriteIfDirty(); }).AddTo(Disposable);
   LevelsWon()
+      .Merge(purchases_->AsUnit().DelayFrame(1))
       .SelectMany([this] { return CopyToCloud(*cloudSaveController_, userData_.Shared()); })
       .Subscribe()
       .AddTo(Disposable);

@@ -10,6 +10,7 @@ class UserData;
 }
 namespace lorvane::contracts {
 class IFoundWordStream;
+class IPurchaseReportStream;
 struct DebugSettings;
 }  // namespace lorvane::contracts
 namespace lorvane::backend {
@@ -30,6 +31,7 @@ class UserSaveController final : public AbstractController<UserSaveController> {
 
   Inject<data::UserData> userData_{*this};
   Inject<contracts::IFoundWordStream> foundWordStream_{*this};
+  Inject<contracts::IPurchaseReportStream> purchases_{*this};
   Inject<contracts::DebugSettings> debugSettings_{*this};
   Inject<backend::CloudSaveController> cloudSaveController_{*this};
 
