@@ -1,7 +1,6 @@
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "platform/faults.h"
 #include "presentation/currency/add_currency_data.h"
-#include "screens/tournament/popups/pseudo_change_popup.h"
 #include "screens/tournament/state/leaderboard_controller.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
@@ -153,6 +152,9 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   EraseName(0);
   TryName("");
   EXPECT_TRUE(Shows("messages/validation"));
+  Tap("owl/face");
+  Wait(0.3s);
+  EXPECT_EQ(Profile().LastKnownAvatar(), "owl");
   Inspect("tournament-profile");
   Tap("card/close");
 
@@ -172,6 +174,12 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   EXPECT_TRUE(Profile().LeaderboardNotificationsEnabled());
   EXPECT_EQ(TextOf("setting/state"), "Reminders are on");
   Inspect("tournament-notifications");
+  Back();
+
+  WaitForView(ViewEntityId::Leaderboard);
+  Tap("list/row");
+  WaitForView(ViewEntityId::Avatar);
+  EXPECT_EQ(Profile().LastKnownAvatar(), "owl");
 }
 
 TEST_F(TournamentScenario, AResultPaysOnceAndOpensEveryChestThatItReaches) {
@@ -199,6 +207,7 @@ TEST_F(TournamentScenario, AResultPaysOnceAndOpensEveryChestThatItReaches) {
   WaitForPopup("LeaderboardTutoToAvatar");
   Inspect("tournament-to-avatars");
   Tap("own_row");
+  WaitForView(ViewEntityId::Avatar);
   WaitForState(LeaderboardState::ResultDisplayed);
   Quit();
   StartAtHome();

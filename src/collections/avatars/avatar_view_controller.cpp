@@ -1,12 +1,11 @@
 #include "collections/avatars/avatar_view_controller.h"
 
 #include "backend/user/user_service.h"
+#include "collections/avatars/avatar_choice_controller.h"
 #include "collections/avatars/avatar_save.h"
 #include "contracts/tournament/screen_signals.h"
-#include "contracts/tournament/user_default_number.h"
 #include "engine/core/log.h"
 #include "foundation/binding.h"
-#include "foundation/token_helper.h"
 #include "presentation/kit/kit.h"
 
 namespace lorvane::collections {
@@ -16,15 +15,6 @@ using namespace presentation;
 
 constexpr float PortraitSize = 168;
 constexpr float EditButtonSize = 104;
-
-// Nothing if the call failed, which is logged, or was cancelled.
-Task<std::optional<std::string>> AnswerOf(Task<backend::IUserService::TextResult> call,
-                                          CancellationToken token) {
-  const auto result = co_await std::move(call);
-  if (token.IsCancellationRequested()) co_return std::nullopt;
-  if (result.IsErr()) log::Error("{}", result.Error().ToString());
-  co_return result.TryUnwrap();
-}
 
 }  // namespace
 
@@ -43,73 +33,32 @@ AvatarViewExposer BuildAvatarView(Kit& kit) {
     container.BindValue(exposer);
     container.Bind<AvatarLoader>();
     BindController<AvatarViewController>(container);
+    BindController<AvatarChoiceController>(container, exposer.ListAdapter);
   });
   return exposer;
 }
 
 void AvatarViewController::InitializeController() {
-  ApplyProfilePicture(avatarUserData_->LastKnownAvatar());
-  RefreshList();
-  Tasks.Forget(RefreshAvatarServerInfo(ResetTokenSourceAsLinked(initialLoadToken_, Lifetime())));
+  avatarChangedStream_->StartWith(avatarUserData_->LastKnownAvatar())
+      .Subscribe([this](const std::string& pictureId) { ShowPortrait(pictureId); })
+      .AddTo(Disposable);
   Tasks.Forget(RefreshServerName());
-  Tasks.Forget(FollowSelections());
 
   viewExposer_->ChangePseudoButton->OnClickAsObservable()
-      .Subscribe([this] {
-        if (showPseudoChangePopupStream_) showPseudoChangePopupStream_->OnNext({});
-      })
+      .Subscribe([this] { showPseudoChangePopupStream_->OnNext({}); })
       .AddTo(Disposable);
   pseudoChangedStream_->Subscribe([this](const std::string& name) { SetPseudo(name); }).AddTo(Disposable);
 }
 
-void AvatarViewController::RefreshList() {
-  viewExposer_->ListAdapter->ResetData(*pictures_, avatarConfiguration_->Avatars, *avatarUserData_,
-                                       avatarUserData_->LastKnownAvatar(), selections_);
-}
-
-Task<> AvatarViewController::FollowSelections() {
-  while (true) {
-    while (selections_.TryRead()) {
-    }
-    const AvatarModel tapped = co_await selections_.ReadAsync(Lifetime());
-    if (tapped.ItemState == AvatarModel::State::Unlocked) TryToSendPictureChanged(tapped.Id);
-  }
-}
-
-void AvatarViewController::TryToSendPictureChanged(const std::string& pictureId) {
-  // A late answer from the server must not undo this choice.
-  DisposeTokenSource(initialLoadToken_);
-  ApplyProfilePictureAndRefreshSelection(pictureId);
-  Tasks.Forget(userService_->SetUserPictureIdAsync(
-      pictureId, ResetTokenSourceAsLinked(selectPictureToken_, Lifetime())));
-}
-
-void AvatarViewController::ApplyProfilePicture(const std::string& pictureId) {
-  avatarUserData_->SetLastKnownAvatar(pictureId);
+void AvatarViewController::ShowPortrait(const std::string& pictureId) const {
   viewExposer_->CurrentAvatarImage->Show(pictures_->GetProfilePictureAddress(pictureId));
 }
 
-void AvatarViewController::ApplyProfilePictureAndRefreshSelection(const std::string& pictureId) {
-  ApplyProfilePicture(pictureId);
-  avatarChangedStream_->OnNext(pictureId);
-  viewExposer_->ListAdapter->RefreshSelection(avatarUserData_->LastKnownAvatar());
-}
-
-Task<> AvatarViewController::RefreshAvatarServerInfo(CancellationToken token) {
-  auto pictureId = co_await AnswerOf(userService_->GetProfilePictureIdAsync(token), token);
-  if (!pictureId) co_return;
-  if (pictureId->empty()) {
-    const auto userId = co_await AnswerOf(userService_->GetUserIdAsync(token), token);
-    if (!userId) co_return;
-    pictureId = avatarConfiguration_->GetDefaultId(contracts::GetUserDefaultNumber(*userId));
-  }
-  if (*pictureId != avatarUserData_->LastKnownAvatar()) ApplyProfilePictureAndRefreshSelection(*pictureId);
-}
-
 Task<> AvatarViewController::RefreshServerName() {
-  SetPseudo("");
-  if (const auto name = co_await AnswerOf(userService_->GetUserNameAsync(Lifetime()), Lifetime()))
-    SetPseudo(*name);
+  const auto name = co_await userService_->GetUserNameAsync(Lifetime());
+  Lifetime().ThrowIfCancellationRequested();
+  if (name.IsErr()) co_return log::Error("{}", name.Error().ToString());
+  SetPseudo(name.Value());
 }
 
 void AvatarViewController::SetPseudo(const std::string& name) const { viewExposer_->Pseudo->SetText(name); }

@@ -40,6 +40,7 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
     case SDLK_RIGHT: return Key::Right;
     case SDLK_HOME: return Key::Home;
     case SDLK_DOWN: return Key::Down;
+    case SDLK_SPACE: return Key::Space;
     case SDLK_END: return Key::End;
   }
   // Held down, these must not close one screen after another.

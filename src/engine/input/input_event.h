@@ -8,7 +8,7 @@
 
 namespace lorvane::inline engine {
 
-enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Down, Home, End };
+enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Down, Home, End, Space };
 
 // Mouse and touch are one pointer. Positions are screen pixels from the bottom left.
 struct PointerMoved {

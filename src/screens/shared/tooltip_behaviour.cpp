@@ -45,9 +45,10 @@ void TooltipBehaviour::CloseTooltip() {
 Observable<Unit> TooltipBehaviour::Dismissals() {
   const auto presses = input_->FingerDown().Where(
       [this](Vec2 at) { return !clickArea_ || !clickArea_->WorldRect().Contains(at); });
+  const auto space = input_->KeyPressed().Where([](Key key) { return key == Key::Space; });
   const auto forced = EveryLateUpdate().Where([this] { return askForceClose_; });
   const auto timeOut = CloseWithDelay ? Timer(AutoCloseDelay, TimeKind::Unscaled) : Observable<Unit>::Never();
-  return presses.AsUnit().Merge(forced, timeOut);
+  return presses.AsUnit().Merge(space.AsUnit(), forced, timeOut);
 }
 
 bool TooltipBehaviour::Overlapped(const Ref<SceneObject>& first, const Ref<SceneObject>& second) {
