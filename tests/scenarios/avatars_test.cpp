@@ -1,10 +1,8 @@
 #include "collections/avatars/avatar_configuration.h"
 #include "collections/avatars/avatar_save.h"
 #include "contracts/tournament/screen_signals.h"
-#include "navigation/views/i_navigation_manager.h"
-#include "platform/faults.h"
 #include "support/engine/recorder.h"
-#include "support/scenarios/scenario_test.h"
+#include "support/scenarios/side_menu.h"
 
 namespace lorvane {
 namespace {
@@ -13,12 +11,22 @@ using collections::AvatarCategory;
 
 class AvatarsScenario : public ScenarioTest {
  protected:
+  void Prepare(const Edit& edit = {}) {
+    PrepareProfile(14, [&](data::UserData& profile) {
+      profile.LeaderboardUnlocked.SetValue(true);
+      profile.SetLastSeenLeaderboardEvent("tournament-2026-W10");
+      if (edit) edit(profile);
+    });
+  }
   void Start(const Edit& edit = {}) {
-    PrepareProfile(14, edit);
+    Prepare(edit);
     StartAtHome();
   }
 
-  void Enter() { Get<navigation::INavigationManager>().GoTo(ViewEntityId::Avatar); }
+  void Enter() {
+    OpenSideMenu(*this);
+    Tap("shortcuts/avatar");
+  }
   void Visit() {
     Enter();
     WaitForView(ViewEntityId::Avatar);
@@ -37,6 +45,7 @@ class AvatarsScenario : public ScenarioTest {
 };
 
 TEST_F(AvatarsScenario, HelpShowsOnTheFirstVisitAndThenOnlyOnRequest) {
+  Options.Launch.Locale = "de";
   Start([](data::UserData& profile) { profile.SetAvatarTutorialViewed(false); });
   Enter();
   WaitForPopup("AvatarHelp");
@@ -46,6 +55,7 @@ TEST_F(AvatarsScenario, HelpShowsOnTheFirstVisitAndThenOnlyOnRequest) {
   Leave();
 
   Visit();
+  Inspect("avatars_de");
   Tap("help");
   WaitForPopup("AvatarHelp");
 }
@@ -81,8 +91,18 @@ TEST_F(AvatarsScenario, OnlyAWonAvatarCanBeChosenAndTheServerRemembersIt) {
   EXPECT_EQ(Profile().LastKnownAvatar(), won);
 }
 
+TEST_F(AvatarsScenario, ANewNameShowsAtOnce) {
+  Start();
+  Visit();
+  Tap("player/edit");
+  WaitForPopup("LeaderboardPseudoChange");
+  Game().Type("Ada");
+  Game().Enter();
+  WaitFor("the new name", [&] { return TextOf("player/name") == "Ada"; });
+}
+
 TEST_F(AvatarsScenario, AChoiceIsNotUndoneByALateAnswer) {
-  PrepareProfile(14);
+  Prepare();
   Get<platform::Faults>().Set("server", "slow");
   StartAtHome();
   Enter();
@@ -94,7 +114,7 @@ TEST_F(AvatarsScenario, AChoiceIsNotUndoneByALateAnswer) {
 }
 
 TEST_F(AvatarsScenario, OfflineTheStoredChoiceStaysAndTheWholeGridCanBeSeen) {
-  PrepareProfile(14, [](data::UserData& profile) { profile.SetLastKnownAvatar("owl"); });
+  Prepare([](data::UserData& profile) { profile.SetLastKnownAvatar("owl"); });
   Get<platform::Faults>().Set("server", "503");
   StartAtHome();
   Visit();

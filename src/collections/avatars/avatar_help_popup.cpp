@@ -4,21 +4,11 @@
 #include "hud/common_injectables.h"
 #include "hud/header/header_exposer.h"
 #include "presentation/kit/kit.h"
+#include "presentation/kit/tip.h"
 
 namespace lorvane::collections {
-namespace {
 
 using namespace presentation;
-
-constexpr float PictureSize = 140;
-
-void AddTip(const Box& body, std::string_view picture, const Wording& text) {
-  const Box tip = body.Row("tip").On(Surface::Sand).Padding(look::Gap).FillWidth();
-  tip.Picture(picture, PictureSize);
-  tip.Paragraph(text).Aligned(anchor::Left).Grow();
-}
-
-}  // namespace
 
 navigation::CloseButtonPopupFlowExposer BuildAvatarHelpPopup(Kit& kit) {
   const auto popup = kit.Popup(Text("Avatar/Title"));

@@ -66,7 +66,7 @@ bool CoffeeBreakPopupFlowEntity::IsDue(const data::FoundWordData& word, const da
 void CoffeeBreakPopupFlowEntity::ConfigureExposer(navigation::PopupFlowToken, ExposerType& exposer) {
   exposer.SetReward(Reward);
   exposer.SetState(false);
-  exposer.HeaderWallet->SetActive(false);
+  exposer.HeaderWallet->Object().SetActive(false);
 }
 
 Task<> CoffeeBreakPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token,
@@ -86,8 +86,9 @@ Task<bool> CoffeeBreakPopupFlowEntity::ShowInterstitial(CancellationToken cancel
 Task<> CoffeeBreakPopupFlowEntity::Pay(Ref<ExposerType> exposer, CancellationToken cancellation) {
   exposer->SetState(true);
   co_await Delay(PauseBeforeCoins, cancellation);
-  exposer->HeaderWallet->SetActive(true);
-  const auto flight = common_->CoinFlight(hud::Flight::AuthPerCoin, Reward, exposer->CoinsAnimationSource);
+  exposer->HeaderWallet->Object().SetActive(true);
+  const auto flight = common_->CoinFlight(hud::Flight::AuthPerCoin, Reward, exposer->CoinsAnimationSource,
+                                          *exposer->HeaderWallet);
   common_->Wallet->AddTransaction(CurrencyType::Coins, contracts::UpdateReason::CoffeeBreak, Reward, 0,
                                   flight);
   const Subscription blocked = BlockNavigationForNow();

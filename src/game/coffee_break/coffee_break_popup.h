@@ -18,7 +18,8 @@ class IInterstitialHiddenStream;
 
 namespace lorvane::hud {
 class CommonInjectables;
-}
+class WalletBehaviour;
+}  // namespace lorvane::hud
 
 namespace lorvane::game {
 
@@ -27,7 +28,7 @@ struct CoffeeBreakPopupFlowExposer : navigation::PopupFlowExposer {
   void SetState(bool gained) const;
 
   // Stands in for the header's counter, which is behind the dim.
-  Ref<SceneObject> HeaderWallet;
+  Ref<hud::WalletBehaviour> HeaderWallet;
   Ref<Label> rewardText;
   Ref<SceneObject> CoinsAnimationSource;
   std::vector<Ref<SceneObject>> BeforeComponents;

@@ -3,6 +3,7 @@
 #include "engine/text/localized_label.h"
 #include "presentation/graphics/filled_sliced_image.h"
 #include "presentation/kit/kit.h"
+#include "presentation/kit/tip.h"
 
 namespace lorvane::modes {
 namespace {
@@ -13,12 +14,6 @@ constexpr float PictureSize = 132;
 constexpr float HelpDiameter = 100;
 // Mirrors the close button.
 constexpr Vec2 HelpOffset{28, -28};
-
-void AddTip(const Box& body, std::string_view picture, const Wording& text) {
-  const Box row = body.Row().FillWidth();
-  row.Picture(picture, PictureSize);
-  row.Paragraph(text).Aligned(anchor::Left).Grow();
-}
 
 }  // namespace
 
