@@ -130,6 +130,34 @@ TEST_F(TournamentScenario, TheAnnouncementLeadsToALevelWhoseDiamondsJoinAGroup) 
   EXPECT_THAT(Game().TakeErrors(), Each(AnyOf(HasSubstr("canceled"), HasSubstr("Unknown Reason"))));
 }
 
+TEST_F(TournamentScenario, TheFirstDiamondLeadsFromTheBoardToTheRanking) {
+  Prepare([](UserData& profile) { profile.SetTournamentTutorialViewed(false); });
+  StartAtHome();
+  EnterLevel(*this);
+  Collect(1);
+  WaitForPopup("LeaderboardGameboardTuto");
+  Inspect("tournament-board-tutorial");
+  Tap("card/ok");
+  WaitForPopup("LeaderboardHelp");
+  EXPECT_EQ(Game().View(), ViewEntityId::Leaderboard);
+  EXPECT_EQ(TextOf("list/row/place/rank"), "9");
+}
+
+TEST_F(TournamentScenario, APressWaitsFourSecondsAtMostForAServerThatSaysNothing) {
+  Prepare();
+  Join(1);
+  Quit();
+  Break("server", "silent");
+  StartAtHome();
+  Tap("event");
+  Wait(3.5s);
+  EXPECT_TRUE(Game().IsBlocked());
+  WaitFor("the message", [&] { return !Game().Popups().empty(); }, 1s);
+  Break("server", "off");
+  WaitFor("the group", [&] { return Tournament().CurrentInfo().State == LeaderboardState::InGroup; }, 120s);
+  Game().TakeErrors();
+}
+
 TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   Prepare([](UserData& profile) { profile.SetTournamentTutorialViewed(false); });
   Join(12);
@@ -144,6 +172,9 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   TryName("ab");
   EXPECT_EQ(TextOf("messages/error"), "A name needs 3 to 15 characters.");
   EraseName(2);
+  TryName("Fourteen units🦊");
+  EXPECT_EQ(TextOf("messages/error"), "A name needs 3 to 15 characters.");
+  EraseName(15);
   Break("server", "503");
   TryName("Ada");
   EXPECT_THAT(TextOf("messages/error"), HasSubstr("unavailable"));

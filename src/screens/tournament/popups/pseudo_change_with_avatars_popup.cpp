@@ -8,7 +8,7 @@
 namespace lorvane::screens {
 namespace {
 
-constexpr float GridHeight = 860;
+constexpr float GridHeight = 800;
 
 navigation::CloseButtonPopupFlowExposer BuildPseudoChangeWithAvatarsPopup(presentation::Kit& kit) {
   const presentation::PopupFrame popup = kit.Popup(Text("Name/ProfileTitle")).Wide();
