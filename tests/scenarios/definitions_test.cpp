@@ -30,6 +30,7 @@ TEST_F(DefinitionsScenario, TheDictionaryHoldsTheFoundWordsInOrderEvenAfterARest
   EXPECT_EQ(TextOf("heading/word"), "NOW");
   EXPECT_THAT(TextOf("text/definition"), HasSubstr("present"));
   EXPECT_FALSE(Shows("text/Source") || Shows("text/spinner"));
+  EXPECT_TRUE(SavedProfile().IsObject());
 
   Tap("heading/previous");
   EXPECT_EQ(TextOf("heading/word"), "NOW");

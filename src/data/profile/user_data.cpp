@@ -66,8 +66,10 @@ bool UserData::Write() {
   SetSaveCount(std::min(previousCount, MaxSaveCount - 1) + 1);
   SetAppVersion(host_.AppVersion);
 
-  // The default file always holds a copy of the profile in use, for launches without a connection.
-  const bool isWritten = (!connected_ || OverwriteConnected()) && OverwriteDefault();
+  // The default file always holds a copy of the profile in use, for launches without a connection. It is
+  // written even when the other file could not be.
+  const bool isConnectedFileCurrent = !connected_ || OverwriteConnected();
+  const bool isWritten = OverwriteDefault() && isConnectedFileCurrent;
   if (isWritten) {
     MarkClean();
   } else {

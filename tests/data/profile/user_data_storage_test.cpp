@@ -119,6 +119,18 @@ TEST_F(ProfileStorage, AFullDiskLosesNothingAndIsLoggedOnce) {
   EXPECT_EQ(Stored()["save_count"], 1);
 }
 
+TEST_F(ProfileStorage, TheDefaultFileKeepsTheProgressWhenTheConnectedOneCannotBeWritten) {
+  Profile.Reload(true);
+  std::filesystem::create_directories(UserData::GetPath(Files, true) / "in-the-way");
+  Profile->SetAccountBalance(999);
+
+  EXPECT_FALSE(Profile->Write());
+
+  EXPECT_TRUE(Profile->IsDirty());
+  EXPECT_EQ(Stored()["vantor.qorb.account_balance"], 999);
+  EXPECT_THAT(Log.TakeErrors(), SizeIs(1));
+}
+
 TEST_F(ProfileStorage, ADamagedFileIsKeptAsideAndPlayStartsAfresh) {
   const std::pair<std::string, std::size_t> textsAndErrors[] = {{R"({"cdp": 4, "ld)", 2}, {"[1]", 0}};
   for (const auto& [text, errors] : textsAndErrors) {

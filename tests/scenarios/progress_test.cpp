@@ -1,0 +1,132 @@
+#include <algorithm>
+#include <fstream>
+
+#include "data/package/asset_format.h"
+#include "data/package/content_catalog.h"
+#include "data/package/package_layout.h"
+#include "data/puzzle/level_design_data.h"
+#include "data/puzzle/puzzle_group.h"
+#include "engine/core/packaged.h"
+#include "support/scenarios/board.h"
+
+namespace lorvane {
+namespace {
+
+using data::GameSaveType;
+using data::Language;
+using testing::SizeIs;
+
+class ProgressScenario : public ScenarioTest {
+ protected:
+  void Play() {
+    StartAtHome();
+    EnterLevel(*this);
+  }
+
+  // The first main level, past the tutorial, that has a word with this letter.
+  int FirstLevelWith(std::string_view letter, Language language) const {
+    const auto hasLetter = [&](const auto& word) { return word.word.find(letter) != std::string::npos; };
+    int index = data::PuzzleGroup::Capacity;
+    while (std::ranges::none_of(PackagedPuzzle(language, index).codedWords, hasLetter)) ++index;
+    return index;
+  }
+
+  data::PuzzleData PackagedPuzzle(Language language, int index) const {
+    const auto group = catalog_.Locate(data::PuzzleGroupKey(language, false, index)).value();
+    return data::DecodeAsset<data::PuzzleGroup>(group).Datas.at(index % data::PuzzleGroup::Capacity);
+  }
+
+  int MainLevelCount() const {
+    const auto levelDesign = catalog_.Locate(data::LevelDesignKey(Language::En)).value();
+    return data::DecodeAsset<data::LevelDesignData>(levelDesign).nbLevel;
+  }
+
+ private:
+  const data::ContentCatalog catalog_ =
+      data::ContentCatalog::Decode(ReadWholeFile(PackagedFolder() / data::CataloguePath()));
+};
+
+TEST_F(ProgressScenario, ANewPlayerIsSavedAtOnceAndTheDaysInARowAreCounted) {
+  WaitFor("the game scene", [&] { return Game().SceneName() == "Game"; });
+  Wait(driver::Driver::FrameTime);
+  const Json userId = SavedProfile()["vantor.app.user_id"];
+  EXPECT_THAT(userId.Text(), SizeIs(36));
+  EXPECT_EQ(SavedProfile()["vantor.qorb.account_balance"], 200);
+  EXPECT_EQ(SavedProfile()["cdp"], 1);
+
+  WaitForView(ViewEntityId::Game);
+  for (const auto& [away, daysInARow] : {std::pair(1h, 1), {24h, 2}, {48h, 1}}) {
+    Quit(away);
+    WaitForView(ViewEntityId::Game);
+    EXPECT_EQ(SavedProfile()["cdp"], daysInARow);
+    EXPECT_EQ(SavedProfile()["vantor.app.user_id"], userId);
+  }
+}
+
+TEST_F(ProgressScenario, AKillLosesNoWord) {
+  PrepareProfile(100);
+  Play();
+  EXPECT_EQ(Game().Level()->SavedData().PuzzleHash, PackagedPuzzle(Language::En, 100).hash);
+  TraceWord(*this, WordsToFind(*this).front());
+  const auto wordsLeft = WordsToFind(*this);
+  const Json atTheKill = SavedProfile();
+
+  Quit();
+  WriteFile("user-defaults.json", atTheKill);
+  Play();
+
+  EXPECT_EQ(WordsToFind(*this), wordsLeft);
+}
+
+TEST_F(ProgressScenario, ADamagedProfileIsKeptAsideAndTheGameStillStarts) {
+  constexpr std::string_view Damaged = R"({"vantor.qorb.account_balance": 34)";
+  std::ofstream(Folder.Path() / "user-defaults.json") << Damaged;
+
+  WaitForView(ViewEntityId::Game);
+
+  EXPECT_THAT(Game().TakeErrors(), SizeIs(2));
+  EXPECT_EQ(ReadWholeFile(Folder.Path() / "user-defaults.json.corrupt"), Damaged);
+  EXPECT_EQ(SavedProfile()["vantor.qorb.account_balance"], 200);
+}
+
+TEST_F(ProgressScenario, ExpertModeGoesRoundTheLastLevelsInASlotOfItsOwn) {
+  const int count = MainLevelCount();
+  const int replayed = count / 10;
+  SetRemoteConfig({{"expert_mode_levels_percent", 10}});
+  PrepareProfile(count - 1, [&](data::UserData& profile) {
+    profile.UnlockExpertLevel(count + replayed - 1);
+    profile.SetExpertModeExplained(true);
+    profile.ADRemovalEnabled.SetValue(true);
+  });
+  Play();
+  const std::uint64_t lastPuzzle = PackagedPuzzle(Language::En, count - 1).hash;
+  TraceWord(*this, WordsToFind(*this).front());
+  EXPECT_EQ(Profile().GetSaveData(GameSaveType::ExpertMainLevel, {}).PuzzleHash, lastPuzzle);
+  EXPECT_EQ(Profile().GetSaveData(GameSaveType::HighestUnlockedMainLevel, {}).PuzzleHash, 0U);
+
+  SolveLevel(*this);
+  Quit();
+  Play();
+
+  EXPECT_EQ(Game().Level()->SavedData().PuzzleHash, PackagedPuzzle(Language::En, count - replayed).hash);
+}
+
+TEST_F(ProgressScenario, LettersBeyondAToZAreTracedAndWordsAreCountedByLanguage) {
+  for (const auto& [language, letter] :
+       {std::pair(Language::De, "Ä"), {Language::Es, "Ñ"}, {Language::Pt, "Ç"}}) {
+    SCOPED_TRACE(letter);
+    PrepareProfile(FirstLevelWith(letter, language), [&](data::UserData& profile) {
+      profile.SetPreferredLocale(std::string(data::LanguageName(language)));
+    });
+    Play();
+    SolveLevel(*this);
+
+    EXPECT_THAT(Profile().GetFoundWordsData(language).value(), testing::Contains(testing::HasSubstr(letter)));
+    EXPECT_EQ(Profile().GetTotalFoundWordCount(language), std::ssize(Game().Level()->Words()));
+    EXPECT_EQ(Profile().GetTotalFoundWordCount(Language::En), 0);
+    Quit();
+  }
+}
+
+}  // namespace
+}  // namespace lorvane
