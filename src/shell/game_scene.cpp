@@ -12,6 +12,8 @@
 #include "game/gameplay_installer.h"
 #include "hud/hud_installer.h"
 #include "modes/bonus_words/bonus_words_controller.h"
+#include "modes/daily_bonus/daily_bonus_popup.h"
+#include "modes/daily_puzzle/daily_puzzle_installer.h"
 #include "modes/end_of_level/end_game_controller.h"
 #include "modes/refund/rack_hint_refund_popup.h"
 #include "native/ads/rewarded/rewarded_request_process.h"
@@ -74,6 +76,8 @@ void FeaturesInstaller(Container& container) {
   modes::EndGameInstaller(container);
   modes::BonusWordsInstaller(container);
   modes::RackHintRefundInstaller(container);
+  modes::DailyPuzzleInstaller(container);
+  modes::DailyBonusInstaller(container);
 }
 
 }  // namespace

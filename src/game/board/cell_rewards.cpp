@@ -62,7 +62,6 @@ void CellRewards::Launch(const Flight& flight) const {
 }
 
 void CellRewards::SetupDailyPuzzleProgressBar(const data::LevelData& level) {
-  if (!starBar_) return;
   starBar_->Show(static_cast<int>(level.Words().size()));
   starBar_->SetFillAmount(StarShare(level));
 }
@@ -71,7 +70,6 @@ Callback<Seconds()> CellRewards::CollectStar(const data::LevelData& level,
                                              const Ref<GameboardLetterComponent>& from) {
   level.SavedData().CollectIncentive();
   SetDailyPuzzleIncentive(level);
-  if (!starBar_) return {};
   starBar_->SmoothSetFillAmount(StarShare(level));
   return [this, from] { return starBar_->FlyStarFrom(from->Object()); };
 }

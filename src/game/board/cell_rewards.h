@@ -43,7 +43,7 @@ class CellRewards final : public Injectable {
   Inject<hud::CommonInjectables> common_{*this};
   Inject<hud::WordGameEventManager> events_{*this};
   Inject<contracts::ILastLevelIncentiveGained> lastLevelIncentiveGained_{*this};
-  InjectOptional<hud::IDailyStarBar> starBar_{*this};
+  Inject<hud::IDailyStarBar> starBar_{*this};
 };
 
 }  // namespace lorvane::game

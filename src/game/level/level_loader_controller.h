@@ -62,7 +62,7 @@ class LevelLoaderController final : public AbstractController<LevelLoaderControl
   Inject<IClock> clock_{*this};
   Inject<Random> random_{*this};
   Inject<data::LevelDesignData> levelDesign_{*this};
-  InjectOptional<contracts::ICalendarSelection> calendar_{*this};
+  Inject<contracts::ICalendarSelection> calendar_{*this};
   Inject<contracts::IExpertModeUnlockedStream> expertModeUnlocked_{*this};
   InjectOptional<data::ContentCatalog> catalog_{*this};
   InjectOptional<data::ICorpus> corpus_{*this};

@@ -11,6 +11,7 @@
 #include "game/hints/watering_cans.h"
 #include "game/view/game_view_exposer.h"
 #include "hud/common_injectables.h"
+#include "modes/daily_bonus/daily_bonus_popup.h"
 #include "screens/tournament/leaderboard_entry_points.h"
 
 namespace lorvane::game {
@@ -22,6 +23,7 @@ Task<> WaitFor(Observable<Unit> closed, CancellationToken token) { co_await clos
 
 std::optional<Task<>> OpeningChecks::StartNext(const data::LevelData& level, CancellationToken token) {
   if (!common_->UserData->FirstBountyExplained() && level.PuzzleData().HasBounty()) return BountyTuto(level);
+  if (const auto closed = dailyBonus_->CheckDailyBonus()) return WaitFor(*closed, token);
   if (const auto answer = collectibles_->CheckCollectionEvent()) return WaitFor(answer->AsUnit(), token);
   if (const auto answer = tournament_->CheckLeaderboardEvent()) return WaitFor(answer->AsUnit(), token);
   if (offers_->AreWateringCansDue(level.CanUseWateringCanHint())) return offers_->OfferWateringCans(token);

@@ -23,6 +23,10 @@ namespace lorvane::economy {
 class OpeningOffers;
 }
 
+namespace lorvane::modes {
+class DailyBonusPopupFlowEntity;
+}
+
 namespace lorvane::game {
 
 class WateringCans;
@@ -41,6 +45,7 @@ class OpeningChecks final : public Injectable {
 
   Inject<hud::CommonInjectables> common_{*this};
   Inject<GameViewExposer> exposer_{*this};
+  Inject<modes::DailyBonusPopupFlowEntity> dailyBonus_{*this};
   Inject<collections::CollectiblesController> collectibles_{*this};
   Inject<screens::LeaderboardEntryPoints> tournament_{*this};
   Inject<economy::OpeningOffers> offers_{*this};

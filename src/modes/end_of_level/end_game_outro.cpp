@@ -14,6 +14,7 @@
 #include "hud/wallet/coins_from_reward.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "modes/chapter_unlock/chapter_unlock_popup.h"
+#include "modes/daily_puzzle/daily_puzzle_controller.h"
 #include "modes/end_of_level/end_game_view_exposer.h"
 #include "modes/end_of_level/expert_mode_unlocked_popup.h"
 #include "navigation/views/i_navigation_manager.h"
@@ -50,7 +51,7 @@ Task<OutroStep> EndGameOutro::Perform(OutroStep step) {
     case ExpertModeExplanation: co_await ExplainExpertMode(); co_return ContinueButton;
     case ContinueButton: co_return co_await ChooseExit();
     case RateApp: co_await AskForRating(); co_return DailyPuzzleUnlock;
-    case DailyPuzzleUnlock: co_return UnlockChapter;
+    case DailyPuzzleUnlock: co_await IntroduceDailyPuzzle(); co_return UnlockChapter;
     case UnlockChapter: co_await PlayOut(); break;
     case Ended: break;
   }
@@ -156,6 +157,12 @@ Observable<Unit> EndGameOutro::Countdown() const {
 Task<> EndGameOutro::AskForRating() {
   if (IsRatingDue(visit_->Level, *common_->UserData))
     co_await ratePopup_->DisplayPopup().FirstAsync(lifetime_);
+}
+
+Task<> EndGameOutro::IntroduceDailyPuzzle() {
+  if (!IsDailyTutorialDue(visit_->Level, *common_->UserData)) co_return;
+  co_await dailyPuzzle_->ShowTuto().FirstAsync(lifetime_);
+  visit_->Exit = ExitButtonType::Calendar;
 }
 
 // Input stays blocked: whatever comes next lifts the block.

@@ -31,6 +31,7 @@ class RateApplicationPopupFlowEntity;
 namespace lorvane::modes {
 
 class ChapterUnlockPopupFlowEntity;
+class DailyPuzzleController;
 class ExpertModeUnlockedPopupFlowEntity;
 struct EndGameViewExposer;
 
@@ -52,6 +53,7 @@ class EndGameOutro final : public Injectable {
   Task<OutroStep> ChooseExit();
   Observable<Unit> Countdown() const;
   Task<> AskForRating();
+  Task<> IntroduceDailyPuzzle();
   Task<> PlayOut();
 
   void ShowHeader(contracts::HeaderButtonEnum extraButton) const;
@@ -63,6 +65,7 @@ class EndGameOutro final : public Injectable {
   Inject<navigation::IPopupFlowManager> popups_{*this};
   Inject<ExpertModeUnlockedPopupFlowEntity> expertModePopup_{*this};
   Inject<ChapterUnlockPopupFlowEntity> chapterUnlockPopup_{*this};
+  Inject<DailyPuzzleController> dailyPuzzle_{*this};
   Inject<engagement::RateApplicationPopupFlowEntity> ratePopup_{*this};
   Inject<contracts::IEndGamePiggyBank> piggyBank_{*this};
   InjectOptional<contracts::IEndGameLeagueButton> league_{*this};

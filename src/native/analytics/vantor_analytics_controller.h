@@ -61,7 +61,7 @@ class VantorAnalyticsController final : public AbstractController<VantorAnalytic
   Inject<contracts::ILevelCompleteStream> levelComplete_{*this};
   Inject<contracts::IFoundWordStream> foundWords_{*this};
   Inject<contracts::IBadgeUnlockedStream> badges_{*this};
-  InjectOptional<contracts::DailyPuzzleSettings> dailyPuzzleSettings_{*this};
+  Inject<contracts::DailyPuzzleSettings> dailyPuzzleSettings_{*this};
 
   Inject<contracts::ICollectionUnitGivenStream> collectionUnits_{*this};
   Inject<contracts::ICollectionTransitionStream> collectionTransitions_{*this};

@@ -13,6 +13,8 @@
 #include "engagement/updates/update_needed_popup.h"
 #include "engagement/welcome_back/welcome_back_controller.h"
 #include "hud/common_injectables.h"
+#include "modes/daily_bonus/daily_bonus_popup.h"
+#include "modes/daily_puzzle/daily_puzzle_controller.h"
 #include "modes/refund/rack_hint_refund_popup.h"
 #include "screens/tournament/leaderboard_entry_points.h"
 #include "shell/side_menu/navigation_drawer_controller.h"
@@ -49,6 +51,8 @@ Observable<HomeCheckState> HomeChecks::Run() {
       [this] { return Then(collectibles_->CheckNewCollectionTuto(), Continue); },
       [this] { return IfConfirmed(collectibles_->CheckCollectionEvent(), Finished); },
       [this] { return IfConfirmed(tournament_->CheckLeaderboardEvent(), Finished); },
+      [this] { return Then(dailyBonus_->CheckDailyBonus(), Continue); },
+      [this] { return Then(dailyPuzzle_->CheckDailyPuzzleTuto(), ToCalendar); },
   };
   for (const auto& check : checks) {
     if (const Outcome outcome = check()) return *outcome;

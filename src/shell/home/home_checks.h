@@ -32,8 +32,10 @@ class WelcomeBackController;
 }  // namespace lorvane::engagement
 
 namespace lorvane::modes {
+class DailyBonusPopupFlowEntity;
+class DailyPuzzleController;
 class RackHintRefundPopupFlowEntity;
-}
+}  // namespace lorvane::modes
 
 namespace lorvane::shell {
 
@@ -61,6 +63,8 @@ class HomeChecks final : public Injectable {
   Inject<backend::AdminMessageController> adminMessages_{*this};
   Inject<engagement::UpdateRewardController> updateReward_{*this};
   Inject<modes::RackHintRefundPopupFlowEntity> rackHintRefund_{*this};
+  Inject<modes::DailyBonusPopupFlowEntity> dailyBonus_{*this};
+  Inject<modes::DailyPuzzleController> dailyPuzzle_{*this};
   Inject<engagement::AuthGiftPopupFlowEntity> authGiftPopup_{*this};
   Inject<engagement::AskAuthPopupFlowEntity> askAuthPopup_{*this};
   Inject<engagement::WelcomeBackController> welcomeBack_{*this};

@@ -1,6 +1,9 @@
 // The screen among neighbours that can be told how to behave: the league, the piggy bank and navigation.
 #include "contracts/level/end_game_steps.h"
 #include "engagement/rating/rate_application_popup.h"
+#include "foundation/binding.h"
+#include "modes/daily_puzzle/daily_puzzle_controller.h"
+#include "modes/daily_puzzle/daily_puzzle_popups.h"
 #include "modes/end_of_level/end_game_controller.h"
 #include "support/data/puzzles.h"
 #include "support/engine/recorder.h"
@@ -55,6 +58,8 @@ class EndGameViewTest : public hud::HudTest {
     engagement::RateApplicationInstaller(container);
     container.Bind<SlowView, SlowView, navigation::ViewEntity>();
     BindBlankView(ViewEntityId::League);
+    BindController<DailyPuzzleController>(container);
+    DailyPuzzlePopupsInstaller(container);
     EndGameInstaller(container);
   }
 

@@ -2,6 +2,7 @@
 
 #include "contracts/collections/collection_reports.h"
 #include "contracts/currency/purchase_report_stream.h"
+#include "contracts/daily/daily_puzzle.h"
 #include "contracts/level/badge_unlocked_stream.h"
 #include "engine/host/app_lifecycle.h"
 #include "native/ads/adapters/ad_streams.h"
@@ -31,6 +32,7 @@ class AnalyticsTest : public hud::HudTest {
     NativeServicesInstaller(container);
     AdStreamsInstaller(container);
     SingularInstaller(container);
+    container.BindValue(contracts::DailyPuzzleSettings{0.3f, 0.6f, 0.9f});
     AnalyticsInstaller(container);
   }
   void SetUp() override {

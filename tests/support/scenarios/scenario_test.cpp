@@ -23,6 +23,7 @@ void MarkOneTimePopupsSeen(data::UserData& profile) {
   profile.SetCollectionTutorialStep(TutorialEnded);
   profile.SetNavigationTutorialShown(1);
   profile.SetLastSeenUpdateReward(std::numeric_limits<int>::max());
+  profile.SetLastDailyBonusDisplayDate(std::numeric_limits<int>::max());
   using Setter = void (data::UserData::*)(const bool&);
   for (const Setter markSeen : {
            &data::UserData::SetAvatarTutorialViewed,

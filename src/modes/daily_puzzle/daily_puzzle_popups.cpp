@@ -1,0 +1,67 @@
+#include "modes/daily_puzzle/daily_puzzle_popups.h"
+
+#include "contracts/navigation/active_view.h"
+#include "data/profile/user_data.h"
+#include "engine/animation/timeline.h"
+#include "hud/common_injectables.h"
+#include "hud/header/header_button_behaviour.h"
+#include "hud/header/header_exposer.h"
+#include "navigation/popups/popup_binding.h"
+#include "presentation/kit/kit.h"
+
+namespace lorvane::modes {
+namespace {
+
+using namespace presentation;
+using navigation::CloseButtonPopupFlowExposer;
+
+constexpr float CalendarSize = 300;
+
+CloseButtonPopupFlowExposer BuildTutoPopup(Kit& kit) {
+  const PopupFrame popup = kit.Popup(Text("DailyPuzzle/Title"));
+  const Box body = popup.Body();
+  const PicturePiece calendar = body.Picture("items/calendar", CalendarSize).Glow();
+  body.Heading(Text("DailyPuzzle/Unlocked"));
+  body.Paragraph(Text("DailyPuzzle/Introduction"));
+  return {{popup, popup.InMotion().PopIn(calendar, 0.5s)},
+          body.Button("ok", Tone::Confirm, Text("Common/Continue"))};
+}
+
+void AddRule(const Box& body, std::string_view picture, const LocalizedString& text) {
+  const Box row = body.ListRow("rule");
+  row.Picture(picture, look::TouchSize);
+  row.Paragraph(text).Aligned(anchor::Left).Grow();
+}
+
+CloseButtonPopupFlowExposer BuildHelpPopup(Kit& kit) {
+  const PopupFrame popup = kit.Popup(Text("DailyPuzzle/Title")).Wide();
+  const Box body = popup.Body();
+  AddRule(body, "items/calendar", Text("DailyPuzzle/HelpDays"));
+  AddRule(body, "items/star", Text("DailyPuzzle/HelpStars"));
+  AddRule(body, "chests/closed_3", Text("DailyPuzzle/HelpChests"));
+  AddRule(body, "coins/coin", Text("DailyPuzzle/HelpReplay"));
+  return {{popup}, body.Button("ok", Tone::Confirm, Text("Common/GotIt"))};
+}
+
+}  // namespace
+
+void DailyPuzzleHelpPopupFlowEntity::Initialize() {
+  common_->HeaderExposer->HelpButton->OnClickAsObservable()
+      .Where([this] { return common_->ActiveView->Value() == contracts::ViewEntityId::DailyPuzzleCalendar; })
+      .Subscribe([this] { Display(); })
+      .AddTo(Disposable);
+}
+
+Task<> DailyPuzzleHelpPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token,
+                                                  CancellationToken cancellation) {
+  // Whoever has read the help needs no introduction.
+  common_->UserData->SetDailyPuzzleTutorialDisplayed(true);
+  return CloseButtonPopupFlowEntity::LivingLoop(std::move(exposer), token, std::move(cancellation));
+}
+
+void DailyPuzzlePopupsInstaller(Container& container) {
+  navigation::BindPopupFlowEntity<DailyPuzzleHelpPopupFlowEntity>(container, BuildHelpPopup);
+  navigation::BindPopupFlowEntity<DailyPuzzleTutoPopupFlowEntity>(container, BuildTutoPopup);
+}
+
+}  // namespace lorvane::modes

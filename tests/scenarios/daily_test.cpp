@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+
+#include "hud/wallet/currencies_current_value_controller.h"
+#include "modes/daily_bonus/daily_bonus_popup.h"
+#include "modes/daily_puzzle/daily_puzzle_helper.h"
+#include "modes/daily_puzzle/replay_vendor.h"
+#include "navigation/views/i_navigation_manager.h"
+#include "support/scenarios/ads.h"
+#include "support/scenarios/board.h"
+
+namespace lorvane {
+namespace {
+
+using modes::DailyBonusType;
+using testing::ElementsAre;
+
+class DailyPuzzleScenario : public ScenarioTest {
+ protected:
+  DailyPuzzleScenario() { Options.Now = DateTime(2026, 3, 17, 10); }
+
+  // The first three days of March have all their stars: one short of the first chest.
+  void OpenCalendar(int coins, const Edit& edit = {}) {
+    PrepareProfile(100, [&](data::UserData& profile) {
+      profile.SetAccountBalance(coins);
+      profile.ADRemovalEnabled.SetValue(true);
+      profile.SetDailyPuzzleCalendarCurrentMonth(3);
+      profile.SetDailyPuzzleCalendarScores({0b11'11'11, 0b11'01'11, 0, 0, 0});
+      if (edit) edit(profile);
+    });
+    StartAtHome();
+    Tap("tiles/daily");
+    WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  }
+
+  int DayBeingPlayed() {
+    WaitForView(ViewEntityId::Game);
+    return Game().Level()->SavedData().PuzzleDate.Day();
+  }
+
+  // Takes the star with this many words, then avoids it for as long as it can.
+  void Solve(int starredWords) {
+    for (auto words = WordsToFind(*this); !words.empty(); words = WordsToFind(*this)) {
+      const auto starred = Game().Level()->GetNextIncentiveWord();
+      if (starred && words.size() > 1) std::erase(words, starred->word);
+      TraceWord(*this, starred && starredWords-- > 0 ? starred->word : words.front());
+      Wait(1s);
+      if (starredWords == 0) Inspect("daily_board");
+    }
+  }
+
+  int StarsOn(int day) { return Get<modes::DailyPuzzleHelper>().GetConvertedScores(Options.Now).at(day - 1); }
+};
+
+TEST_F(DailyPuzzleScenario, TheHundredthLevelLeadsToTheCalendar) {
+  PrepareProfile(99, [](data::UserData& profile) {
+    profile.ADRemovalEnabled.SetValue(true);
+    profile.SetDailyPuzzleTutorialDisplayed(false);
+  });
+  StartAtHome();
+  EXPECT_FALSE(Shows("tiles/daily"));
+  EnterLevel(*this);
+  SolveLevel(*this);
+  Tap("exits/next");
+  WaitForPopup("DailyPuzzleTuto");
+  Inspect("daily_introduction");
+  Tap("card/ok");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  Back();
+  WaitForView(ViewEntityId::Home);
+  EXPECT_TRUE(Shows("tiles/daily"));
+}
+
+TEST_F(DailyPuzzleScenario, APlayerAlreadyFarEnoughIsIntroducedAtHome) {
+  PrepareProfile(100, [](data::UserData& profile) { profile.SetDailyPuzzleTutorialDisplayed(false); });
+  WaitForPopup("DailyPuzzleTuto");
+  Back();
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  Tap("help");
+  WaitForPopup("DailyPuzzleHelp");
+  Inspect("daily_help");
+}
+
+TEST_F(DailyPuzzleScenario, BrowsingMonthsNeverMakesAMissedDayFree) {
+  OpenCalendar(0);
+  Inspect("calendar_today");
+  Tap("days/day_2");
+  EXPECT_TRUE(Shows("actions/main_game"));
+  Tap("days/day_9");
+  EXPECT_FALSE(Shows("actions/play"));
+  EXPECT_FALSE(Game().Element("days/day_18").Tappable);
+  Inspect("calendar_missed_day");
+
+  Tap("month/previous");
+  EXPECT_EQ(TextOf("note/status"), "2 days with three stars");
+  Inspect("calendar_earlier_month");
+  for (int presses = 0; presses < 3; ++presses) Tap("month/previous");
+  EXPECT_FALSE(Shows("month/previous"));
+  EXPECT_EQ(TextOf("month/name"), "Nov 2025");
+
+  Tap("actions/today");
+  Tap("actions/play");
+  EXPECT_EQ(DayBeingPlayed(), 17);
+}
+
+TEST_F(DailyPuzzleScenario, APerfectGameOpensAChestThatAVideoDoubles) {
+  OpenCalendar(0);
+  Tap("actions/play");
+  WaitForView(ViewEntityId::Game);
+  Solve(99);
+  const auto coins = Profile().AccountBalance();
+  Tap("choices/double");
+  WatchVideo(*this);
+  WaitForView(ViewEntityId::DailyEndOfGame);
+  Inspect("daily_end_perfect");
+  EXPECT_EQ(Profile().AccountBalance(), coins + 100);
+  EXPECT_EQ(StarsOn(17), 3);
+  EXPECT_FALSE(Shows("retry_coins"));
+
+  Tap("actions/finish");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  Tap("actions/main_game");
+  WaitForView(ViewEntityId::Home);
+}
+
+TEST_F(DailyPuzzleScenario, AMissedDayIsBoughtOnceAndRetried) {
+  OpenCalendar(250);
+  Tap("days/day_9");
+  Tap("actions/replay_coins");
+  // A second request, while the board is on its way.
+  Get<modes::ReplayVendor>().SellForCoins(modes::CalendarReplay);
+  EXPECT_EQ(DayBeingPlayed(), 9);
+  EXPECT_EQ(Profile().AccountBalance(), 150);
+
+  Solve(static_cast<int>(WordsToFind(*this).size()) / 3 + 1);
+  WaitFor("the chest", [&] { return Shows("chest/reward_place/reward/choices/collect"); });
+  Wait(1s);
+  Inspect("daily_end_chest");
+  Tap("reward/choices/collect");
+  WaitForView(ViewEntityId::DailyEndOfGame);
+  Inspect("daily_end_retry");
+  EXPECT_THAT(StarsOn(9), testing::AnyOf(1, 2));
+  EXPECT_EQ(Profile().AccountBalance(), 200);
+
+  Tap("retry_coins");
+  EXPECT_EQ(DayBeingPlayed(), 9);
+  EXPECT_EQ(Profile().AccountBalance(), 150);
+}
+
+TEST_F(DailyPuzzleScenario, ComingBackOpensNoSecondChest) {
+  SetRemoteConfig({{"daily_puzzle_retry_cost_in_currency", 1500}});
+  OpenCalendar(0);
+  Tap("actions/play");
+  WaitForView(ViewEntityId::Game);
+  Solve(static_cast<int>(WordsToFind(*this).size()) / 3 + 1);
+  Tap("reward/choices/collect");
+  Tap("retry_coins");
+  Get<navigation::INavigationManager>().GoTo(ViewEntityId::Home);
+  StartAtHome();
+  Get<navigation::INavigationManager>().GoTo(ViewEntityId::DailyEndOfGame);
+  WaitForView(ViewEntityId::DailyEndOfGame);
+  EXPECT_EQ(Profile().AccountBalance(), 50);
+  Tap("pending/calendar");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  EXPECT_TRUE(Shows("actions/replay_coins"));
+}
+
+TEST_F(DailyPuzzleScenario, TheFirstDailyPuzzleExplainsItsStars) {
+  OpenCalendar(0, [](data::UserData& profile) { profile.DailyTutorialStep.SetValue(0); });
+  Tap("actions/play");
+  Wait(4s);
+  Inspect("daily_tutorial");
+  Tap("DailyPuzzleTutoStarted/card/ok");
+  WaitForView(ViewEntityId::Game);
+  constexpr auto Ending = "DailyPuzzleTutoEnded/card/ok";
+  while (!Shows(Ending)) {
+    ASSERT_FALSE(WordsToFind(*this).empty());
+    TraceWord(*this, Game().Level()->GetNextIncentiveWord()->word);
+    Wait(3s);
+  }
+  Inspect("daily_tutorial_end");
+  Back();
+  Wait(1s);
+  EXPECT_FALSE(Shows(Ending));
+  EXPECT_EQ(Game().View(), ViewEntityId::Game);
+}
+
+TEST_F(DailyPuzzleScenario, AVideoPaysForAMissedDay) {
+  OpenCalendar(0, [](data::UserData& profile) { profile.SetPreferredLocale("de"); });
+  Tap("days/day_5");
+  Inspect("calendar_german");
+  Tap("actions/replay_video");
+  WatchVideo(*this);
+  EXPECT_EQ(DayBeingPlayed(), 5);
+  EXPECT_THAT(VideosRequested(*this), ElementsAre("DailyPuzzleReplay"));
+}
+
+class DailyBonusScenario : public ScenarioTest {
+ protected:
+  void Open(DailyBonusType type) {
+    Get<modes::DailyBonusPopupFlowEntity>().ShowDebugPopup(type);
+    WaitForPopup("DailyBonus");
+    Inspect("daily_bonus_gift");
+    Tap("gift/open");
+    Wait(1.5s);
+  }
+};
+
+TEST_F(DailyBonusScenario, ComesOnceADay) {
+  PrepareProfile(12, [](data::UserData& profile) {
+    profile.ADRemovalEnabled.SetValue(true);
+    profile.SetLastDailyBonusDisplayDate(0);
+  });
+  WaitForPopup("DailyBonus");
+  Quit(std::chrono::hours(23));
+  StartAtHome();
+  Quit(std::chrono::hours(2));
+  WaitForPopup("DailyBonus");
+}
+
+TEST_F(DailyBonusScenario, EachRewardIsPaid) {
+  PrepareProfile(40, [](data::UserData& profile) { profile.SetAccountBalance(0); });
+  StartAtHome();
+  Open(DailyBonusType::CoinsReward3);
+  Inspect("daily_bonus_coins");
+  Back();
+  EXPECT_EQ(Profile().AccountBalance(), 15);
+  Wait(1.5s);
+  Inspect("daily_bonus_doubling");
+  Tap("doubling/video");
+  WatchVideo(*this);
+  StartAtHome();
+  EXPECT_EQ(Profile().AccountBalance(), 30);
+
+  Open(DailyBonusType::DiscountReward);
+  Inspect("daily_bonus_discount");
+  Tap("discount/collect");
+  StartAtHome();
+  EXPECT_GT(Profile().LastHintSaleStartingDate(), 0);
+
+  const auto& wallet = Get<hud::CurrenciesCurrentValueController>();
+  const int cans = wallet.Balance(contracts::CurrencyType::WateringCan);
+  Open(DailyBonusType::WateringCan);
+  Inspect("daily_bonus_cans");
+  Tap("cans/collect");
+  StartAtHome();
+  EXPECT_EQ(wallet.Balance(contracts::CurrencyType::WateringCan), cans + 5);
+}
+
+}  // namespace
+}  // namespace lorvane
