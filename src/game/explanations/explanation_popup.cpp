@@ -39,10 +39,10 @@ ExplanationPopup::ExplanationPopup(const PopupFrame& frame, Ref<Button> exitButt
 Task<> ExplanationPopup::Open() { co_await DisplayPopup(false, true, false).FirstAsync(); }
 
 Task<> ExplanationPopup::WaitForExit() {
-  Observable<Unit> exits = exitButton_->OnClickAsObservable();
-  if (backKey_ == BackKey::Closes) exits = exits.Merge(*common_->NavigationBackStream);
-  co_await exits.FirstAsync(Tasks().Token());
-  common_->SfxController->PlayClick();
+  const auto back = common_->NavigationBackStream->Where([this] { return backKey_ != BackKey::Ignored; });
+  const bool byButton = co_await WhenAny(exitButton_->OnClickAsObservable().FirstAsync(Tasks().Token()),
+                                         back.FirstAsync(Tasks().Token())) == 0;
+  if (byButton || backKey_ == BackKey::Closes) common_->SfxController->PlayClick();
 }
 
 Task<> ExplanationPopup::Close() { co_await ClosePopup(true, false).FirstAsync(); }
@@ -77,7 +77,7 @@ Ref<ExplanationPopup> BuildDailyPuzzleTutoStarted(Kit& kit) {
 
 Ref<ExplanationPopup> BuildDailyPuzzleTutoEnded(Kit& kit) {
   return OverRack(kit, "items/star", "Praise/WellDone", "Tutorial/StarsEnded",
-                  ExplanationPopup::BackKey::Ignored);
+                  ExplanationPopup::BackKey::ClosesSilently);
 }
 
 Ref<ExplanationPopup> BuildLetterHintLocked(Kit& kit) {

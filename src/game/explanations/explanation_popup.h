@@ -20,7 +20,7 @@ class ExplanationPopup final : public navigation::PopupCameraExposerBase {
   // In front of the header, and behind the popups of the queue.
   static constexpr int SortingOrder = 600;
 
-  enum class BackKey { Closes, Ignored };
+  enum class BackKey { Closes, ClosesSilently, Ignored };
 
   // Until it has come in; until the player has had enough of it; until it has gone.
   Task<> Open();
