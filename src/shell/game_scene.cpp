@@ -78,6 +78,7 @@ void FeaturesInstaller(Container& container) {
   modes::RackHintRefundInstaller(container);
   modes::DailyPuzzleInstaller(container);
   modes::DailyBonusInstaller(container);
+  backend::GamesServiceInstaller(container);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "modes/daily_bonus/daily_bonus_popup.h"
 #include "modes/daily_puzzle/daily_puzzle_helper.h"
 #include "modes/daily_puzzle/replay_vendor.h"
-#include "navigation/views/i_navigation_manager.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
 
@@ -146,7 +145,7 @@ TEST_F(DailyPuzzleScenario, AMissedDayIsBoughtOnceAndRetried) {
   EXPECT_EQ(Profile().AccountBalance(), 150);
 }
 
-TEST_F(DailyPuzzleScenario, ComingBackOpensNoSecondChest) {
+TEST_F(DailyPuzzleScenario, ComingBackFromTheShopOpensNoSecondChest) {
   SetRemoteConfig({{"daily_puzzle_retry_cost_in_currency", 1500}});
   OpenCalendar(0);
   Tap("actions/play");
@@ -154,9 +153,10 @@ TEST_F(DailyPuzzleScenario, ComingBackOpensNoSecondChest) {
   Solve(static_cast<int>(WordsToFind(*this).size()) / 3 + 1);
   Tap("reward/choices/collect");
   Tap("retry_coins");
-  Get<navigation::INavigationManager>().GoTo(ViewEntityId::Home);
-  StartAtHome();
-  Get<navigation::INavigationManager>().GoTo(ViewEntityId::DailyEndOfGame);
+  WaitForView(ViewEntityId::Shop);
+  Back();
+  WaitForPopup("PostShop");
+  Back();
   WaitForView(ViewEntityId::DailyEndOfGame);
   EXPECT_EQ(Profile().AccountBalance(), 50);
   Tap("pending/calendar");

@@ -95,7 +95,7 @@ void DrawerButtonsController::ShowWhatApplies() {
   Show(drawer_->AvatarButton, common_->UserData->LeaderboardUnlocked.Value());
   Show(drawer_->RateButton, common_->Config().GetBool(GameFeedbackSettingsButtonEnabled));
   Show(drawer_->CmpButton, coreServices_->IsConsentFormApplicable());
-  Show(drawer_->GamesServiceButton, games && games->Enabled() && !games->Authenticated());
+  Show(drawer_->GamesServiceButton, games->Enabled() && !games->Authenticated());
 }
 
 void DrawerButtonsController::ShowAccount() {

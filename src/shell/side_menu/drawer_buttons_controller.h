@@ -70,7 +70,7 @@ class DrawerButtonsController final : public AbstractController<> {
   Inject<DeleteAccountPopupFlowEntity> deleteAccountPopup_{*this};
   Inject<engagement::IRateApplicationStream> rateApplicationStream_{*this};
   Inject<engagement::INativeShareStream> nativeShareStream_{*this};
-  InjectOptional<backend::IGamesServiceController> gamesServiceController_{*this};
+  Inject<backend::IGamesServiceController> gamesServiceController_{*this};
   Inject<native::CoreServices> coreServices_{*this};
   Inject<platform::ICloudAuth> cloudAuth_{*this};
   Inject<platform::IDevice> device_{*this};
