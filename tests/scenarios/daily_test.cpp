@@ -155,7 +155,7 @@ TEST_F(DailyPuzzleScenario, ComingBackFromTheShopOpensNoSecondChest) {
   Tap("retry_coins");
   WaitForView(ViewEntityId::Shop);
   Back();
-  WaitForPopup("PostShop");
+  WaitForPopup("ShopPostShop");
   Back();
   WaitForView(ViewEntityId::DailyEndOfGame);
   EXPECT_EQ(Profile().AccountBalance(), 50);

@@ -58,6 +58,8 @@ class EndGameViewTest : public hud::HudTest {
     engagement::RateApplicationInstaller(container);
     container.Bind<SlowView, SlowView, navigation::ViewEntity>();
     BindBlankView(ViewEntityId::League);
+    using CanOffer = navigation::IShowPopupFlowStream<economy::WateringCanBuyPopupFlowEntity>;
+    BindStream<SubjectStream<CanOffer>, CanOffer>(container);
     BindController<DailyPuzzleController>(container);
     DailyPuzzlePopupsInstaller(container);
     EndGameInstaller(container);
