@@ -156,7 +156,7 @@ TEST_F(DailyPuzzleScenario, ComingBackFromTheShopOpensNoSecondChest) {
   WaitForView(ViewEntityId::Shop);
   Back();
   WaitForPopup("ShopPostShop");
-  Back();
+  Tap("card/close");
   WaitForView(ViewEntityId::DailyEndOfGame);
   EXPECT_EQ(Profile().AccountBalance(), 50);
   Tap("pending/calendar");
