@@ -30,8 +30,8 @@ constexpr float WateringCanReferenceSize = 256;
 
 constexpr float CanSize = 420;
 // From the can's centre to its spout, which is what passes over the cells.
-constexpr Vec2 CanPivot{0.95f, 0.25f};
-constexpr float PouringTilt = -25;
+constexpr Vec2 CanPivot{0.05f, 0.6f};
+constexpr float PouringTilt = 35;
 constexpr float CornerDistance = 500;
 constexpr float CornerScatter = 160;
 

@@ -14,7 +14,7 @@ using namespace presentation;
 constexpr int PreviewCount = 3;
 constexpr float PillHeight = 104;
 constexpr float FontSize = 72;
-constexpr float LetterSpacing = 6;
+constexpr float LetterSpacing = 0.08f;
 
 }  // namespace
 
