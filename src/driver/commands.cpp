@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "debug/options/debug_options_controller.h"
 #include "driver/arguments.h"
 #include "driver/driver.h"
 #include "platform/faults.h"
@@ -77,6 +78,23 @@ void Fault(Call& call) {
   call.Answer.Set("targets", std::move(targets));
 }
 
+void ListOptions(Call& call) {
+  const auto describe = [](const debug::Option& option) -> Json {
+    return Json::Object{{"category", option.Category},
+                        {"name", option.Name},
+                        {"kind", std::string(NameOf(option.What))},
+                        {"value", option.Read ? Json(option.Read()) : Json(nullptr)}};
+  };
+  const auto& options = call.Game.Services().Resolve<debug::DebugOptionsController>().Options();
+  call.Answer.Set("options", Json::ArrayOf(options.All(), describe));
+}
+
+void UseOption(Call& call) {
+  const std::string_view name = call.Args.Word();
+  const std::string value = call.Args.AtEnd() ? call.Game.Option(name) : call.Game.Option(name, call.Args.Rest());
+  call.Answer.Set("value", value);
+}
+
 struct Command {
   std::string_view Name;
   void (*Run)(Call&);
@@ -102,6 +120,8 @@ constexpr Command Commands[] = {
     {"resize", [](Call& call) { call.Game.Resize(desktop::ParseSize(call.Args.Word())); }},
     {"shot", [](Call& call) { call.Game.Shot(call.Args.Rest()); }},
     {"fault", Fault},
+    {"options", ListOptions},
+    {"option", UseOption},
     {"quit", [](Call& call) { call.Game.Quit(); }},
 };
 

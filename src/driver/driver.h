@@ -93,6 +93,9 @@ class Driver {
   void Enter() { Strike(Key::Enter); }
   void Back() { Strike(Key::Escape); }
 
+  // Runs a debug option that is an action, or gives one a value. Answers with its value, if it has one.
+  std::string Option(std::string_view name, std::optional<std::string_view> value = {});
+
   void SetPaused(bool paused);
   void Resize(Vec2i size);
   void Quit();

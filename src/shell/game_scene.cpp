@@ -6,6 +6,7 @@
 #include "collections/cards/collectibles_installer.h"
 #include "contracts/relays.h"
 #include "economy/economy_installer.h"
+#include "debug/debug_installer.h"
 #include "engagement/engagement_installer.h"
 #include "engine/scene/scene.h"
 #include "foundation/binding.h"
@@ -89,6 +90,7 @@ void BuildGameScene(Scene& scene) {
   GameFlowInstaller(container);
   ExposersAndUIControllersInstaller(container);
   FeaturesInstaller(container);
+  debug::DebugInstaller(container);
 }
 
 }  // namespace lorvane::shell

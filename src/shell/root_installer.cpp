@@ -3,8 +3,8 @@
 #include "backend/backend_installer.h"
 #include "collections/badges/badge_settings.h"
 #include "contracts/relays.h"
-#include "contracts/session/debug_settings.h"
 #include "economy/economy_installer.h"
+#include "debug/debug_installer.h"
 #include "engagement/updates/launch_update_check.h"
 #include "foundation/back_key/native_back_stream.h"
 #include "foundation/binding.h"
@@ -26,7 +26,7 @@ void RootInstaller(Container& container) {
   native::NativeServicesInstaller(container);
   container.BindValue(LocalConfigurationScriptable::Packaged());
   container.BindValue(collections::BadgeSettings::Packaged());
-  container.BindValue(contracts::DebugSettings());
+  debug::DebugSettingsInstaller(container);
   container.BindValue(LaunchState());
 
   CloudStreamsInstaller(container);

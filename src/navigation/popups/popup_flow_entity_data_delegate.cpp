@@ -12,6 +12,10 @@ void PopupFlowEntityDataDelegateBase::ReportMissing(PopupFlowToken token, std::s
   log::Error("{} - No data for token {} for popup {}", context, token.ToString(), NameOf(entity_.Id()));
 }
 
+void PopupFlowEntityDataDelegateBase::ThrowMissing(PopupFlowToken token) const {
+  throw std::logic_error(fmt::format("Configure - No data for token {} for popup {}", token.ToString(), NameOf(entity_.Id())));
+}
+
 void PopupFlowEntityDataDelegateBase::ReportMissingForUpdate(PopupFlowToken token) const {
   log::Error("No data to update for token {} for popup {}", token.ToString(), NameOf(entity_.Id()));
 }

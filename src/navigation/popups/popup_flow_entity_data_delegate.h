@@ -17,6 +17,7 @@ class PopupFlowEntityDataDelegateBase {
  protected:
   void AfterDisplay(PopupFlowToken token, Action forget);
   void ReportMissing(PopupFlowToken token, std::string_view context) const;
+  [[noreturn]] void ThrowMissing(PopupFlowToken token) const;
   void ReportMissingForUpdate(PopupFlowToken token) const;
 
   PopupFlowEntity<>& entity_;
@@ -50,9 +51,11 @@ class PopupFlowEntityDataDelegate : public PopupFlowEntityDataDelegateBase {
   }
   bool RemoveData(PopupFlowToken token) { return datas_.erase(token) > 0; }
 
-  // Copies, which are safe to keep across a wait. A display that has none gets Data{}.
-  Data GetConfigureData(PopupFlowToken token, bool log = true) const {
-    return GetData(token, log ? "Configure" : "");
+  // Copies, which are safe to keep across a wait. A display that has none gets Data{}, except that one which
+  // requires its data in order to show fails to load, and ends.
+  Data GetConfigureData(PopupFlowToken token, bool required = true) const {
+    if (required && !datas_.contains(token)) ThrowMissing(token);
+    return GetData(token, "");
   }
   Data GetLivingLoopData(PopupFlowToken token, bool log = true) const {
     return GetData(token, log ? "LivingLoop" : "");

@@ -1,0 +1,26 @@
+#include "debug/options/debug_options_controller.h"
+
+#include "data/profile/user_data.h"
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "hud/events/event_manager_schedule.h"
+#include "hud/events/word_game_event_user_data.h"
+
+namespace lorvane::debug {
+
+void DebugOptionsController::InitializeController() {
+  for (IOptionGroup* group : groups_.Get()) group->Declare(options_);
+}
+
+void DebugOptionsController::StartEvent(contracts::WordGameEventType type, contracts::WordGameEventTheme theme, bool forceCreation) {
+  const Seconds duration = std::chrono::days(type == contracts::WordGameEventType::Leaderboard ? 3 : 1);
+  const contracts::EventData event{.Id = random_->NewGuid(), .Theme = theme, .Type = type, .BeginDate = clock_->Now(),
+                                   .DurationInSecs = static_cast<int>(duration.count())};
+  if (forceCreation) profile_->SetLastRegisteredEventDate(DateTime::UnixEpoch());
+  schedule_->AddParticularEvent(event);
+  if (forceCreation) registration_->RegisterEvent(event);
+}
+
+void DebugOptionsController::StopEvent() { registration_->ClearRegisterEvent(); }
+
+}  // namespace lorvane::debug

@@ -1,0 +1,43 @@
+// Gathers the game scene's debug options, for the console and the driver.
+#pragma once
+
+#include "contracts/events/event_data.h"
+#include "debug/options/option_list.h"
+#include "foundation/abstract_controller.h"
+
+namespace lorvane::inline engine {
+class IClock;
+class Random;
+}
+namespace lorvane::data {
+class UserData;
+}
+namespace lorvane::hud {
+class EventManagerSchedule;
+class WordGameEventUserData;
+}
+
+namespace lorvane::debug {
+
+class DebugOptionsController final : public AbstractController<> {
+ public:
+  const OptionList& Options() const { return options_; }
+
+  // Adds an event that begins now to the schedule. With `forceCreation`, the player is in it at once.
+  void StartEvent(contracts::WordGameEventType type, contracts::WordGameEventTheme theme, bool forceCreation);
+  void StopEvent();
+
+ private:
+  void InitializeController() override;
+
+  InjectAll<IOptionGroup> groups_{*this};
+  Inject<IClock> clock_{*this};
+  Inject<Random> random_{*this};
+  Inject<data::UserData> profile_{*this};
+  Inject<hud::EventManagerSchedule> schedule_{*this};
+  Inject<hud::WordGameEventUserData> registration_{*this};
+
+  OptionList options_;
+};
+
+}  // namespace lorvane::debug

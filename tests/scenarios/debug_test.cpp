@@ -1,0 +1,148 @@
+#include "contracts/session/debug_settings.h"
+#include "data/puzzle/level_design_data.h"
+#include "debug/auto_play/auto_play_controller.h"
+#include "debug/options/debug_options_controller.h"
+#include "foundation/binding.h"
+#include "hud/screens/home_view_exposer.h"
+#include "navigation/views/i_navigation_manager.h"
+#include "support/scenarios/board.h"
+
+namespace lorvane {
+namespace {
+
+class DebugScenario : public ScenarioTest {
+ protected:
+  void SetUp() override {
+    ScenarioTest::SetUp();
+    PrepareProfile(9, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  }
+
+  bool GestureOpensConsole(int taps) {
+    const Vec2 logo = Get<Screen>().WorldToScreen(Get<hud::HomeViewExposer>().debugArea->WorldCenter());
+    for (int tap = 0; tap < taps; ++tap) {
+      Game().Press({logo.x, static_cast<float>(Get<Screen>().PixelSize().y) - logo.y});
+      Game().Release();
+    }
+    Wait(0.5s);
+    return Shows("DebugConsole/card/close");
+  }
+  void Submit(std::string_view text) {
+    Game().Type(text);
+    Game().Enter();
+    Wait(0.1s);
+  }
+  void Reload() {
+    Game().Option("ReloadGame");
+    WaitFor("the loading screen", [&] { return Game().SceneName() == "StartUp"; });
+    StartAtHome();
+  }
+};
+
+TEST_F(DebugScenario, WithoutACodeTheConsoleStaysShut) {
+  StartAtHome();
+  EXPECT_FALSE(GestureOpensConsole(20));
+}
+
+TEST_F(DebugScenario, TwentyTapsAndTheCodeOpenTheConsole) {
+  SetSettings({{"debug_console_code", "2468"}});
+  StartAtHome();
+  EXPECT_FALSE(GestureOpensConsole(19));
+  ASSERT_TRUE(GestureOpensConsole(20));
+  Submit("1357");
+  EXPECT_FALSE(Shows("pages/page"));
+
+  ASSERT_TRUE(GestureOpensConsole(20));
+  Submit("2468");
+  EXPECT_EQ(TextOf("pages/page"), "Console");
+  for (int page = 0; page < 4; ++page) Tap("pages/next");
+  Tap("AllowLockedPuzzleAccess/value");
+  Tap("GoToLastLevel/run");
+  Wait(0.5s);
+  Inspect("debug_console");
+  EXPECT_TRUE(Get<contracts::DebugSettings>().AllowLockedPuzzleAccess);
+  EXPECT_EQ(Profile().HighestUnlockedMainLevel.Value(), Get<data::LevelDesignData>().nbLevel - 1);
+
+  for (std::size_t page = 0; page < Get<debug::DebugOptionsController>().Options().Categories().size(); ++page) {
+    Tap("pages/next");
+    Inspect(fmt::format("debug_page_{}", page));
+  }
+  Game().Back();
+  EXPECT_FALSE(Shows("pages/page"));
+  WaitForView(ViewEntityId::Home);
+}
+
+TEST_F(DebugScenario, ValuesOutOfRangeAreIgnored) {
+  StartAtHome();
+  const struct {
+    const char *Name, *Written, *Read;
+  } cases[] = {
+      {"LevelSelection", "3", "3"},
+      {"LevelSelection", "-1", "3"},
+      {"LevelSelection", "999999", "3"},
+      {"MinimumPuzzleWidth", "0", "5"},
+      {"AcceptedArrangementSizeMultiplier", "0.9", "1.33"},
+      {"WithoutCrossWordMaxGapWidthList", "0 wide  2", "2"},
+      {"WithoutCrossWordMaxGapWidthList", "", "1"},
+      {"LastRegisterEvent", "3/4/2026", "3/4/2026"},
+      {"LastRegisterEvent", "yesterday", "3/4/2026"},
+  };
+  for (const auto& [name, written, read] : cases) EXPECT_EQ(Game().Option(name, written), read) << name;
+  EXPECT_EQ(Profile().NextLevelForInterstitial(), 3);
+  EXPECT_THROW(Game().Option("DontSave", "perhaps"), driver::DriverError);
+}
+
+TEST_F(DebugScenario, SettingsOutlastAReloadButNotALaunch) {
+  StartAtHome();
+  Game().Option("HomeBackgroundTheme", "Default");
+  Reload();
+  EXPECT_EQ(Game().Option("CurrentHomeBackgroundTheme"), "default");
+
+  Game().Option("DontSave", "true");
+  const Json saved = SavedProfile();
+  Game().Option("LevelSelection", "3");
+  Wait(1s);
+  EXPECT_EQ(SavedProfile(), saved);
+
+  Quit();
+  StartAtHome();
+  EXPECT_EQ(Game().Option("DontSave"), "false");
+  EXPECT_EQ(Game().Option("HomeBackgroundTheme"), "Auto");
+}
+
+TEST_F(DebugScenario, OneUnpauseUndoesAnyNumberOfPauses) {
+  StartAtHome();
+  for (const char* action : {"Pause", "Pause"}) Game().Option(action);
+  EXPECT_TRUE(Get<navigation::INavigationManager>().IsPaused());
+  Game().Option("Unpause");
+  EXPECT_FALSE(Get<navigation::INavigationManager>().IsPaused());
+}
+
+TEST_F(DebugScenario, APopupThatLacksItsDataSaysSoAndPaysNothing) {
+  StartAtHome();
+  Game().Option("PopupToDisplay", "WelcomeBack");
+  Game().Option("DisplayPopup");
+  Wait(1s);
+  WaitForView(ViewEntityId::Home);
+  EXPECT_THAT(Game().TakeErrors(), testing::Contains(testing::HasSubstr("No data")));
+  EXPECT_EQ(Profile().AccountBalance(), 200);
+}
+
+TEST_F(DebugScenario, TheAutomaticPlayerWinsLevelsUntilItIsStopped) {
+  StartAtHome();
+  Container tools(&Game().Services());
+  BindController<debug::AutoPlayController>(tools);
+  tools.Start();
+  auto& player = tools.Resolve<debug::AutoPlayController>();
+  player.LaunchAutoPlay(0);
+  player.LaunchAutoPlay(4);
+
+  EnterLevel(*this);
+  WaitFor("the win", [&] { return Profile().HighestUnlockedMainLevel.Value() == 10; }, 60s);
+  player.CancelAutoPlay();
+  WaitFor("the next level", [&] { return Game().Level()->OverallIndex() == 10; }, 60s);
+  Wait(15s);
+  EXPECT_EQ(WordsToFind(*this).size(), Game().Level()->Words().size());
+}
+
+}  // namespace
+}  // namespace lorvane
