@@ -91,7 +91,8 @@ void ListOptions(Call& call) {
 
 void UseOption(Call& call) {
   const std::string_view name = call.Args.Word();
-  const std::string value = call.Args.AtEnd() ? call.Game.Option(name) : call.Game.Option(name, call.Args.Rest());
+  const std::string value =
+      call.Args.AtEnd() ? call.Game.Option(name) : call.Game.Option(name, call.Args.Rest());
   call.Answer.Set("value", value);
 }
 

@@ -2,6 +2,7 @@
 #include "data/puzzle/level_design_data.h"
 #include "debug/auto_play/auto_play_controller.h"
 #include "debug/options/debug_options_controller.h"
+#include "engine/scene/screen.h"
 #include "foundation/binding.h"
 #include "hud/screens/home_view_exposer.h"
 #include "navigation/views/i_navigation_manager.h"
@@ -62,7 +63,8 @@ TEST_F(DebugScenario, TwentyTapsAndTheCodeOpenTheConsole) {
   EXPECT_TRUE(Get<contracts::DebugSettings>().AllowLockedPuzzleAccess);
   EXPECT_EQ(Profile().HighestUnlockedMainLevel.Value(), Get<data::LevelDesignData>().nbLevel - 1);
 
-  for (std::size_t page = 0; page < Get<debug::DebugOptionsController>().Options().Categories().size(); ++page) {
+  for (std::size_t page = 0; page < Get<debug::DebugOptionsController>().Options().Categories().size();
+       ++page) {
     Tap("pages/next");
     Inspect(fmt::format("debug_page_{}", page));
   }
@@ -124,6 +126,21 @@ TEST_F(DebugScenario, APopupThatLacksItsDataSaysSoAndPaysNothing) {
   Wait(1s);
   WaitForView(ViewEntityId::Home);
   EXPECT_THAT(Game().TakeErrors(), testing::Contains(testing::HasSubstr("No data")));
+  EXPECT_EQ(Profile().AccountBalance(), 200);
+}
+
+TEST_F(DebugScenario, AFakePurchaseCreditsNothing) {
+  StartAtHome();
+  EXPECT_EQ(Game().Option("ProductNumberForFakeDisplayProductPurchased", "99"),
+            Game().Option("MaxProductNumberForFakeDisplayProductPurchased"));
+  for (const char* category :
+       {"Bundles", "Products", "SpecialOffers", "WateringCanProducts", "StopAds", "PiggyBank"}) {
+    Game().Option("ShopProductTypeForFakeDisplayProductPurchased", category);
+    Game().Option("DisplayFakeProductPurchased");
+    WaitForPopup("ShopPurchaseCompleted");
+    Tap("card/close");
+    WaitForView(ViewEntityId::Home);
+  }
   EXPECT_EQ(Profile().AccountBalance(), 200);
 }
 

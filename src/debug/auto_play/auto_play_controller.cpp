@@ -34,7 +34,8 @@ void AutoPlayController::InitializeController() {
 
 Task<> AutoPlayController::PlayLoop() {
   while (true) {
-    while (requests_.TryRead()) {}
+    while (requests_.TryRead()) {
+    }
     const AutoPlayRequest request = co_await requests_.ReadAsync(Lifetime());
     launched_ = true;
     if (!level_) co_await WaitForNextLevel();
@@ -79,7 +80,9 @@ Task<> AutoPlayController::GoTo(Vec2 from, Vec2 to, Seconds duration) {
   }
 }
 
-Task<> AutoPlayController::WaitForNextLevel() { co_await Observable<Unit>(levelLoaded_).FirstAsync(Lifetime()); }
+Task<> AutoPlayController::WaitForNextLevel() {
+  co_await Observable<Unit>(levelLoaded_).FirstAsync(Lifetime());
+}
 
 Vec2 AutoPlayController::PointOf(const game::RackLetterComponent& tile) const {
   return screen_->WorldToScreen(tile.Object().WorldCenter());

@@ -13,7 +13,7 @@
 namespace lorvane::inline engine {
 class Input;
 class Screen;
-}
+}  // namespace lorvane::inline engine
 namespace lorvane::data {
 class UserData;
 }

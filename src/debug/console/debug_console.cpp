@@ -85,7 +85,11 @@ void DebugConsole::ShowPage(int page) {
   if (page_ == 0) {
     pageTitle_->SetText("Console");
     const std::scoped_lock lock(logMutex_);
-    list.Content().Caption("log").Verbatim().Aligned(anchor::TopLeft).Showing(fmt::to_string(fmt::join(log_, "\n")));
+    list.Content()
+        .Caption("log")
+        .Verbatim()
+        .Aligned(anchor::TopLeft)
+        .Showing(fmt::to_string(fmt::join(log_, "\n")));
     return;
   }
   const std::string& category = options.Categories()[page_ - 1];

@@ -14,7 +14,7 @@
 namespace lorvane::inline engine {
 class Input;
 class Scene;
-}
+}  // namespace lorvane::inline engine
 namespace lorvane::inline foundation {
 class Settings;
 }

@@ -1,6 +1,7 @@
 #include "debug/console/option_rows.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -16,6 +17,16 @@ using Refresh = std::function<void()>;
 
 constexpr float EditorWidth = 340;
 constexpr float StepperSize = 84;
+
+// "GoToLastLevel" becomes "Go To Last Level", which can wrap.
+std::string InWords(std::string_view name) {
+  std::string words;
+  for (const char letter : name) {
+    if (std::isupper(letter) && !words.empty() && std::islower(words.back())) words += ' ';
+    words += letter;
+  }
+  return words;
+}
 
 Refresh AddButton(const Box& row, const Option& option, CompositeDisposable& life) {
   const auto button = row.Button("run", Tone::Teal).Small();
@@ -53,7 +64,8 @@ void Step(const Option& option, int by) {
 
 Refresh AddStepper(const Box& row, const Option& option, CompositeDisposable& life) {
   const auto previous = row.RoundButton("previous", "icons/back", StepperSize);
-  const auto value = row.Line("value").Width(EditorWidth).Sized(look::CaptionSize).Aligned(anchor::Center);
+  const auto value =
+      row.Line("value").Width(EditorWidth - StepperSize).Sized(look::CaptionSize).Aligned(anchor::Center);
   const auto next = row.RoundButton("next", "icons/next", StepperSize);
   previous->OnClickAsObservable().Subscribe([&option] { Step(option, -1); }).AddTo(life);
   next->OnClickAsObservable().Subscribe([&option] { Step(option, 1); }).AddTo(life);
@@ -64,7 +76,11 @@ Refresh AddStepper(const Box& row, const Option& option, CompositeDisposable& li
 
 Refresh AddOptionRow(const Box& list, const Option& option, CompositeDisposable& life) {
   const Box row = list.ListRow(option.Name);
-  row.Line("name").Grow().Sized(look::CaptionSize).Showing(option.DisplayName);
+  row.Paragraph("name")
+      .Grow()
+      .Sized(look::CaptionSize)
+      .Aligned(anchor::Left)
+      .Showing(InWords(option.DisplayName));
   switch (option.What) {
     case Option::Kind::Action: return AddButton(row, option, life);
     case Option::Kind::ReadOnly: return AddValue(row, option);

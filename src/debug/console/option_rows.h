@@ -13,6 +13,7 @@ class Box;
 namespace lorvane::debug {
 
 // Adds the row, with what it listens to kept in `life`. Calling the result shows the option's value anew.
-std::function<void()> AddOptionRow(const presentation::Box& list, const Option& option, CompositeDisposable& life);
+std::function<void()> AddOptionRow(const presentation::Box& list, const Option& option,
+                                   CompositeDisposable& life);
 
 }  // namespace lorvane::debug

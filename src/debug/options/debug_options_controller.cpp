@@ -12,9 +12,13 @@ void DebugOptionsController::InitializeController() {
   for (IOptionGroup* group : groups_.Get()) group->Declare(options_);
 }
 
-void DebugOptionsController::StartEvent(contracts::WordGameEventType type, contracts::WordGameEventTheme theme, bool forceCreation) {
+void DebugOptionsController::StartEvent(contracts::WordGameEventType type,
+                                        contracts::WordGameEventTheme theme, bool forceCreation) {
   const Seconds duration = std::chrono::days(type == contracts::WordGameEventType::Leaderboard ? 3 : 1);
-  const contracts::EventData event{.Id = random_->NewGuid(), .Theme = theme, .Type = type, .BeginDate = clock_->Now(),
+  const contracts::EventData event{.Id = random_->NewGuid(),
+                                   .Theme = theme,
+                                   .Type = type,
+                                   .BeginDate = clock_->Now(),
                                    .DurationInSecs = static_cast<int>(duration.count())};
   if (forceCreation) profile_->SetLastRegisteredEventDate(DateTime::UnixEpoch());
   schedule_->AddParticularEvent(event);

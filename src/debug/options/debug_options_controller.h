@@ -8,14 +8,14 @@
 namespace lorvane::inline engine {
 class IClock;
 class Random;
-}
+}  // namespace lorvane::inline engine
 namespace lorvane::data {
 class UserData;
 }
 namespace lorvane::hud {
 class EventManagerSchedule;
 class WordGameEventUserData;
-}
+}  // namespace lorvane::hud
 
 namespace lorvane::debug {
 

@@ -7,12 +7,15 @@
 namespace lorvane::debug {
 
 void DeviceOptions::Declare(OptionList& options) {
-  options.Category("Notifications").Action("GoToAppNotificationSettings", [this] { deviceSettings_->GoToNotificationsSettings(); });
+  options.Category("Notifications").Action("GoToAppNotificationSettings", [this] {
+    deviceSettings_->GoToNotificationsSettings();
+  });
 
   options.Category("Google Play Games")
       .Action("Cheat7ConsecutiveDaysLogin", [this] { EndSixDayStreak(1); })
       .Action("CheatMissed7ConsecutiveDaysLogin", [this] { EndSixDayStreak(2); })
-      .Property("NbLeaderboardSeen", *profile_, &data::UserData::NbLeaderboardSeen, &data::UserData::SetNbLeaderboardSeen);
+      .Property("NbLeaderboardSeen", *profile_, &data::UserData::NbLeaderboardSeen,
+                &data::UserData::SetNbLeaderboardSeen);
 }
 
 void DeviceOptions::EndSixDayStreak(int daysAgo) {

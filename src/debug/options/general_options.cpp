@@ -18,7 +18,8 @@ namespace lorvane::debug {
 namespace {
 
 constexpr std::string_view EventTypes[] = {"None", "Collection", "Leaderboard"};
-constexpr std::string_view EventThemes[] = {"Default", "Pimbel", "Kestrine", "Lorvane", "DraventaFlat", "Clover"};
+constexpr std::string_view EventThemes[] = {"Default", "Pimbel",       "Kestrine",
+                                            "Lorvane", "DraventaFlat", "Clover"};
 
 std::string Describe(const std::optional<contracts::EventData>& event) {
   if (!event) return {};
@@ -35,17 +36,21 @@ std::optional<DateTime> ParseDate(std::string_view text) {
   if (text.empty()) return DateTime();
   const auto date = Culture::Current().ParseShortDate(text);
   if (!date) return std::nullopt;
-  return DateTime(int{date->year()}, static_cast<int>(unsigned{date->month()}), static_cast<int>(unsigned{date->day()}));
+  return DateTime(int{date->year()}, static_cast<int>(unsigned{date->month()}),
+                  static_cast<int>(unsigned{date->day()}));
 }
 
 }  // namespace
 
 void GeneralOptions::Declare(OptionList& options) {
   options.Category("General")
-      .ReadOnly("PostGameInterstitialFrequency", [this] { return std::to_string(adConfig_->PostGameFrequency(*profile_)); })
+      .ReadOnly("PostGameInterstitialFrequency",
+                [this] { return std::to_string(adConfig_->PostGameFrequency(*profile_)); })
       .Action("ReloadGame", [this] { authController_->Restart(); });
 
-  const auto showIn = [this](auto& popup) { return [this, &popup] { popup->DisplayMessage(panel_->SimpleMessage); }; };
+  const auto showIn = [this](auto& popup) {
+    return [this, &popup] { popup->DisplayMessage(panel_->SimpleMessage); };
+  };
   options.Category("OpenSimpleMessage")
       .Variable("SimpleMessage", panel_->SimpleMessage)
       .Action("OpenSimpleNormalPriorityMessage", showIn(common_->SimpleNormalMessagePopupEntity))
@@ -60,14 +65,17 @@ void GeneralOptions::Declare(OptionList& options) {
   options.Category("Progression")
       .Variable("AllowLockedPuzzleAccess", settings_->AllowLockedPuzzleAccess)
       .Action("GoToLastLevel", [this] { UnlockMainLevel(common_->LevelDesign->nbLevel - 1); })
-      .Integer("LevelSelection", [this] { return profile_->HighestUnlockedMainLevel.Value(); }, [this](int level) { UnlockMainLevel(level); })
+      .Integer(
+          "LevelSelection", [this] { return profile_->HighestUnlockedMainLevel.Value(); },
+          [this](int level) { UnlockMainLevel(level); })
       .Action("ShowExpertModeUnlocked", [this] { expertModePopup_->Display(); });
 
   options.Category("Event")
       .ReadOnly("Event", [this] { return Describe(events_->ActualEvent().Value()); })
       .Variable("EventType", EventTypes, panel_->EventType)
       .Variable("EventTheme", EventThemes, panel_->EventTheme)
-      .Text("LastRegisterEvent", [this] { return FormatDate(profile_->LastRegisteredEventDate()); },
+      .Text(
+          "LastRegisterEvent", [this] { return FormatDate(profile_->LastRegisteredEventDate()); },
           [this](const std::string& text) {
             if (const auto date = ParseDate(text)) profile_->SetLastRegisteredEventDate(*date);
           });

@@ -7,7 +7,7 @@
 namespace lorvane::contracts {
 struct DebugSettings;
 class IActualEvent;
-}
+}  // namespace lorvane::contracts
 namespace lorvane::data {
 class UserData;
 }
@@ -20,7 +20,7 @@ class AdConfig;
 namespace lorvane::backend {
 class AuthController;
 class ITeamService;
-}
+}  // namespace lorvane::backend
 namespace lorvane::platform {
 class IFiles;
 }

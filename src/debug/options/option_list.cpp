@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+
 #include <fmt/format.h>
 
 #include "engine/core/parse.h"
@@ -31,7 +32,8 @@ std::optional<bool> ParseBoolean(std::string_view text) {
 }  // namespace
 
 std::string_view NameOf(Option::Kind kind) {
-  constexpr std::string_view Names[] = {"boolean", "integer", "float", "text", "enumeration", "read-only", "action"};
+  constexpr std::string_view Names[] = {"boolean",     "integer",   "float", "text",
+                                        "enumeration", "read-only", "action"};
   return Names[static_cast<int>(kind)];
 }
 
@@ -69,7 +71,8 @@ OptionList& OptionList::Boolean(std::string name, std::function<bool()> get, std
   return *this;
 }
 
-OptionList& OptionList::Integer(std::string name, std::function<std::int64_t()> get, std::function<void(int)> set) {
+OptionList& OptionList::Integer(std::string name, std::function<std::int64_t()> get,
+                                std::function<void(int)> set) {
   Option& option = Add(std::move(name), Option::Kind::Integer);
   option.Read = Reading(std::move(get));
   option.Write = Writing(ParseInteger<int>, std::move(set));
@@ -83,7 +86,8 @@ OptionList& OptionList::Float(std::string name, std::function<float()> get, std:
   return *this;
 }
 
-OptionList& OptionList::Text(std::string name, std::function<std::string()> get, std::function<void(std::string)> set) {
+OptionList& OptionList::Text(std::string name, std::function<std::string()> get,
+                             std::function<void(std::string)> set) {
   Option& option = Add(std::move(name), Option::Kind::Text);
   option.Read = std::move(get);
   option.Write = [set = std::move(set)](std::string_view text) {
@@ -115,7 +119,8 @@ OptionList& OptionList::Variable(std::string name, int& value) {
 }
 
 OptionList& OptionList::Variable(std::string name, std::string& value) {
-  return Text(std::move(name), [&value] { return value; }, [&value](std::string next) { value = std::move(next); });
+  return Text(
+      std::move(name), [&value] { return value; }, [&value](std::string next) { value = std::move(next); });
 }
 
 const Option* OptionList::Find(std::string_view name) const {
@@ -124,7 +129,8 @@ const Option* OptionList::Find(std::string_view name) const {
 }
 
 Option& OptionList::Add(std::string name, Option::Kind kind) {
-  return options_.emplace_back(Option{.Category = categories_.back(), .Name = name, .DisplayName = name, .What = kind});
+  return options_.emplace_back(
+      Option{.Category = categories_.back(), .Name = name, .DisplayName = name, .What = kind});
 }
 
 }  // namespace lorvane::debug

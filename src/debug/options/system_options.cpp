@@ -30,21 +30,24 @@ constexpr Seconds LoadingTime{4};
 
 void SystemOptions::Declare(OptionList& options) {
   options.Category("Navigation")
-      .Action("Pause", [this] {
-        if (!pause_.IsValid()) pause_ = common_->NavigationManager->Pause("DebugOptions");
-      })
-      .Action("Unpause", [this] {
-        if (pause_.IsValid()) common_->NavigationManager->TryToResume(std::exchange(pause_, {}));
-      })
+      .Action("Pause",
+              [this] {
+                if (!pause_.IsValid()) pause_ = common_->NavigationManager->Pause("DebugOptions");
+              })
+      .Action("Unpause",
+              [this] {
+                if (pause_.IsValid()) common_->NavigationManager->TryToResume(std::exchange(pause_, {}));
+              })
       .Action("LogPaused", [] {})
       .Variable("PopupToDisplay", navigation::PopupFlowEntityNames(), panel_->PopupToDisplay)
       .Action("DisplayPopup", [this] { DisplayPopup(panel_->PopupToDisplay); });
 
   options.Category("Authentication")
-      .Action("SignOut", [this] {
-        if (auth_->CurrentUser()) auth_->SignOut();
-        authController_->Restart();
-      })
+      .Action("SignOut",
+              [this] {
+                if (auth_->CurrentUser()) auth_->SignOut();
+                authController_->Restart();
+              })
       .Action("DeleteAccount", [this] { Tasks.Forget(DeleteAccount()); })
       .Action("ShowHomeAuthPopup", [this] { askAuthPopup_->ShowAskConnection(); })
       .Action("ResetAuthLaunchStep", [this] {
@@ -65,9 +68,14 @@ void SystemOptions::Declare(OptionList& options) {
       .Action("FadeMusic", [this] { music_->FadeMusicToLow(10s); })
       .Action("EnableGreenScreen", [this] { background_->EnableGreenScreen(); })
       .Action("PlayFullScreenAd", [this] { PlayTestVideo(); })
-      .Action("ScheduleNotificationIn30Seconds", [this] {
-        notifications_->Schedule({.Identifier = 1, .Title = "Titre", .Text = "A test notification.", .Delay = 30s, .SmallIcon = "notification_icon"});
-      })
+      .Action("ScheduleNotificationIn30Seconds",
+              [this] {
+                notifications_->Schedule({.Identifier = 1,
+                                          .Title = "Titre",
+                                          .Text = "A test notification.",
+                                          .Delay = 30s,
+                                          .SmallIcon = "notification_icon"});
+              })
       .Action("TestFatalError", [] { std::abort(); });
 }
 

@@ -23,21 +23,21 @@ namespace lorvane::platform {
 class IFiles;
 class IDevice;
 class ICloudAuth;
-}
+}  // namespace lorvane::platform
 namespace lorvane::native {
 class CoreServices;
 }
 namespace lorvane::presentation {
 class MusicController;
 class BackgroundExposer;
-}
+}  // namespace lorvane::presentation
 namespace lorvane::navigation {
 class LoadingPopupFlowEntity;
 }
 namespace lorvane::engagement {
 class AskAuthPopupFlowEntity;
 class MobileNotificationController;
-}
+}  // namespace lorvane::engagement
 
 namespace lorvane::debug {
 

@@ -13,7 +13,8 @@ void PopupFlowEntityDataDelegateBase::ReportMissing(PopupFlowToken token, std::s
 }
 
 void PopupFlowEntityDataDelegateBase::ThrowMissing(PopupFlowToken token) const {
-  throw std::logic_error(fmt::format("Configure - No data for token {} for popup {}", token.ToString(), NameOf(entity_.Id())));
+  throw std::logic_error(
+      fmt::format("Configure - No data for token {} for popup {}", token.ToString(), NameOf(entity_.Id())));
 }
 
 void PopupFlowEntityDataDelegateBase::ReportMissingForUpdate(PopupFlowToken token) const {
