@@ -7,9 +7,14 @@ add_custom_target(assets ALL)
 add_dependencies(programs assets)
 
 # These need no processing. Links keep the build folder in step with every edit.
-foreach(folder config remote_config settings text)
+set(linked_folders config remote_config settings text)
+foreach(folder ${linked_folders})
+  install(DIRECTORY "${PROJECT_SOURCE_DIR}/assets/${folder}" DESTINATION share/lorvane)
   file(CREATE_LINK "${PROJECT_SOURCE_DIR}/assets/${folder}" "${LORVANE_SHARE_DIR}/${folder}" SYMBOLIC)
 endforeach()
+
+list(JOIN linked_folders "|" links)
+install(DIRECTORY "${LORVANE_SHARE_DIR}" DESTINATION share REGEX "/share/lorvane/(${links})$" EXCLUDE)
 
 # lorvane_cached_step(<name> TOOL <program> ARGS <argument>... INPUTS <file>...)
 #
@@ -36,5 +41,5 @@ function(lorvane_cached_step name)
   add_dependencies(assets ${name}_assets)
 endfunction()
 
-include(Artwork OPTIONAL)
-include(Content OPTIONAL)
+include(Artwork)
+include(Content)
