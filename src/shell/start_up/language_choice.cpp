@@ -4,12 +4,22 @@
 #include "engine/text/localization.h"
 
 namespace lorvane::shell {
+namespace {
 
-data::Language SetLanguage(data::UserData& profile, Localization& localization) {
-  // Polish has an alphabet, but no words or texts.
-  if (profile.Language() == data::LanguageName(data::Language::Pl)) profile.SetPreferredLocale("en");
+void SelectPreferredLocale(data::UserData& profile, Localization& localization) {
   if (profile.ChangedLocale() && !localization.SelectLocale(profile.PreferredLocale()))
     profile.ResetPreferredLocale();
+}
+
+}  // namespace
+
+data::Language SetLanguage(data::UserData& profile, Localization& localization) {
+  SelectPreferredLocale(profile, localization);
+  // Polish has an alphabet, but no words or texts.
+  if (localization.SelectedLocale() == data::LanguageName(data::Language::Pl)) {
+    profile.SetPreferredLocale(std::string(data::LanguageName(data::Language::En)));
+    SelectPreferredLocale(profile, localization);
+  }
   return data::ParseLanguage(localization.SelectedLocale());
 }
 
