@@ -1,12 +1,33 @@
+#include "backend/sign_in/auth_controller.h"
 #include "contracts/session/language_changed_stream.h"
 #include "data/words/corpus.h"
-#include "platform/faults.h"
+#include "engine/host/host.h"
+#include "foundation/cloud/cloud_streams.h"
+#include "foundation/streams/stream_bases.h"
+#include "platform/cloud/crash_reporter.h"
 #include "support/scenarios/scenario_test.h"
 
 namespace lorvane {
 namespace {
 
+using testing::Contains;
+using testing::HasSubstr;
 using StartUpScenario = ScenarioTest;
+
+class UnavailableCloud final : public RepeatableStream<ICloudAuthUserStream> {
+ public:
+  UnavailableCloud() {
+    SetObservable(Observable<std::optional<platform::CloudUser>>::Throw(
+        std::make_exception_ptr(platform::CloudError("unavailable"))));
+  }
+};
+
+class BrokenCrashReporter final : public platform::ICrashReporter {
+ public:
+  void SetMetadata(std::string_view, std::string_view) override { throw std::runtime_error("out of order"); }
+  std::string Metadata(std::string_view) const override { return {}; }
+  void ReportNonFatal(const std::exception_ptr&) override {}
+};
 
 TEST_F(StartUpScenario, AReturningPlayerLandsAtHomeAndEveryChangeIsSavedWithItsFrame) {
   PrepareProfile(7);
@@ -38,6 +59,49 @@ TEST_F(StartUpScenario, AnotherLanguageKeepsLevelAndCoins) {
     EXPECT_EQ(TextOf("main/play"), label);
     EXPECT_EQ(Profile().AccountBalance(), 345);
   }
+}
+
+TEST_F(StartUpScenario, TheDevicesLanguageServesUnlessThePlayerChoseOneThatExists) {
+  using enum data::Language;
+  for (const auto& [device, preferred, played, kept] : {std::tuple("de", "auto", De, "auto"),
+                                                        {"de", "it", It, "it"},
+                                                        {"de", "xx", De, "auto"},
+                                                        {"ja", "auto", En, "auto"},
+                                                        {"pl", "auto", En, "en"},
+                                                        {"pl", "xx", En, "en"}}) {
+    SCOPED_TRACE(fmt::format("device {}, preferred {}", device, preferred));
+    Options.Launch.Locale = device;
+    PrepareProfile(7, [&](data::UserData& profile) { profile.SetPreferredLocale(preferred); });
+    StartAtHome();
+    EXPECT_EQ(Get<data::ICorpus>().Language(), played);
+    EXPECT_EQ(Profile().PreferredLocale(), kept);
+    Quit();
+  }
+}
+
+TEST_F(StartUpScenario, WithoutTheCloudThePlayerGoesOnSignedOut) {
+  PrepareProfile(7);
+  StartAtHome();
+  Game().Services().Root().Rebind<ICloudAuthUserStream>(std::make_shared<UnavailableCloud>());
+  Get<backend::AuthController>().Restart();
+  WaitFor("the restart", [&] { return Game().SceneName() == "StartUp"; });
+  StartAtHome();
+  EXPECT_EQ(TextOf("main/play"), "Level 8");
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("playing signed out")));
+}
+
+TEST_F(StartUpScenario, AFailedStepIsExplainedAndThePlayerCanQuit) {
+  PrepareProfile(7);
+  StartAtHome();
+  Game().Services().Root().Rebind<platform::ICrashReporter>(std::make_shared<BrokenCrashReporter>());
+  Get<backend::AuthController>().Restart();
+
+  WaitFor("the apology", [&] { return Shows("failure/quit"); });
+  Inspect("loading_failed");
+  EXPECT_FALSE(Shows("bar"));
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("out of order")));
+  Tap("failure/quit");
+  EXPECT_TRUE(Game().HasQuit() || Game().GetHost().Lifecycle().IsQuitRequested());
 }
 
 }  // namespace

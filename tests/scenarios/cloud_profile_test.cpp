@@ -1,0 +1,113 @@
+#include "contracts/currency/purchase_report_stream.h"
+#include "contracts/session/language_changed_stream.h"
+#include "data/words/corpus.h"
+#include "platform/cloud/cloud_auth.h"
+#include "support/scenarios/board.h"
+#include "support/scenarios/scenario_test.h"
+#include "support/scenarios/side_menu.h"
+
+namespace lorvane {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+constexpr std::string_view LevelKey = data::UserData::HighestLevelKey;
+constexpr std::string_view CoinsKey = data::UserData::CoinsKey;
+
+// Starts at home, signed in, with level 7 on the device and in the cloud.
+class CloudProfileScenario : public ScenarioTest {
+ protected:
+  void SetUp() override {
+    PrepareProfile(7, [](data::UserData& profile) { profile.SetAuthenticationRewardGiven(true); });
+    StartAtHome();
+    SignInWith(*this, "google");
+    WaitFor("the account's profile", [&] { return Profile().Connected(); });
+    StartAtHome();
+    document_ =
+        fmt::format("cloud/save-states/{}.json", Get<platform::ICloudAuth>().CurrentUser().value().UserId);
+  }
+
+  void SetLevelIn(const std::string& file, int level) {
+    WriteFile(file, ReadFile(file).Merge(Json::Object{{std::string(LevelKey), level}}));
+  }
+  void Remove(const std::string& file) { std::filesystem::remove(Folder.Path() / file); }
+  void SetFault(std::string_view target, std::string_view mode) { Get<platform::Faults>().Set(target, mode); }
+  std::int64_t Level() { return Profile().HighestUnlockedMainLevel.Value(); }
+
+  // Like the store, it reports first and credits afterwards.
+  void BuyUpTo(int coins) {
+    Get<contracts::IPurchaseReportStream>().OnNext({.ProductId = "coins", .LocalizedPrice = "0.99"});
+    Profile().SetAccountBalance(coins);
+    Wait(0.5s);
+  }
+
+  std::string document_;
+};
+
+TEST_F(CloudProfileScenario, WhicheverProfileIsAheadIsPlayedAndSaved) {
+  for (const auto& [file, level] : {std::pair(document_, 8), {"user-connected.json", 9}}) {
+    Quit();
+    SetLevelIn(file, level);
+    StartAtHome();
+    EXPECT_EQ(Level(), level) << file;
+    EXPECT_EQ(SavedProfile()[LevelKey], level) << file;
+    EXPECT_EQ(ReadFile("user-connected.json")[LevelKey], level) << file;
+  }
+}
+
+TEST_F(CloudProfileScenario, WithBothTheDocumentAndTheConnectedFileLostTheDefaultFileGoesOn) {
+  Quit();
+  Remove(document_);
+  Remove("user-connected.json");
+  StartAtHome();
+  EXPECT_EQ(Level(), 7);
+  BuyUpTo(900);
+  EXPECT_EQ(ReadFile(document_)[LevelKey], 7);
+}
+
+TEST_F(CloudProfileScenario, AStandInIsNeverCopiedOverADocumentThatCouldNotBeRead) {
+  Quit();
+  SetLevelIn(document_, 9);
+  Remove("user-connected.json");
+  const Json unread = ReadFile(document_);
+  SetFault("cloud/read", "fail");
+  StartAtHome();
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("Cannot retrieve login data")));
+  EXPECT_EQ(Level(), 7);
+  BuyUpTo(900);
+  EXPECT_EQ(ReadFile(document_), unread);
+}
+
+TEST_F(CloudProfileScenario, AFailedCopyStopsNeitherTheFileNorTheNextCopy) {
+  SetFault("cloud/write", "fail");
+  BuyUpTo(900);
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("Cannot flush")));
+  EXPECT_NE(ReadFile(document_)[CoinsKey], 900);
+
+  SetFault("cloud/write", "off");
+  BuyUpTo(1500);
+  EXPECT_EQ(SavedProfile()[CoinsKey], 1500);
+  EXPECT_EQ(ReadFile(document_)[CoinsKey], 1500);
+
+  EnterLevel(*this);
+  SolveLevel(*this);
+  Wait(0.5s);
+  EXPECT_EQ(ReadFile(document_)[LevelKey], 8);
+}
+
+TEST_F(CloudProfileScenario, ANewLanguageWaitsForTheCopyAndSurvivesItsFailure) {
+  SetFault("cloud/write", "hang");
+  Get<contracts::ILanguageChangedStream>().AskChange(data::Language::Fr);
+  Wait(2s);
+  EXPECT_EQ(Get<data::ICorpus>().Language(), data::Language::En);
+
+  SetFault("cloud/write", "fail");
+  WaitFor("the restart", [&] { return Game().SceneName() == "StartUp"; });
+  StartAtHome();
+  EXPECT_EQ(Get<data::ICorpus>().Language(), data::Language::Fr);
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("Cannot flush")));
+}
+
+}  // namespace
+}  // namespace lorvane
