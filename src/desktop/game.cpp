@@ -7,7 +7,7 @@
 #include "desktop/system/cloud/local_cloud.h"
 #include "desktop/system/data_folder.h"
 #include "desktop/system/device_id.h"
-#include "desktop/system/games/local_games_service.h"
+#include "desktop/system/games/games_installer.h"
 #include "desktop/system/journal_file.h"
 #include "desktop/system/sign_in/local_sign_in_kits.h"
 #include "desktop/system/system_reachability.h"
@@ -57,11 +57,11 @@ void Game::InstallPorts(Container& container, bool live) {
   LocalCloudInstaller(container);
   LocalSignInKitsInstaller(container);
   LocalDeviceInstaller(container, live ? WindowHandlers() : DesktopHandlers{});
-  container.Bind<LocalGamesService, LocalGamesService, platform::IGamesService>();
   AssetsInstaller(container, live ? OpenSpeakers() : nullptr);
   if (live) container.Resolve<Assets>().DecodeOnWorkers();
   LocalNativeLibraryInstaller(container);
   LocalStoreInstaller(container);
+  LocalGamesInstaller(container);
   if (live) {
     container.Bind<SystemReachability, platform::IReachability>();
   } else {

@@ -68,6 +68,32 @@ TEST_F(SignInScenario, ANewAccountTakesTheProfileAndCanBeDeletedAfterTwoConfirma
   EXPECT_EQ(Document("save-states"), Json());
 }
 
+TEST_F(SignInScenario, GivingUpAtTheProviderRestartsSignedOutWithTheProgressIntact) {
+  PrepareProfile(7);
+  StartAtHome();
+  for (const auto& [provider, fault] : {std::pair{"facebook", "cancel"}, {"google", "fail"}, {"apple", "fail"}}) {
+    SCOPED_TRACE(provider);
+    Get<platform::Faults>().Set(fmt::format("sign-in/{}", provider), fault);
+    SignInWith(*this, provider);
+    WaitForView(ViewEntityId::Home);
+    EXPECT_EQ(Game().TakeErrors().empty(), std::string_view(fault) == "cancel");
+    EXPECT_FALSE(Get<platform::ICloudAuth>().CurrentUser());
+    EXPECT_EQ(Level(), 7);
+  }
+}
+
+TEST_F(SignInScenario, CancellingAtTheSavedGameSignsOutAndBackDoesNothing) {
+  StartOnAnotherDevice();
+  SignInWith(*this, "google");
+  Wait(1s);
+  Back();
+  Tap("found/sign_out");
+  WaitForView(ViewEntityId::Home);
+  EXPECT_FALSE(Get<platform::ICloudAuth>().CurrentUser());
+  EXPECT_EQ(Level(), 3);
+  EXPECT_EQ(Document("save-states")[data::UserData::HighestLevelKey], 7);
+}
+
 TEST_F(SignInScenario, KeepingTheSavedGameLoadsIt) {
   StartOnAnotherDevice();
   SignInWith(*this, "google");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "desktop/system/games/listed_achievement.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/stage.h"
 #include "presentation/kit/kit.h"
@@ -19,6 +20,7 @@ constexpr int BannerOrder = 10'000;
 constexpr int ModalOrder = 10'001;
 constexpr float BannerHeight = 96;
 constexpr float PictureSize = 220;
+constexpr float ListHeight = 1100;
 
 // Puts a finished tree on stage, and ends with it all that was added to `life`.
 Subscription Present(Stage& stage, const Ref<SceneObject>& root, CompositeDisposable life) {
@@ -141,6 +143,19 @@ Subscription Placeholders::ShowPurchaseSheet(const std::string& product, const s
   sheet.OnClick(answers.Button("pay", Tone::Confirm, Text("TestStore/Buy")).Grow(),
                 [onAnswer] { onAnswer(true); });
   return sheet.Show(stage_, cancel);
+}
+
+Subscription Placeholders::ShowAchievements(const std::vector<ListedAchievement>& achievements,
+                                            const Action& onClose) {
+  Modal screen(pictures_, "Achievements", Text("Menu/Achievements"));
+  const auto rows = screen.Frame.Body().ScrollList().Height(ListHeight).Content();
+  for (const auto& [role, state] : achievements) {
+    const auto row = rows.ListRow(role);
+    row.Icon(state.Completed ? "icons/trophy" : "icons/lock").Tinted(state.Completed ? look::Amber : look::Teal);
+    row.Line(Text(state.Hidden ? "Achievement/Secret" : "Achievement/" + role)).Named("goal").Grow();
+    if (state.Completed) row.Icon("icons/check").Tinted(look::Teal).Named("earned");
+  }
+  return screen.Show(stage_, onClose);
 }
 
 }  // namespace lorvane::desktop

@@ -1,8 +1,9 @@
-// What the desktop shows where a phone would show ads, the consent form and the store's sheet, over every
-// scene.
+// What the desktop shows where a phone would show ads, the consent form, the store's sheet and the
+// achievements, over every scene.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/callback.h"
 #include "engine/core/seconds.h"
@@ -15,6 +16,8 @@ class Stage;
 }  // namespace lorvane::inline engine
 
 namespace lorvane::desktop {
+
+struct ListedAchievement;
 
 // Each shows until its subscription ends, which the handlers may bring about.
 class Placeholders {
@@ -30,6 +33,7 @@ class Placeholders {
   // `onAnswer` hears whether the player buys.
   Subscription ShowPurchaseSheet(const std::string& product, const std::string& price,
                                  Callback<void(bool)> onAnswer);
+  Subscription ShowAchievements(const std::vector<ListedAchievement>& achievements, const Action& onClose);
 
  private:
   Stage& stage_;

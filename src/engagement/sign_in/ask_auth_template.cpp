@@ -38,6 +38,7 @@ Box AddProviders(const Box& body, Exposer& exposer) {
       {SignInProvider::Google, "authentication_enable_google", add("google", "Google")},
       {SignInProvider::Apple, "authentication_enable_apple", add("apple", "Apple")},
       {SignInProvider::Facebook, "authentication_enable_facebook", add("facebook", "Facebook")}};
+  step.Caption(Text("SignIn/LocalAccount"));
   return step;
 }
 

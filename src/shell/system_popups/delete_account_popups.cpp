@@ -1,6 +1,7 @@
 #include "shell/system_popups/delete_account_popups.h"
 
 #include "backend/sign_in/auth_controller.h"
+#include "engine/core/log.h"
 #include "navigation/popups/popup_binding.h"
 #include "shell/system_popups/question_template.h"
 
@@ -36,7 +37,8 @@ Task<> DeleteAccountConfirmationPopupFlowEntity::DeleteAndRestart() {
   } catch (const OperationCanceled&) {
     co_return;
   } catch (...) {
-    // It has been logged. The profile's files may be gone all the same, so the game cannot go on.
+    // The profile's files may be gone all the same, so the game cannot go on.
+    log::Exception(std::current_exception(), "The account was not deleted");
   }
   authController_->Restart();
 }

@@ -42,20 +42,27 @@ void LocalGamesService::Mark(std::string_view change, const std::string& id) {
 Task<std::vector<platform::AchievementState>> LocalGamesService::LoadAchievementsAsync() {
   journal_->Record(Service, "load");
   co_await NextFrame();
-  const auto secrets = (*settings_)["hidden_achievements"].List<std::string>();
   std::vector<platform::AchievementState> achievements;
+  for (const ListedAchievement& listed : List()) achievements.push_back(listed.State);
+  co_return achievements;
+}
+
+std::vector<ListedAchievement> LocalGamesService::List() const {
+  const auto secrets = (*settings_)["hidden_achievements"].List<std::string>();
+  std::vector<ListedAchievement> list;
   for (const auto& [role, setting] : (*settings_)["achievement_ids"].Members()) {
     const auto id = setting.As<std::string>();
-    achievements.push_back({.Id = id,
-                            .Completed = marks_[id] == "unlock",
-                            .Hidden = std::ranges::count(secrets, role) > 0 && !marks_.Contains(id)});
+    list.push_back({role,
+                    {.Id = id,
+                     .Completed = marks_[id] == "unlock",
+                     .Hidden = std::ranges::count(secrets, role) > 0 && !marks_.Contains(id)}});
   }
-  co_return achievements;
+  return list;
 }
 
 void LocalGamesService::ShowAchievementsUI() {
   journal_->Record(Service, "show");
-  listRequested_.OnNext();
+  listRequested_.OnNext(List());
 }
 
 }  // namespace lorvane::desktop

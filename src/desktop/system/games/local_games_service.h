@@ -1,6 +1,7 @@
 // The desktop's games service. Achievements are kept in "achievements.json".
 #pragma once
 
+#include "desktop/system/games/listed_achievement.h"
 #include "engine/core/inject.h"
 #include "engine/core/json.h"
 #include "engine/core/subject.h"
@@ -30,12 +31,13 @@ class LocalGamesService final : public platform::IGamesService, public Injectabl
   void ShowAchievementsUI() override;
 
   // For whoever draws the list.
-  Observable<Unit> ListRequested() const { return listRequested_; }
+  Observable<std::vector<ListedAchievement>> ListRequested() const { return listRequested_; }
 
  private:
   void OnInjected() override;
   Task<platform::SignInStatus> SignIn(std::string_view setting);
   void Mark(std::string_view change, const std::string& id);
+  std::vector<ListedAchievement> List() const;
 
   Inject<platform::IFiles> files_{*this};
   Inject<platform::Journal> journal_{*this};
@@ -43,7 +45,7 @@ class LocalGamesService final : public platform::IGamesService, public Injectabl
   // Each id with the last change made to it.
   Json marks_;
   bool signedIn_ = false;
-  Subject<Unit> listRequested_;
+  Subject<std::vector<ListedAchievement>> listRequested_;
 };
 
 }  // namespace lorvane::desktop
