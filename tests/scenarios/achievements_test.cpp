@@ -1,28 +1,57 @@
+#include "backend/achievements/i_games_service_controller.h"
 #include "platform/games_service.h"
-#include "support/scenarios/scenario_test.h"
+#include "support/scenarios/board.h"
+#include "support/scenarios/side_menu.h"
 
 namespace lorvane {
 namespace {
 
-using AchievementsScenario = ScenarioTest;
+class AchievementsScenario : public ScenarioTest {
+ protected:
+  void OpenList() {
+    Get<platform::IGamesService>().ShowAchievementsUI();
+    Wait(0.5s);
+  }
+};
 
-TEST_F(AchievementsScenario, TheListShowsWhatIsEarnedAndKeepsItsSecrets) {
-  PrepareProfile(3);
+TEST_F(AchievementsScenario, TheListShowsWhatWasRestoredAndKeepsItsSecrets) {
+  PrepareProfile(12);
   StartAtHome();
-  auto& service = Get<platform::IGamesService>();
-  service.Unlock("lorvane.first_level");
-  service.Reveal("lorvane.podium");
-  service.ShowAchievementsUI();
-  Wait(0.5s);
+  OpenList();
   Inspect("achievements");
-  EXPECT_TRUE(Shows("first_level/earned"));
-  EXPECT_FALSE(Shows("levels_10/earned"));
-  EXPECT_EQ(TextOf("podium/goal"), "Finish on the podium");
-  EXPECT_EQ(TextOf("levels_5000/goal"), "Secret achievement");
+  EXPECT_FALSE(Shows("first_level/earned"));
+  EXPECT_TRUE(Shows("levels_10/earned"));
+  EXPECT_FALSE(Shows("levels_50/earned"));
+
+  Game().Move({270, 500});
+  Game().Wheel(-40);
+  Wait(1s);
+  Inspect("achievements_end");
+  EXPECT_EQ(TextOf("podium/goal"), "Secret achievement");
+  EXPECT_EQ(TextOf("seven_days_in_a_row/goal"), "Play 7 days in a row");
 
   Tap("Achievements/card/close");
   Wait(0.5s);
-  EXPECT_FALSE(Shows("first_level/goal"));
+  EXPECT_FALSE(Shows("podium/goal"));
+}
+
+TEST_F(AchievementsScenario, WinningTheFirstLevelEarnsOne) {
+  PrepareProfile(0);
+  StartAtHome();
+  EnterLevel(*this);
+  SolveLevel(*this);
+  Wait(10s);
+  OpenList();
+  EXPECT_TRUE(Shows("first_level/earned"));
+}
+
+TEST_F(AchievementsScenario, APlayerWhoDeclinedCanSignInFromTheSideMenu) {
+  SetSettings({{"games_silent_sign_in", "canceled"}});
+  PrepareProfile(3);
+  StartAtHome();
+  ChooseInSideMenu(*this, "games");
+  EXPECT_TRUE(Get<backend::IGamesServiceController>().Authenticated());
+  EXPECT_FALSE(Shows("actions/games"));
 }
 
 }  // namespace

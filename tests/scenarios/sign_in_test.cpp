@@ -1,4 +1,5 @@
 #include "platform/cloud/cloud_auth.h"
+#include "support/scenarios/board.h"
 #include "support/scenarios/scenario_test.h"
 #include "support/scenarios/side_menu.h"
 
@@ -68,10 +69,21 @@ TEST_F(SignInScenario, ANewAccountTakesTheProfileAndCanBeDeletedAfterTwoConfirma
   EXPECT_EQ(Document("save-states"), Json());
 }
 
+TEST_F(SignInScenario, TheDocumentFollowsAWonLevel) {
+  SignInForTheFirstTime();
+  EnterLevel(*this);
+  SolveLevel(*this);
+  Wait(10s);
+  EXPECT_EQ(Level(), 8);
+  EXPECT_EQ(Document("save-states")[data::UserData::HighestLevelKey], 8);
+  EXPECT_EQ(Document("save-states-backup")[data::UserData::HighestLevelKey], 7);
+}
+
 TEST_F(SignInScenario, GivingUpAtTheProviderRestartsSignedOutWithTheProgressIntact) {
   PrepareProfile(7);
   StartAtHome();
-  for (const auto& [provider, fault] : {std::pair{"facebook", "cancel"}, {"google", "fail"}, {"apple", "fail"}}) {
+  for (const auto& [provider, fault] :
+       {std::pair{"facebook", "cancel"}, {"google", "fail"}, {"apple", "fail"}}) {
     SCOPED_TRACE(provider);
     Get<platform::Faults>().Set(fmt::format("sign-in/{}", provider), fault);
     SignInWith(*this, provider);

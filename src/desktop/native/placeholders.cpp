@@ -151,7 +151,8 @@ Subscription Placeholders::ShowAchievements(const std::vector<ListedAchievement>
   const auto rows = screen.Frame.Body().ScrollList().Height(ListHeight).Content();
   for (const auto& [role, state] : achievements) {
     const auto row = rows.ListRow(role);
-    row.Icon(state.Completed ? "icons/trophy" : "icons/lock").Tinted(state.Completed ? look::Amber : look::Teal);
+    row.Icon(state.Completed ? "icons/trophy" : "icons/lock")
+        .Tinted(state.Completed ? look::Amber : look::Teal);
     row.Line(Text(state.Hidden ? "Achievement/Secret" : "Achievement/" + role)).Named("goal").Grow();
     if (state.Completed) row.Icon("icons/check").Tinted(look::Teal).Named("earned");
   }
