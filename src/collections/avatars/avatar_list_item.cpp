@@ -81,7 +81,7 @@ void AvatarListItemExposer::ShowAvatar(const AvatarModel& model, AvatarLoader& p
   for (const auto& mark : Selected) mark->SetActive(model.IsSelected);
   UnlockingProgress->Object().SetActive(locked);
   if (locked) UnlockingProgress->SetValues(model.LockedCount, model.LockedCount, 0, model.CountToUnlock);
-  Picture->Show(unknown ? nullptr : pictures.GetProfilePictureAddress(model.Id));
+  Picture->SetProfilePicture(unknown ? nullptr : pictures.GetProfilePictureAddress(model.Id));
 }
 
 void AvatarListItemExposer::ShowBlank(float height) const {

@@ -4,7 +4,7 @@
 
 namespace lorvane::collections {
 
-void AvatarPicture::Show(AvatarLoader::Holder holder) {
+void AvatarPicture::SetProfilePicture(AvatarLoader::Holder holder) {
   // Loading it again would make it blink.
   if (holder == holder_) return;
   Clear();

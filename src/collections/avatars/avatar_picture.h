@@ -11,7 +11,7 @@ class AvatarPicture final : public Component {
   explicit AvatarPicture(Ref<Image> image) : image_(std::move(image)) {}
 
   // The image is empty until the picture has loaded, and stays so without a holder.
-  void Show(AvatarLoader::Holder holder);
+  void SetProfilePicture(AvatarLoader::Holder holder);
   void Clear();
 
  private:

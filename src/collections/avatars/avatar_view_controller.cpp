@@ -51,7 +51,7 @@ void AvatarViewController::InitializeController() {
 }
 
 void AvatarViewController::ShowPortrait(const std::string& pictureId) const {
-  viewExposer_->CurrentAvatarImage->Show(pictures_->GetProfilePictureAddress(pictureId));
+  viewExposer_->CurrentAvatarImage->SetProfilePicture(pictures_->GetProfilePictureAddress(pictureId));
 }
 
 Task<> AvatarViewController::RefreshServerName() {

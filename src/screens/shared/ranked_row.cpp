@@ -73,7 +73,8 @@ LeaderboardListItemExposer BuildRankedRow(Kit& kit, std::string_view scorePictur
   item.rankText = rank.Line("rank").Aligned(anchor::Center);
   item.topIconImage = rank.Slot("medal", RankSize);
   item.profilePictureImage = row.Portrait("avatar");
-  item.avatarLoaderDelegate = item.profilePictureImage->Object().Add<AvatarLoaderDelegate>();
+  item.avatarLoaderDelegate =
+      item.profilePictureImage->Object().Add<AvatarLoaderDelegate>(item.profilePictureImage);
 
   const Box words = row.Column("words").Gap(look::Step / 2).Align(anchor::Left).Grow();
   const Box heading = words.Row("heading").Gap(look::Step);

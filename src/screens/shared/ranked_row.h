@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/scene_object.h"
+#include "screens/shared/avatar_loader_delegate.h"
 #include "screens/shared/ranked_item_model.h"
 
 namespace lorvane::inline engine {
@@ -20,7 +21,6 @@ class Plate;
 
 namespace lorvane::screens {
 
-class AvatarLoaderDelegate;
 struct IconForRankDelegate;
 
 struct LeaderboardListItemExposer {

@@ -37,8 +37,9 @@ Ref<SceneObject> AddMarker(const Box& portrait, Surface surface, const Wording& 
 LeaderboardUnlockChestAvatarImageExposer AddSlot(const Box& row, float size) {
   const Box slot = row.Column("slot").Gap(SlotGap);
   const Box portrait = slot.Stack("portrait");
+  const Ref<Image> picture = portrait.Portrait("avatar", size);
   return {.Root = slot,
-          .Picture = portrait.Portrait("avatar", size)->Object().Add<AvatarLoaderDelegate>(),
+          .Picture = picture->Object().Add<AvatarLoaderDelegate>(picture),
           .Pieces = slot.Line("pieces"),
           .IsNew = AddMarker(portrait, Surface::Alert, Text("Tournament/Chest/New")),
           .IsUnlocked = AddMarker(portrait, Surface::Gold, Text("Tournament/Chest/Unlocked")),

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "navigation/popups/popup_flow_exposer.h"
+#include "screens/shared/avatar_loader_delegate.h"
 #include "screens/tournament/view/leaderboard_chests.h"
 
 namespace lorvane::inline engine {
@@ -18,8 +19,6 @@ class Kit;
 }
 
 namespace lorvane::screens {
-
-class AvatarLoaderDelegate;
 
 struct LeaderboardUnlockChestAvatarImageExposer {
   void SetReward(const collections::AvatarReward& reward, Assets& assets) const;
