@@ -1,0 +1,372 @@
+#include "backend/user/user_service.h"
+#include "hud/wallet/currencies_current_value_controller.h"
+#include "platform/faults.h"
+#include "screens/teams/state/team_controller.h"
+#include "server/teams/teams.h"
+#include "support/scenarios/scenario_test.h"
+
+namespace lorvane {
+namespace {
+
+using namespace testing;
+
+constexpr std::string_view World = R"({
+  "seasons": [],
+  "teams": [
+    {"name": "Night Owls", "description": "We play a level or two before bed.", "logo": "owl", "minLevel": 100,
+     "points": 900, "members": [{"id": "p1", "name": "Marta", "level": 1233}, {"id": "p2", "name": "Jonas", "level": 120},
+                                {"id": "p3", "name": "<b>Ada</b>", "level": 110}]},
+    {"name": "Quick Foxes", "logo": "fox", "points": 12345.9, "maxMembers": 2, "members": [{"id": "p4"}]},
+    {"name": "Wise Lions", "logo": "lion", "points": 40, "minLevel": 200, "members": [{"id": "p5"}]},
+    {"name": "Wise Wolves", "logo": "wolf", "points": 7, "private": true, "members": [{"id": "p6"}]}]})";
+
+class TeamScenario : public ScenarioTest {
+ protected:
+  void Prepare(const Edit& edit = {}) {
+    PrepareProfile(99, [&](data::UserData& profile) {
+      profile.SetAccountBalance(100);
+      if (edit) edit(profile);
+    });
+    WriteFile("seed.json", *Json::TryParse(World));
+    SetSettings({{"server_seed", "seed.json"}});
+  }
+  void OpenTeams() {
+    StartAtHome();
+    Tap("team/button");
+    WaitForView(ViewEntityId::Team);
+    Wait(0.3s);
+  }
+
+  void Enter(std::string_view control, std::string_view text) {
+    Tap(control);
+    Game().Strike(Key::End);
+    for (int letter = 0; letter < 20; ++letter) Game().Strike(Key::Backspace);
+    Game().Type(text);
+    Game().Enter();
+    Wait(0.3s);
+  }
+  // The path of the row that shows this name, or nothing.
+  std::string RowOf(std::string_view name) {
+    for (const driver::UiElement& element : Game().Ui()) {
+      if (element.Tappable && element.Text == name && element.Matches("name")) return element.Path;
+    }
+    return {};
+  }
+  void TapRow(std::string_view name) {
+    WaitFor(name, [&] { return !RowOf(name).empty(); }, 2s);
+    Tap(RowOf(name));
+  }
+  void ReadMessage(std::string_view text) {
+    WaitFor(text, [&] { return Shows("ok") && Shows("message"); }, 8s);
+    EXPECT_THAT(TextOf("message"), HasSubstr(text));
+    Tap("ok");
+    Wait(0.5s);
+  }
+
+  void Join(std::string_view name) {
+    TapRow(name);
+    Tap("card/join");
+    WaitFor("the members", [&] { return Shows("info") && Game().Popups().empty(); });
+    Wait(0.3s);
+  }
+  void FillInTheForm(std::string_view name) {
+    Tap("tabs/create");
+    Enter("name/line/input", name);
+    Tap("create/emblem");
+    Tap("emblems/dragon");
+    Tap("ok");
+    WaitForView(ViewEntityId::Team);
+  }
+  void FoundATeamAndEditIt() {
+    OpenTeams();
+    FillInTheForm("Dragons");
+    Tap("found");
+    Tap("info");
+    WaitForPopup("TeamLeaderInfo");
+  }
+
+  // What the other players do happens straight in the server's database.
+  template <class Use>
+  auto OnServer(Use use) {
+    server::Database database(Folder.Path() / "server.db");
+    server::Teams teams(database);
+    return use(teams);
+  }
+  server::Team StoredTeam(const std::string& name) {
+    return OnServer([&](server::Teams& teams) { return teams.Search(name).at(0); });
+  }
+  void Break(std::string path, std::string mode) { Get<platform::Faults>().Set(path, mode); }
+  screens::TeamInfo Known() { return Get<screens::TeamController>().Info().Value(); }
+};
+
+TEST_F(TeamScenario, TheTutorialLeadsToTheViewWhichExplainsItselfOnce) {
+  Prepare([](data::UserData& profile) {
+    profile.SetTeamTutorialViewed(false);
+    profile.SetTeamHelpViewed(false);
+  });
+  WaitForPopup("TeamTutorial");
+  Wait(0.5s);
+  Inspect("team-tutorial");
+  Tap("highlight/team");
+  WaitForPopup("TeamHelp");
+  Inspect("team-help");
+  Tap("ok");
+  WaitForView(ViewEntityId::Team);
+  Back();
+  OpenTeams();
+  Tap("help");
+  WaitForPopup("TeamHelp");
+}
+
+TEST_F(TeamScenario, TheFormsFitInOtherLanguages) {
+  for (const std::string language : {"de", "fr"}) {
+    Prepare([&](data::UserData& profile) { profile.SetPreferredLocale(language); });
+    FoundATeamAndEditIt();
+    Enter("name/line/edit", "x");
+    Enter("description/line/edit", std::string(51, 'i'));
+    Inspect("team-leader-" + language);
+    Tap("quit");
+    WaitForPopup("TeamQuitConfirmation");
+    Inspect("team-quit-" + language);
+    Tap("confirm");
+    Tap("tabs/create");
+    Inspect("team-create-" + language);
+    Tap("help");
+    WaitForPopup("TeamHelp");
+    Inspect("team-help-" + language);
+    Quit();
+  }
+}
+
+TEST_F(TeamScenario, ASearchFindsTeamsThatSayWhyTheyCannotBeJoined) {
+  Prepare();
+  OpenTeams();
+  Inspect("team-join");
+  Enter("search", "Wi");
+  EXPECT_EQ(TextOf("join/error"), "A name has 3 to 15 characters.");
+  Enter("search", "Wise");
+  EXPECT_EQ(RowOf("Night Owls"), "");
+  Inspect("team-search");
+  for (const auto& [team, reason] : {std::pair{"Wise Lions", "too low"}, {"Wise Wolves", "not taking"}}) {
+    TapRow(team);
+    WaitForPopup("TeamInfo");
+    EXPECT_THAT(TextOf("card/error"), HasSubstr(reason));
+    EXPECT_FALSE(Game().Element("card/join").Tappable);
+    Back();
+    WaitForView(ViewEntityId::Team);
+  }
+  Enter("search", "Nobody");
+  EXPECT_TRUE(Shows("NoTeams"));
+  Enter("search", "");
+  EXPECT_NE(RowOf("Night Owls"), "");
+}
+
+TEST_F(TeamScenario, ARefusalKeepsTheCardOpenAndAMemberLeavesOnlyOnceSure) {
+  Prepare();
+  OpenTeams();
+  TapRow("Quick Foxes");
+  WaitForPopup("TeamInfo");
+  const std::string foxes = StoredTeam("Foxes").Id;
+  OnServer([&](server::Teams& teams) { teams.AddMember({"latecomer", foxes, 0, 0}); });
+  Tap("card/join");
+  ReadMessage("This team is full.");
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("MaximumMemberReached")));
+  WaitForPopup("TeamInfo");
+  Back();
+
+  Join("Night Owls");
+  EXPECT_EQ(TextOf("header/words/members/value"), "4/30");
+  Inspect("team-members");
+  TapRow("Jonas");
+  Wait(0.5s);
+  EXPECT_FALSE(Shows("action"));
+
+  Tap("info");
+  WaitForPopup("TeamInfo");
+  Wait(0.2s);
+  Inspect("team-info");
+  Tap("quit");
+  Tap("cancel");
+  Tap("quit");
+  EXPECT_TRUE(Known().IsInATeam());
+  WaitForPopup("TeamQuitConfirmation");
+  Inspect("team-quit");
+  Tap("confirm");
+  WaitForView(ViewEntityId::Team);
+  EXPECT_TRUE(Shows("search"));
+  EXPECT_FALSE(Known().IsInATeam());
+}
+
+TEST_F(TeamScenario, FoundingCostsCoinsOnlyOnceTheServiceAgrees) {
+  Prepare();
+  OpenTeams();
+  Tap("tabs/create");
+  EXPECT_FALSE(Game().Element("found").Tappable);
+  Inspect("team-create-empty");
+  FillInTheForm("Idiot club");
+  Tap("found");
+  Wait(0.5s);
+  EXPECT_EQ(TextOf("name/error"), "This name is not allowed.");
+  EXPECT_EQ(Profile().AccountBalance(), 100);
+
+  Tap("more");
+  Tap("closed");
+  Inspect("team-create");
+  Enter("name/line/input", "Dragons");
+  Tap("found");
+  Tap("info");
+  WaitForPopup("TeamLeaderInfo");
+  EXPECT_EQ(Profile().AccountBalance(), 20);
+  const server::Team team = StoredTeam("Dragons");
+  EXPECT_EQ(team.Logo, "dragon");
+  EXPECT_EQ(team.MinLevel, 100);
+  EXPECT_EQ(team.Visibility, server::TeamVisibility::VisibleButPrivate);
+
+  // The form is still filled in, but the purse is now too light.
+  Tap("quit");
+  Tap("confirm");
+  Tap("tabs/create");
+  Tap("found");
+  Wait(0.5s);
+  EXPECT_FALSE(Game().Element("found").Tappable);
+  EXPECT_FALSE(Known().IsInATeam());
+}
+
+TEST_F(TeamScenario, ATeamThatCannotBePaidForIsLeftAgain) {
+  Prepare();
+  OpenTeams();
+  FillInTheForm("Dragons");
+  Break("/Team/CreateTeam", "slow");
+  Tap("found");
+  Get<hud::CurrenciesCurrentValueController>().TryTransaction(contracts::CurrencyType::Coins,
+                                                              contracts::UpdateReason::TeamCreation, -50);
+  ReadMessage("");
+  WaitForView(ViewEntityId::Team);
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Cannot pay")));
+  EXPECT_EQ(Profile().AccountBalance(), 50);
+  EXPECT_THAT(OnServer([](server::Teams& teams) { return teams.Search("Dragons"); }), IsEmpty());
+}
+
+TEST_F(TeamScenario, EachEditIsSentInItsOwnTimeAndBackSendsWhatIsLeft) {
+  Prepare();
+  FoundATeamAndEditIt();
+  Enter("name/line/edit", "Idiot club");
+  ReadMessage("This name is not allowed.");
+  EXPECT_THAT(Game().TakeErrors(), SizeIs(1));
+  Enter("name/line/edit", "Bees");
+  Enter("description/line/edit", "Busy, busy");
+  Tap("card/emblem");
+  Tap("emblems/bee");
+  Inspect("team-emblems");
+  Tap("ok");
+  for (int step = 0; step < 6; ++step) Tap("more");
+  Wait(1.5s);
+  EXPECT_EQ(StoredTeam("Bees").MinLevel, 0);
+  Wait(1s);
+  EXPECT_EQ(StoredTeam("Bees").MinLevel, 1000);
+  Inspect("team-leader");
+
+  Tap("closed");
+  Back();
+  WaitForView(ViewEntityId::Team);
+  const server::Team team = StoredTeam("Bees");
+  EXPECT_EQ(team.Description, "Busy, busy");
+  EXPECT_EQ(team.Logo, "bee");
+  EXPECT_EQ(team.Visibility, server::TeamVisibility::VisibleButPrivate);
+  EXPECT_EQ(TextOf("header/words/name"), "Bees");
+  EXPECT_EQ(Known().BasicInfo->Visibility, backend::TeamVisibility::VisibleButPrivate);
+}
+
+TEST_F(TeamScenario, ClosingWaitsForAnEditOnlySoLong) {
+  Prepare();
+  FoundATeamAndEditIt();
+  Break("/Team/SetTeamMinLevelToJoin", "silent");
+  Tap("more");
+  Tap("card/close");
+  Wait(4.5s);
+  EXPECT_THAT(Game().Popups(), Contains("Loading"));
+  ReadMessage("");
+  WaitForView(ViewEntityId::Team);
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("timed out with value 16")));
+  EXPECT_EQ(Known().BasicInfo->MinLevelToJoin, 0);
+}
+
+TEST_F(TeamScenario, ClosingKeepsTheTeamEvenWithoutItsFullRecord) {
+  Prepare();
+  FoundATeamAndEditIt();
+  Back();
+  WaitForView(ViewEntityId::Team);
+  const backend::TeamBasicInfo team = *Known().BasicInfo;
+  Break("/Team/GetCurrentTeamInfo", "slow");
+  Get<screens::TeamController>().JoinTeam(team);
+  Tap("info");
+  WaitForPopup("TeamLeaderInfo");
+  ASSERT_FALSE(Known().FullInfo);
+  Back();
+  WaitForView(ViewEntityId::Team);
+  EXPECT_EQ(Known().BasicInfo->OwnerId, team.OwnerId);
+  EXPECT_EQ(Known().BasicInfo->MaxMemberCount, 30);
+  Wait(4s);
+}
+
+TEST_F(TeamScenario, AnHeirIsToldOnceAndMayRemoveAMember) {
+  Prepare();
+  OpenTeams();
+  Join("Night Owls");
+  const std::string self = Get<backend::IUserService>().GetUserIdAsync({}).Result().Value();
+  server::Team team = StoredTeam("Owls");
+  team.Owner = self;
+  OnServer([&](server::Teams& teams) { teams.Update(team); });
+  Quit(24h);
+
+  StartAtHome();
+  Tap("team/button");
+  ReadMessage("You are now the leader");
+  TapRow("<b>Ada</b>");
+  Wait(0.6s);
+  Inspect("team-tooltip");
+  Tap("action");
+  WaitForPopup("TeamQuitConfirmation");
+  EXPECT_EQ(TextOf("message"), "Remove <b>Ada</b> from the team?");
+  Inspect("team-exclude");
+  Tap("confirm");
+  WaitForView(ViewEntityId::Team);
+  Wait(0.3s);
+  EXPECT_EQ(RowOf("<b>Ada</b>"), "");
+  EXPECT_NE(RowOf("Jonas"), "");
+
+  Back();
+  OpenTeams();
+}
+
+TEST_F(TeamScenario, TheTopTeamsAreFilteredAndOutliveAFailedLookup) {
+  Prepare();
+  OpenTeams();
+  Join("Night Owls");
+  Tap("tabs/top");
+  Wait(0.3s);
+  Inspect("team-top");
+  Enter("filter", "wIsE");
+  EXPECT_EQ(RowOf("Quick Foxes"), "");
+
+  Break("/Team/GetTeamFullInfo", "500");
+  TapRow("Wise Lions");
+  ReadMessage("");
+  EXPECT_THAT(Game().TakeErrors(), Not(IsEmpty()));
+  Break("/Team/GetTeamFullInfo", "off");
+  TapRow("Wise Lions");
+  WaitForPopup("LeagueTeamInfo");
+  EXPECT_EQ(TextOf("levelRequired"), "200");
+  Inspect("team-card");
+  Back();
+  WaitForView(ViewEntityId::Team);
+
+  Back();
+  OpenTeams();
+  Tap("tabs/top");
+  TapRow("Quick Foxes");
+  WaitForPopup("LeagueTeamInfo");
+}
+
+}  // namespace
+}  // namespace lorvane
