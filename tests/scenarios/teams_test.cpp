@@ -180,6 +180,9 @@ TEST_F(TeamScenario, ARefusalKeepsTheCardOpenAndAMemberLeavesOnlyOnceSure) {
   TapRow("Jonas");
   Wait(0.5s);
   EXPECT_FALSE(Shows("action"));
+  Tap("members/row/words/heading/edit");
+  WaitForPopup("LeaderboardPseudoChangeWithAvatars");
+  Back();
 
   Tap("info");
   WaitForPopup("TeamInfo");

@@ -5,6 +5,7 @@
 #include "screens/teams/popups/team_confirmation_popups.h"
 #include "screens/teams/state/team_controller.h"
 #include "screens/teams/team_failures.h"
+#include "screens/tournament/popups/pseudo_change_with_avatars_popup.h"
 
 namespace lorvane::screens {
 
@@ -18,6 +19,7 @@ Task<> RankingTaps::ShowTeam(std::string teamId, CancellationToken token) {
 Task<bool> RankingTaps::HandleMemberTap(ClickedRankedItemModel member, Ref<SceneObject> pinnedRow,
                                         Ref<TooltipBehaviour> tooltip, CancellationToken token) {
   if (member.IsActualUser) {
+    nameChange_->Display();
     co_return false;
   }
   if (!teamController_->IsLeader() || TooltipBehaviour::Overlapped(pinnedRow, member.Transform)) co_return false;

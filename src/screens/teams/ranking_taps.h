@@ -13,6 +13,7 @@ class ITeamService;
 
 namespace lorvane::screens {
 
+class LeaderboardPseudoChangeWithAvatarsPopupFlowEntity;
 class LeagueTeamInfoPopupFlowEntity;
 class TeamController;
 class TeamExcludePopupFlowEntity;
@@ -33,6 +34,7 @@ class RankingTaps final : public Injectable {
   Inject<TeamController> teamController_{*this};
   Inject<TeamFailureReporter> failures_{*this};
   Inject<LeagueTeamInfoPopupFlowEntity> teamCard_{*this};
+  Inject<LeaderboardPseudoChangeWithAvatarsPopupFlowEntity> nameChange_{*this};
   Inject<TeamExcludePopupFlowEntity> exclusion_{*this};
 };
 
