@@ -24,7 +24,7 @@
 #include "navigation/views/views_installer.h"
 #include "presentation/assets/vantor_addressable_installer.h"
 #include "presentation/sound/sounds_installer.h"
-#include "screens/teams/view/team_screens_installer.h"
+#include "screens/teams/team_installer.h"
 #include "screens/tournament/leaderboard_installer.h"
 #include "shell/home/home_view_entity.h"
 #include "shell/language/language_changed_controller.h"
@@ -70,7 +70,7 @@ void FeaturesInstaller(Container& container) {
   economy::PiggyBankButtonsInstaller(container);
   collections::CollectiblesInstaller(container);
   collections::BadgesInstaller(container);
-  screens::TeamScreensInstaller(container);
+  screens::TeamInstaller(container);
   collections::AvatarInstaller(container);
   screens::LeaderBoardInstaller(container);
   engagement::EngagementInstaller(container);

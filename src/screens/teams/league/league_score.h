@@ -1,0 +1,14 @@
+// What the league's points and rewards come to for one player.
+#pragma once
+
+#include "contracts/tournament/leaderboard_state.h"
+
+namespace lorvane::screens {
+
+// Without the fraction, and within what an int can hold.
+int WholePoints(double score);
+
+// A team's reward is divided among all its places, taken or not.
+contracts::LeaderboardReward MemberShare(contracts::LeaderboardReward teamReward, int maxMemberCount);
+
+}  // namespace lorvane::screens
