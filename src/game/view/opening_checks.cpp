@@ -12,6 +12,7 @@
 #include "game/view/game_view_exposer.h"
 #include "hud/common_injectables.h"
 #include "modes/daily_bonus/daily_bonus_popup.h"
+#include "screens/teams/buttons/team_entrances.h"
 #include "screens/tournament/leaderboard_entry_points.h"
 
 namespace lorvane::game {
@@ -26,6 +27,7 @@ std::optional<Task<>> OpeningChecks::StartNext(const data::LevelData& level, Can
   if (const auto closed = dailyBonus_->CheckDailyBonus()) return WaitFor(*closed, token);
   if (const auto answer = collectibles_->CheckCollectionEvent()) return WaitFor(answer->AsUnit(), token);
   if (const auto answer = tournament_->CheckLeaderboardEvent()) return WaitFor(answer->AsUnit(), token);
+  if (const auto answer = teams_->CheckLeagueEvent()) return WaitFor(answer->AsUnit(), token);
   if (offers_->AreWateringCansDue(level.CanUseWateringCanHint())) return offers_->OfferWateringCans(token);
   if (auto words = wateringCans_->ChooseWords(level); !words.empty())
     return wateringCans_->ShowWateringCanHints(std::move(words), level, token);

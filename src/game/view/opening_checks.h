@@ -17,6 +17,7 @@ class CollectiblesController;
 
 namespace lorvane::screens {
 class LeaderboardEntryPoints;
+class TeamEntrances;
 }
 
 namespace lorvane::economy {
@@ -48,6 +49,7 @@ class OpeningChecks final : public Injectable {
   Inject<modes::DailyBonusPopupFlowEntity> dailyBonus_{*this};
   Inject<collections::CollectiblesController> collectibles_{*this};
   Inject<screens::LeaderboardEntryPoints> tournament_{*this};
+  Inject<screens::TeamEntrances> teams_{*this};
   Inject<economy::OpeningOffers> offers_{*this};
   Inject<WateringCans> wateringCans_{*this};
 };

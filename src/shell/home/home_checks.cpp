@@ -16,6 +16,7 @@
 #include "modes/daily_bonus/daily_bonus_popup.h"
 #include "modes/daily_puzzle/daily_puzzle_controller.h"
 #include "modes/refund/rack_hint_refund_popup.h"
+#include "screens/teams/buttons/team_entrances.h"
 #include "screens/tournament/leaderboard_entry_points.h"
 #include "shell/side_menu/navigation_drawer_controller.h"
 
@@ -51,7 +52,9 @@ Observable<HomeCheckState> HomeChecks::Run() {
       [this] { return Then(collectibles_->CheckNewCollectionTuto(), Continue); },
       [this] { return IfConfirmed(collectibles_->CheckCollectionEvent(), Finished); },
       [this] { return IfConfirmed(tournament_->CheckLeaderboardEvent(), Finished); },
+      [this] { return IfConfirmed(teams_->CheckLeagueEvent(), Finished); },
       [this] { return Then(dailyBonus_->CheckDailyBonus(), Continue); },
+      [this] { return Then(teams_->CheckTeamTutorial(), ToTeam); },
       [this] { return Then(dailyPuzzle_->CheckDailyPuzzleTuto(), ToCalendar); },
   };
   for (const auto& check : checks) {

@@ -20,6 +20,7 @@ class CollectiblesController;
 
 namespace lorvane::screens {
 class LeaderboardEntryPoints;
+class TeamEntrances;
 }
 
 namespace lorvane::engagement {
@@ -71,6 +72,7 @@ class HomeChecks final : public Injectable {
   Inject<NavigationDrawerController> drawer_{*this};
   Inject<collections::CollectiblesController> collectibles_{*this};
   Inject<screens::LeaderboardEntryPoints> tournament_{*this};
+  Inject<screens::TeamEntrances> teams_{*this};
 };
 
 }  // namespace lorvane::shell
