@@ -1,8 +1,9 @@
+#include "server/teams/teams.h"
+
 #include "backend/user/user_service.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "platform/faults.h"
 #include "screens/teams/state/team_controller.h"
-#include "server/teams/teams.h"
 #include "support/scenarios/scenario_test.h"
 
 namespace lorvane {

@@ -18,7 +18,7 @@ class CollectiblesController;
 namespace lorvane::screens {
 class LeaderboardEntryPoints;
 class TeamEntrances;
-}
+}  // namespace lorvane::screens
 
 namespace lorvane::economy {
 class OpeningOffers;

@@ -22,7 +22,8 @@ Task<bool> RankingTaps::HandleMemberTap(ClickedRankedItemModel member, Ref<Scene
     nameChange_->Display();
     co_return false;
   }
-  if (!teamController_->IsLeader() || TooltipBehaviour::Overlapped(pinnedRow, member.Transform)) co_return false;
+  if (!teamController_->IsLeader() || TooltipBehaviour::Overlapped(pinnedRow, member.Transform))
+    co_return false;
   if (!co_await tooltip->Open(*member.Transform, token)) co_return false;
   if (!co_await exclusion_->DisplayPopup(member.UserName).FirstAsync(token)) co_return false;
 

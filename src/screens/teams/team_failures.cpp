@@ -18,7 +18,8 @@ TeamFailure Unreported(Error error) {
 
 template <class Error>
 TeamFailure Reported(Error error) {
-  if (error == Error::ServiceUnavailable) return {Generic::Maintenance, ServiceUpdateReason::ServerMaintenance};
+  if (error == Error::ServiceUnavailable)
+    return {Generic::Maintenance, ServiceUpdateReason::ServerMaintenance};
   return {Generic::Error, ServiceUpdateReason::ServiceError};
 }
 
@@ -50,18 +51,12 @@ TeamFailure FailureOf(backend::PrepareToShowTopLeaderboardRankedListError error)
 TeamFailure FailureOf(backend::JoinTeamError error) {
   using enum backend::JoinTeamError;
   switch (error) {
-    case AlreadyInAnotherTeam:
-      return {Text("Team/AlreadyInAnotherTeam"), ServiceUpdateReason::ServiceError};
-    case AlreadyInThisTeam:
-      return {Text("Team/AlreadyInThisTeam"), ServiceUpdateReason::ServiceError};
-    case InvalidTeamId:
-      return {Text("Team/TeamDoesNotExist")};
-    case LevelRequirementNotMet:
-      return {Text("Team/LevelTooLow")};
-    case MaximumMemberReached:
-      return {Text("Team/TeamFull")};
-    default:
-      return Reported(error);
+    case AlreadyInAnotherTeam: return {Text("Team/AlreadyInAnotherTeam"), ServiceUpdateReason::ServiceError};
+    case AlreadyInThisTeam: return {Text("Team/AlreadyInThisTeam"), ServiceUpdateReason::ServiceError};
+    case InvalidTeamId: return {Text("Team/TeamDoesNotExist")};
+    case LevelRequirementNotMet: return {Text("Team/LevelTooLow")};
+    case MaximumMemberReached: return {Text("Team/TeamFull")};
+    default: return Reported(error);
   }
 }
 

@@ -1,4 +1,5 @@
-// What each failure of the team service means to the player, and to the controllers that keep the team's state.
+// What each failure of the team service means to the player, and to the controllers that keep the team's
+// state.
 #pragma once
 
 #include <optional>
@@ -44,7 +45,8 @@ TeamFailure FailureOf(backend::CreateTeamError error);
 // The three codes that every operation shares. Their bits look like flags, and are none.
 template <class Error>
 bool IsGenericError(Error error) {
-  return error == Error::UserNotEligible || error == Error::ServiceUnavailable || error == Error::InnerException;
+  return error == Error::UserNotEligible || error == Error::ServiceUnavailable ||
+         error == Error::InnerException;
 }
 
 class TeamFailureReporter final : public Injectable {

@@ -12,7 +12,8 @@ namespace lorvane::screens {
 void TeamInstaller(Container& container) {
   TeamControllerInstaller(container);
   TeamScreensInstaller(container);
-  navigation::BindPopupFlowEntity<LeagueEventPopupFlowEntity>(container, BuildLeagueEventPopup).WithShowStream();
+  navigation::BindPopupFlowEntity<LeagueEventPopupFlowEntity>(container, BuildLeagueEventPopup)
+      .WithShowStream();
   BindController<TeamEntrances>(container);
   BindController<TeamHomeButtons>(container);
 }

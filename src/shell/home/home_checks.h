@@ -21,7 +21,7 @@ class CollectiblesController;
 namespace lorvane::screens {
 class LeaderboardEntryPoints;
 class TeamEntrances;
-}
+}  // namespace lorvane::screens
 
 namespace lorvane::engagement {
 class AskAuthPopupFlowEntity;

@@ -1,6 +1,6 @@
+#include "navigation/popups/popup_binding.h"
 #include "screens/teams/emblems/emblem_asset_reference_dictionary.h"
 #include "screens/teams/emblems/team_emblem_choice_popup.h"
-#include "navigation/popups/popup_binding.h"
 #include "support/engine/recorder.h"
 #include "support/navigation/popup_test.h"
 

@@ -27,7 +27,8 @@ LeagueButtonState LeagueButtonStateOf(const TeamInfo& info) {
   if (info.State == TeamState::ServerMaintenance) return LeagueButtonState::ServerMaintenance;
   if (info.IsError()) return LeagueButtonState::ServiceError;
   if (info.LeagueInfo.IsRunning()) return LeagueButtonState::Active;
-  if (info.LeagueInfo.State == TeamLeaderboardState::WaitForResult) return LeagueButtonState::WaitForResultActive;
+  if (info.LeagueInfo.State == TeamLeaderboardState::WaitForResult)
+    return LeagueButtonState::WaitForResultActive;
   if (info.LeagueInfo.State == TeamLeaderboardState::HasResult) return LeagueButtonState::ResultActive;
   return LeagueButtonState::None;
 }
@@ -61,8 +62,9 @@ LeagueButtonFace::LeagueButtonFace(const Box& slot, float diameter, const Wordin
   clockRoot_ = clock;
 
   const PicturePiece icon = button_.Icon();
-  resultAnimation_ = face.Object().Add<Animator>().WhenBool("Bounce", Timeline().Pulse(icon, BounceScale, 0.5s).Then(0.6s),
-                                                            Timeline().ScaleTo(icon, 1, 0.1s), WrapMode::Loop);
+  resultAnimation_ =
+      face.Object().Add<Animator>().WhenBool("Bounce", Timeline().Pulse(icon, BounceScale, 0.5s).Then(0.6s),
+                                             Timeline().ScaleTo(icon, 1, 0.1s), WrapMode::Loop);
 }
 
 void LeagueButtonFace::Show(LeagueButtonState state, const TeamLeagueInfo& league) const {

@@ -10,7 +10,14 @@ class Animator;
 
 namespace lorvane::screens {
 
-enum class LeagueButtonState { None, ServerMaintenance, ServiceError, Active, WaitForResultActive, ResultActive };
+enum class LeagueButtonState {
+  None,
+  ServerMaintenance,
+  ServiceError,
+  Active,
+  WaitForResultActive,
+  ResultActive
+};
 
 LeagueButtonState LeagueButtonStateOf(const TeamInfo& info);
 

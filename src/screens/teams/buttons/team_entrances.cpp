@@ -5,6 +5,7 @@
 #include "hud/common_injectables.h"
 #include "navigation/popups/messages/message_popups.h"
 #include "navigation/views/i_navigation_manager.h"
+#include "navigation/views/view_entity.h"
 #include "screens/teams/league/league_event_popup.h"
 #include "screens/teams/popups/team_tutorial_popup.h"
 #include "screens/teams/state/team_controller.h"
@@ -53,7 +54,8 @@ void TeamEntrances::EnterLeague(const TeamInfo& info) {
 std::optional<Observable<bool>> TeamEntrances::CheckLeagueEvent() {
   const auto period = teams_->Info().Value().LeagueInfo.PeriodInfo;
   if (!period || period->Id == common_->UserData->LastSeenLeagueEvent()) return std::nullopt;
-  return eventPopup_->DisplayPopup().Do([this, id = period->Id] { common_->UserData->SetLastSeenLeagueEvent(id); });
+  return eventPopup_->DisplayPopup().Do(
+      [this, id = period->Id] { common_->UserData->SetLastSeenLeagueEvent(id); });
 }
 
 std::optional<Observable<Unit>> TeamEntrances::CheckTeamTutorial() {

@@ -17,8 +17,11 @@ void TeamHomeButtons::InitializeController() {
 }
 
 void TeamHomeButtons::AddTeamButton() {
-  const auto button = Kit(*container_, *home_->teamSlot).Stack().TileButton("button", "home/team", Text("Team/Team"));
-  button->OnClickAsObservable().Subscribe([this] { entrances_->Enter(ViewEntityId::Team); }).AddTo(Disposable);
+  const auto button =
+      Kit(*container_, *home_->teamSlot).Stack().TileButton("button", "home/team", Text("Team/Team"));
+  button->OnClickAsObservable()
+      .Subscribe([this] { entrances_->Enter(ViewEntityId::Team); })
+      .AddTo(Disposable);
   teams_->Info()
       .Subscribe([this, marks = ServiceMarks(button.Face())](const TeamInfo& info) {
         const bool maintenance = info.State == TeamState::ServerMaintenance;
@@ -29,13 +32,17 @@ void TeamHomeButtons::AddTeamButton() {
 }
 
 void TeamHomeButtons::AddLeagueButton() {
-  const LeagueButtonFace face(Kit(*container_, *home_->leagueSlot).Stack(), hud::HomeViewExposer::RoundButtonSize,
-                              Text("League/Title"));
-  face.Button()->OnClickAsObservable().Subscribe([this] { entrances_->Enter(ViewEntityId::League); }).AddTo(Disposable);
+  const LeagueButtonFace face(Kit(*container_, *home_->leagueSlot).Stack(),
+                              hud::HomeViewExposer::RoundButtonSize, Text("League/Title"));
+  face.Button()
+      ->OnClickAsObservable()
+      .Subscribe([this] { entrances_->Enter(ViewEntityId::League); })
+      .AddTo(Disposable);
   teams_->Info()
       .Subscribe([this, face](const TeamInfo& info) {
         const LeagueButtonState state = LeagueButtonStateOf(info);
-        home_->leagueSlot->SetActive(state != LeagueButtonState::None && state != LeagueButtonState::ServiceError);
+        home_->leagueSlot->SetActive(state != LeagueButtonState::None &&
+                                     state != LeagueButtonState::ServiceError);
         face.Show(state, info.LeagueInfo);
       })
       .AddTo(Disposable);

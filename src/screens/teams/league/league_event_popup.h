@@ -15,7 +15,8 @@ class LeagueEventPopupFlowEntity final : public navigation::ConfirmCancelButtonW
                                               .Address = "Team/LeagueEventPopup"};
 
  private:
-  Task<> LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token, CancellationToken cancellation) override;
+  Task<> LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token,
+                    CancellationToken cancellation) override;
   void OnAnswered(navigation::PopupFlowToken token, bool confirmed) override;
 
   Inject<contracts::IGameEntry> game_{*this};

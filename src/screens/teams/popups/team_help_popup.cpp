@@ -4,19 +4,9 @@
 #include "hud/common_injectables.h"
 #include "hud/header/header_exposer.h"
 #include "presentation/kit/kit.h"
+#include "presentation/kit/tip.h"
 
 namespace lorvane::screens {
-namespace {
-
-constexpr float PictureSize = 150;
-
-void AddPoint(const presentation::Box& body, std::string_view picture, const LocalizedString& text) {
-  const auto row = body.Panel("point").Row().FillWidth();
-  row.Picture(picture, PictureSize);
-  row.Paragraph(text).Aligned(anchor::Left).Width(0).Grow();
-}
-
-}  // namespace
 
 void TeamHelpPopupFlowEntity::Initialize() {
   common_->HeaderExposer->HelpButton->OnClickAsObservable()
@@ -27,9 +17,9 @@ void TeamHelpPopupFlowEntity::Initialize() {
 
 navigation::CloseButtonPopupFlowExposer BuildTeamHelpPopup(presentation::Kit& kit) {
   const auto popup = kit.Popup(Text("Team/Title"));
-  AddPoint(popup.Body(), "home/team", Text("Team/HelpJoin"));
-  AddPoint(popup.Body(), "home/league", Text("Team/HelpPlay"));
-  AddPoint(popup.Body(), "coins/pile", Text("Team/HelpWin"));
+  presentation::AddTip(popup.Body(), "home/team", Text("Team/HelpJoin"));
+  presentation::AddTip(popup.Body(), "home/league", Text("Team/HelpPlay"));
+  presentation::AddTip(popup.Body(), "coins/pile", Text("Team/HelpWin"));
   return {{popup}, popup.Body().Button("ok", presentation::Tone::Confirm, Text("Common/GotIt"))};
 }
 

@@ -25,7 +25,8 @@ Observable<Unit> TeamInfoPopupFlowEntity::Display(ClickedTeamItemModel team) {
   return DisplayAndGetClosedStream();
 }
 
-void TeamInfoPopupFlowEntity::ConfigureExposer(navigation::PopupFlowToken, TeamInfoPopupFlowExposer& exposer) {
+void TeamInfoPopupFlowEntity::ConfigureExposer(navigation::PopupFlowToken,
+                                               TeamInfoPopupFlowExposer& exposer) {
   exposer.Card.Show(team_.TeamInfo);
   const JoinObstacle obstacle = FindJoinObstacle(team_.TeamInfo, userData_->HighestUnlockedLevel());
   const bool canJoin = obstacle == JoinObstacle::None;

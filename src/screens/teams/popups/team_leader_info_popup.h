@@ -1,5 +1,5 @@
-// The team's details as its leader sees them. Each display has a TeamLeaderInfoPopupController, which does the
-// work.
+// The team's details as its leader sees them. Each display has a TeamLeaderInfoPopupController, which does
+// the work.
 #pragma once
 
 #include "navigation/popups/popup_flow_entity.h"
@@ -15,7 +15,8 @@ struct TeamLeaderInfoPopupFlowExposer : navigation::PopupFlowExposer {
   Ref<Button> QuitButton;
 };
 
-class TeamLeaderInfoPopupFlowEntity final : public navigation::PopupFlowEntity<TeamLeaderInfoPopupFlowExposer> {
+class TeamLeaderInfoPopupFlowEntity final
+    : public navigation::PopupFlowEntity<TeamLeaderInfoPopupFlowExposer> {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::TeamLeaderInfo,
                                               .Address = "Team/TeamLeaderInfoPopup"};

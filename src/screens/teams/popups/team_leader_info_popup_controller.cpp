@@ -99,8 +99,8 @@ void TeamLeaderInfoPopupController::SendName(const std::string& name) {
   if (!TeamManagementHelper::IsNameValid(name)) return Form().Name.ShowError(NameLengthError());
   Form().Name.HideError();
   if (name == accepted_.Name) return;
-  Tasks.Forget(
-      Send(Edit::Name, teamService_->SetTeamNameAsync(name, Lifetime()), [this, name] { accepted_.Name = name; }));
+  Tasks.Forget(Send(Edit::Name, teamService_->SetTeamNameAsync(name, Lifetime()),
+                    [this, name] { accepted_.Name = name; }));
 }
 
 void TeamLeaderInfoPopupController::SendDescription(const std::string& description) {

@@ -37,7 +37,9 @@ Observable<Reason> RaiseAfter(Seconds delay, Reason reason) {
 
 }  // namespace
 
-ReadOnlyReactiveProperty<std::optional<TeamLeagueScoreInfo>> TeamController::Score() const { return score_->Score(); }
+ReadOnlyReactiveProperty<std::optional<TeamLeagueScoreInfo>> TeamController::Score() const {
+  return score_->Score();
+}
 
 void TeamController::InitializeController() {
   UnlockAtLevel();
@@ -61,13 +63,15 @@ void TeamController::UnlockAtLevel() {
 void TeamController::ListenForReasons() {
   const auto scored = levelCompleted_
                           ->Where([this](const data::EndOfGameData& completed) {
-                            return completed.LevelData.IsHighestUnlockedMainLevel() && userData_->TeamUnlocked.Value() &&
-                                   info_.HasValue();
+                            return completed.LevelData.IsHighestUnlockedMainLevel() &&
+                                   userData_->TeamUnlocked.Value() && info_.HasValue();
                           })
                           .Select([this] { return ToObservable(score_->IncrementScore(Lifetime()), Tasks); })
                           .Switch();
-  const auto firstScore = scored.Where([this] { return LeagueState() == TeamLeaderboardState::ActiveButNotRegistered; });
-  const auto unlocked = userData_->TeamUnlocked.SkipWhile([](bool isUnlocked) { return isUnlocked; }).WhereTrue().Take(1);
+  const auto firstScore =
+      scored.Where([this] { return LeagueState() == TeamLeaderboardState::ActiveButNotRegistered; });
+  const auto unlocked =
+      userData_->TeamUnlocked.SkipWhile([](bool isUnlocked) { return isUnlocked; }).WhereTrue().Take(1);
 
   serviceUpdates_->Select(&ReasonFor)
       .Merge(firstScore.Select([] { return Reason::FirstScore; }))
@@ -104,7 +108,8 @@ Task<backend::ServiceResult<void, backend::KickTeamMemberError>> TeamController:
 
 void TeamController::RefreshData(Reason reason) {
   if (!userData_->TeamUnlocked.Value()) return SetInfo(TeamInfo::Of(TeamState::None));
-  if (LeagueState() == TeamLeaderboardState::ResultDisplayed && reason != Reason::PostResult && reason != Reason::Debug)
+  if (LeagueState() == TeamLeaderboardState::ResultDisplayed && reason != Reason::PostResult &&
+      reason != Reason::Debug)
     return;
   // A running refresh goes on after these two, and its answer will replace them.
   if (reason == Reason::ServerMaintenance) return SetInfo(TeamInfo::Of(TeamState::ServerMaintenance));
@@ -135,7 +140,9 @@ Observable<Reason> TeamController::TimerFor(const TeamInfo& info) {
 
   retryAttempts_ = 0;
   if (league.State == TeamLeaderboardState::WaitForResult)
-    return Interval(ResultPollPeriod).Where([this] { return !refreshing_; }).Select([] { return Reason::LoadResult; });
+    return Interval(ResultPollPeriod).Where([this] { return !refreshing_; }).Select([] {
+      return Reason::LoadResult;
+    });
   if (league.CurrentPeriodEndPeriodDateTime)
     return RaiseAfter(*league.CurrentPeriodEndPeriodDateTime - now, Reason::CurrentPeriodTimeout);
   return Observable<Reason>::Never();
@@ -156,7 +163,8 @@ Task<> TeamController::RefreshTeamState() {
 void TeamController::LeaveResultBehind() {
   if (LeagueState() != TeamLeaderboardState::HasResult) {
     return log::Error(
-        "Set RefreshReason.ResultClaimed when not in TeamLeaderboardState.ResultReceived, actual is {}, skip refresh",
+        "Set RefreshReason.ResultClaimed when not in TeamLeaderboardState.ResultReceived, actual is {}, skip "
+        "refresh",
         static_cast<int>(LeagueState()));
   }
   SetLeagueState(TeamLeaderboardState::ResultDisplayed);
@@ -165,7 +173,8 @@ void TeamController::LeaveResultBehind() {
 
 Task<> TeamController::WaitForHome() {
   const CancellationToken token = refreshing_.emplace(CancellationSource::Linked(Lifetime())).Token();
-  co_await activeView_->Where([](contracts::ViewEntityId view) { return view == contracts::ViewEntityId::Home; })
+  co_await activeView_
+      ->Where([](contracts::ViewEntityId view) { return view == contracts::ViewEntityId::Home; })
       .FirstAsync(token);
   RefreshData(Reason::PostResult);
 }

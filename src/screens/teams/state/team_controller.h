@@ -68,8 +68,8 @@ class TeamController final : public AbstractController<TeamController> {
   void FakeRefresh(const backend::TeamFullInfo& team, bool isLeader, TeamLeagueInfo league);
 
   // Changes no state. Throws if the token has been cancelled meanwhile.
-  Task<backend::ServiceResult<void, backend::KickTeamMemberError>> ExcludeMemberAsync(std::string userId,
-                                                                                      CancellationToken token);
+  Task<backend::ServiceResult<void, backend::KickTeamMemberError>> ExcludeMemberAsync(
+      std::string userId, CancellationToken token);
 
  private:
   void InitializeController() override;

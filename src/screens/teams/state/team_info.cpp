@@ -52,13 +52,16 @@ TeamLeagueInfo TeamLeagueInfo::WithResult(int seasonId, TeamLeagueResultInfo res
   return league;
 }
 
-TeamLeagueInfo TeamLeagueInfo::NextPeriodAvailable(int seasonId, std::chrono::seconds timeToStart, DateTime now) {
+TeamLeagueInfo TeamLeagueInfo::NextPeriodAvailable(int seasonId, std::chrono::seconds timeToStart,
+                                                   DateTime now) {
   TeamLeagueInfo league = InState(TeamLeaderboardState::None, seasonId);
   league.NextPeriodStartDateTime = After(now, timeToStart);
   return league;
 }
 
-TeamLeagueInfo TeamLeagueInfo::ChangeState(TeamLeaderboardState state) const { return InState(state, SeasonId); }
+TeamLeagueInfo TeamLeagueInfo::ChangeState(TeamLeaderboardState state) const {
+  return InState(state, SeasonId);
+}
 
 bool TeamLeagueInfo::IsRunning() const {
   return State == TeamLeaderboardState::Active || State == TeamLeaderboardState::ActiveButNotRegistered;
@@ -79,7 +82,8 @@ TeamInfo TeamInfo::InTeam(const backend::TeamFullInfo& team, bool isLeader, Team
 }
 
 bool TeamInfo::IsError() const {
-  return State == TeamState::ServerMaintenance || State == TeamState::ServiceError || State == TeamState::InnerError;
+  return State == TeamState::ServerMaintenance || State == TeamState::ServiceError ||
+         State == TeamState::InnerError;
 }
 
 }  // namespace lorvane::screens

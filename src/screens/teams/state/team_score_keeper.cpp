@@ -16,7 +16,8 @@ Task<> TeamScoreKeeper::IncrementScore(CancellationToken token) {
   const std::optional<TeamLeagueScoreInfo> initial = score_.Value();
   if (initial) score_.SetValueAndForceNotify({{initial->Score + PointsPerLevel, initial->IsAllowed, false}});
 
-  const auto answer = co_await leaderboard_->IncreaseTeamScoreAsync(PointsPerLevel, userData_->HighestUnlockedLevel(), token);
+  const auto answer =
+      co_await leaderboard_->IncreaseTeamScoreAsync(PointsPerLevel, userData_->HighestUnlockedLevel(), token);
   token.ThrowIfCancellationRequested();
   if (increase != latestIncrease_) co_return;
 

@@ -29,7 +29,8 @@ bool FailedWith(const ServiceResult<T, E>& answer, E error) {
 
 // The answer's value. The errors that are `expected` only say that the player has no team to show.
 template <class T, class E>
-T Require(ServiceResult<T, E> answer, const CancellationToken& token, std::initializer_list<E> expected = {}) {
+T Require(ServiceResult<T, E> answer, const CancellationToken& token,
+          std::initializer_list<E> expected = {}) {
   token.ThrowIfCancellationRequested();
   if (answer.IsOk()) return std::move(answer).Value();
 
@@ -40,7 +41,9 @@ T Require(ServiceResult<T, E> answer, const CancellationToken& token, std::initi
   throw Stop{error == E::InnerException ? TeamState::ServiceError : TeamState::InnerError};
 }
 
-bool IsAllowed(const GetTeamStatusResponse& status) { return status.UserScoreStatus == MemberScoreStatus::Allowed; }
+bool IsAllowed(const GetTeamStatusResponse& status) {
+  return status.UserScoreStatus == MemberScoreStatus::Allowed;
+}
 
 }  // namespace
 
@@ -61,7 +64,8 @@ Task<TeamInfo> TeamStateLoader::Load(CancellationToken token) {
 Task<TeamInfo> TeamStateLoader::AskServices(CancellationToken token) {
   const std::string userId = Require(co_await users_->GetUserIdAsync(token), token);
   auto currentTeam = co_await teams_->GetCurrentTeamInfoAsync(token);
-  const TeamBasicInfo team = Require(std::move(currentTeam), token, {GetCurrentTeamInfoError::NotInTeam}).BasicInfo;
+  const TeamBasicInfo team =
+      Require(std::move(currentTeam), token, {GetCurrentTeamInfoError::NotInTeam}).BasicInfo;
   auto details = co_await teams_->GetTeamFullInfoAsync(team.Id, token);
   const TeamFullInfo fullTeam = Require(std::move(details), token, {GetTeamFullInfoError::TeamNotFound});
   const Season season = co_await GetLeagueCurrentPeriod(token);
@@ -104,7 +108,8 @@ Task<TeamLeagueInfo> TeamStateLoader::LeagueBeforeFirstScore(Season season, GetT
   }
   TeamLeagueInfo league;
   if (season.NextPeriod) {
-    league = TeamLeagueInfo::NextPeriodAvailable(season.Season.Id, season.NextPeriod->TimeToStart, clock_->UtcNow());
+    league = TeamLeagueInfo::NextPeriodAvailable(season.Season.Id, season.NextPeriod->TimeToStart,
+                                                 clock_->UtcNow());
   } else {
     league = co_await GetNextSeasonInfo(token);
   }
@@ -144,7 +149,8 @@ Task<TeamLeagueInfo> TeamStateLoader::LoadResult(std::string teamId, int seasonI
   const auto player = std::ranges::find(ranking.MemberScores, userId, &RankedScore::Id);
   co_return TeamLeagueInfo::WithResult(
       seasonId, {.TeamScore = *team,
-                 .MemberScoreStatus = player == ranking.MemberScores.end() ? MemberScoreStatus::NotAllowed : player->Status,
+                 .MemberScoreStatus =
+                     player == ranking.MemberScores.end() ? MemberScoreStatus::NotAllowed : player->Status,
                  .TeamPosition = static_cast<int>(team - ranking.TeamScores.begin()) + 1,
                  .NbTeamInGroup = static_cast<int>(ranking.TeamScores.size()),
                  .Reward = ReadReward(team->Reward)});

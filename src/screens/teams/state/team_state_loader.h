@@ -33,10 +33,12 @@ class TeamStateLoader final : public Injectable {
 
   Task<TeamInfo> AskServices(CancellationToken token);
   Task<Season> GetLeagueCurrentPeriod(CancellationToken token);
-  Task<TeamLeagueInfo> LeagueBeforeFirstScore(Season season, backend::GetTeamStatusResponse status, CancellationToken token);
+  Task<TeamLeagueInfo> LeagueBeforeFirstScore(Season season, backend::GetTeamStatusResponse status,
+                                              CancellationToken token);
   TeamLeagueInfo LeagueInGroup(const Season& season, const backend::GetTeamStatusResponse& status);
   Task<TeamLeagueInfo> GetNextSeasonInfo(CancellationToken token);
-  Task<TeamLeagueInfo> LoadResult(std::string teamId, int seasonId, std::string userId, CancellationToken token);
+  Task<TeamLeagueInfo> LoadResult(std::string teamId, int seasonId, std::string userId,
+                                  CancellationToken token);
 
   Inject<backend::IUserService> users_{*this};
   Inject<backend::ITeamService> teams_{*this};

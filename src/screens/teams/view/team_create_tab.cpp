@@ -37,8 +37,8 @@ void TeamCreateTabController::InitializeController() {
 }
 
 void TeamCreateTabController::ListenToTexts() {
-  const auto listen = [this](const TeamFormField& field, std::string& value, bool (*isValid)(std::string_view),
-                             const LocalizedString& lengthError) {
+  const auto listen = [this](const TeamFormField& field, std::string& value,
+                             bool (*isValid)(std::string_view), const LocalizedString& lengthError) {
     field.Input->OnValueChanged()
         .Subscribe([this, &field, &value, isValid, lengthError](const std::string& text) {
           field.HideError();
@@ -116,7 +116,8 @@ Task<> TeamCreateTabController::CreateWhenAsked() {
 Task<> TeamCreateTabController::Create() {
   data::UserData& profile = *common_->UserData;
   team_.Language = Rules::GetLanguageFromLanguageCode(profile.Language());
-  const auto created = co_await teamService_->CreateTeamAsync(team_, profile.HighestUnlockedLevel(), Lifetime());
+  const auto created =
+      co_await teamService_->CreateTeamAsync(team_, profile.HighestUnlockedLevel(), Lifetime());
   Lifetime().ThrowIfCancellationRequested();
   if (created.IsErr()) {
     ShowFieldErrors(created.Error().Error);

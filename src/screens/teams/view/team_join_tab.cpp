@@ -119,11 +119,12 @@ Task<bool> TeamJoinTabController::Fetch(std::string name, CancellationToken toke
     if (shown.IsErr()) failures_->Report(shown.Error());
     return shown.IsOk();
   };
-  if (!name.empty()) co_return succeeded(co_await lists_->PrepareToShowSearchedByNameTeamsListAsync(rows_, name, token));
+  if (!name.empty())
+    co_return succeeded(co_await lists_->PrepareToShowSearchedByNameTeamsListAsync(rows_, name, token));
 
   const auto language = TeamManagementHelper::GetLanguageFromLanguageCode(userData_->Language());
-  co_return succeeded(
-      co_await lists_->PrepareToShowSuggestedTeamsListAsync(rows_, userData_->HighestUnlockedLevel(), language, token));
+  co_return succeeded(co_await lists_->PrepareToShowSuggestedTeamsListAsync(
+      rows_, userData_->HighestUnlockedLevel(), language, token));
 }
 
 }  // namespace lorvane::screens

@@ -46,7 +46,8 @@ MemberListItemExposer BuildMemberRow(presentation::Kit& kit) {
 }  // namespace
 
 MemberItemModel MemberItemModel::Of(const backend::TeamMemberRow& row) {
-  const auto level = std::clamp<std::int64_t>(PlayerTeamLevel(row.Member.Level), 0, std::numeric_limits<int>::max());
+  const auto level =
+      std::clamp<std::int64_t>(PlayerTeamLevel(row.Member.Level), 0, std::numeric_limits<int>::max());
   return {.Ranked = {.UserId = row.Member.UserId,
                      .Rank = row.Rank,
                      .Score = static_cast<int>(level),
@@ -74,7 +75,9 @@ TeamMemberTabExposer AddMemberTab(const presentation::Kit& kit, const presentati
 void TeamMemberTabController::InitializeController() {
   rows_ = {*exposer_->MemberList, MemberItemModel::Of,
            [this](int, std::shared_ptr<MemberListItemExposer> row, MemberItemModel model, bool isCurrentUser,
-                  CancellationToken token) { return FillRow(std::move(row), std::move(model), isCurrentUser, token); }};
+                  CancellationToken token) {
+             return FillRow(std::move(row), std::move(model), isCurrentUser, token);
+           }};
 
   tabs_->WhenShown(TeamTabId::Member)
       .Where([this] { return !isLoaded_; })
@@ -105,7 +108,8 @@ Task<> TeamMemberTabController::FillRow(std::shared_ptr<MemberListItemExposer> r
   const RankedItemModel& member = model.Ranked;
   const bool isLeader = model.Role == backend::MemberRole::Admin;
   const auto showAvatar = [&](const std::string& pictureId) {
-    row->avatarLoaderDelegate->SetProfilePicture(avatars_->GetProfilePictureAddress(member.UserId, pictureId));
+    row->avatarLoaderDelegate->SetProfilePicture(
+        avatars_->GetProfilePictureAddress(member.UserId, pictureId));
   };
   row->Show(member, isCurrentUser, exposer_->RankIcons);
   row->helpCountText->SetText(FormatScore(model.HelpCount));
@@ -114,12 +118,15 @@ Task<> TeamMemberTabController::FillRow(std::shared_ptr<MemberListItemExposer> r
 
   CompositeDisposable whileShown;
   if (isCurrentUser) {
-    pseudoChanged_->Subscribe([&](const std::string& name) { row->displayNameText->SetText(name); }).AddTo(whileShown);
+    pseudoChanged_->Subscribe([&](const std::string& name) { row->displayNameText->SetText(name); })
+        .AddTo(whileShown);
     avatarChanged_->Subscribe(showAvatar).AddTo(whileShown);
   }
   if (isCurrentUser || !isLeader) {
     row->button->OnClickAsObservable()
-        .Subscribe([&] { rowTapped_.OnNext({isCurrentUser, member.UserId, member.DisplayName, row->RootRectTransform}); })
+        .Subscribe([&] {
+          rowTapped_.OnNext({isCurrentUser, member.UserId, member.DisplayName, row->RootRectTransform});
+        })
         .AddTo(whileShown);
   }
   co_await WaitUntilCanceled(token);
@@ -161,9 +168,9 @@ Task<> TeamMemberTabController::ShowTeamInfo(backend::TeamBasicInfo team) {
   Lifetime().ThrowIfCancellationRequested();
   if (userId.IsErr()) co_return log::Error("{}", userId.Error().ToString());
 
-  const Observable<Unit> closed = userId.Value() == team.OwnerId
-                                      ? leaderPopup_->Display()
-                                      : teamInfoPopup_->Display({.TeamInfo = team, .IsUserCurrentTeam = true});
+  const Observable<Unit> closed =
+      userId.Value() == team.OwnerId ? leaderPopup_->Display()
+                                     : teamInfoPopup_->Display({.TeamInfo = team, .IsUserCurrentTeam = true});
   co_await closed.FirstAsync(Lifetime());
 }
 

@@ -28,7 +28,8 @@ Observable<Unit> TeamTabsController::WhenShown(TeamTabId tab) const {
 }
 
 void TeamTabsController::Follow(const TeamInfo& info) {
-  if (info.IsLeader && info.IsInATeam() && !info.TeamId().empty() && userData_->TeamLeader() != info.TeamId()) {
+  if (info.IsLeader && info.IsInATeam() && !info.TeamId().empty() &&
+      userData_->TeamLeader() != info.TeamId()) {
     message_->DisplayMessage(Text("Team/NewLeader"));
     userData_->SetTeamLeader(info.TeamId());
   }

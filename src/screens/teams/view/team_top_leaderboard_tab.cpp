@@ -18,7 +18,8 @@ TeamTopLeaderboardListItemExposer BuildTopTeamRow(presentation::Kit& kit) {
 
 }  // namespace
 
-TeamTopLeaderboardTabExposer AddTopLeaderboardTab(const presentation::Kit& kit, const presentation::Box& page) {
+TeamTopLeaderboardTabExposer AddTopLeaderboardTab(const presentation::Kit& kit,
+                                                  const presentation::Box& page) {
   TeamTopLeaderboardTabExposer tab{.SearchInputField = page.TextField("filter", Text("Team/SearchPrompt")),
                                    .List = page.List<TeamTopLeaderboardListView>("ranking"),
                                    .EmptyNote = page.EmptyNote(Text("Team/NoTeams")),
@@ -30,11 +31,15 @@ TeamTopLeaderboardTabExposer AddTopLeaderboardTab(const presentation::Kit& kit, 
 
 void TeamTopLeaderboardTabController::InitializeController() {
   rows_ = {*exposer_->List, TopTeams::ModelOf,
-           [this](int, std::shared_ptr<TeamTopLeaderboardListItemExposer> row, RankedItemModel team, bool isOwnTeam,
-                  CancellationToken token) { return FillRow(std::move(row), std::move(team), isOwnTeam, token); }};
+           [this](int, std::shared_ptr<TeamTopLeaderboardListItemExposer> row, RankedItemModel team,
+                  bool isOwnTeam, CancellationToken token) {
+             return FillRow(std::move(row), std::move(team), isOwnTeam, token);
+           }};
 
   exposer_->SearchInputField->SetInteractable(false);
-  exposer_->SearchInputField->OnEndEdit().Subscribe([this](const std::string& text) { Filter(text); }).AddTo(Disposable);
+  exposer_->SearchInputField->OnEndEdit()
+      .Subscribe([this](const std::string& text) { Filter(text); })
+      .AddTo(Disposable);
   tabs_->WhenShown(TeamTabId::Leaderboard)
       .Subscribe([this] { Tasks.Forget(Load(ResetTokenSourceAsLinked(loading_, Lifetime()))); })
       .AddTo(Disposable);
@@ -42,11 +47,13 @@ void TeamTopLeaderboardTabController::InitializeController() {
 }
 
 Task<> TeamTopLeaderboardTabController::FillRow(std::shared_ptr<TeamTopLeaderboardListItemExposer> row,
-                                                RankedItemModel team, bool isOwnTeam, CancellationToken token) {
+                                                RankedItemModel team, bool isOwnTeam,
+                                                CancellationToken token) {
   row->Show(team, isOwnTeam, exposer_->RankIcons);
   row->EditNameIcon->SetActive(false);
   row->emblem->SetLogo(team.ProfilePictureId);
-  const Subscription taps = row->button->OnClickAsObservable().Subscribe([&] { teamTapped_.OnNext(team.UserId); });
+  const Subscription taps =
+      row->button->OnClickAsObservable().Subscribe([&] { teamTapped_.OnNext(team.UserId); });
   co_await WaitUntilCanceled(token);
 }
 

@@ -39,7 +39,8 @@ struct TeamTopLeaderboardTabExposer {
   IconForRankDelegate RankIcons;
 };
 
-TeamTopLeaderboardTabExposer AddTopLeaderboardTab(const presentation::Kit& kit, const presentation::Box& page);
+TeamTopLeaderboardTabExposer AddTopLeaderboardTab(const presentation::Kit& kit,
+                                                  const presentation::Box& page);
 
 class TeamTopLeaderboardTabController final : public AbstractController<> {
  private:
