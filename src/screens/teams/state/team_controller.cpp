@@ -136,7 +136,7 @@ Observable<Reason> TeamController::TimerFor(const TeamInfo& info) {
   const TeamLeagueInfo& league = info.LeagueInfo;
   const DateTime now = clock_->UtcNow();
   if (league.NextPeriodStartDateTime) return RaiseAfter(*league.NextPeriodStartDateTime - now, Reason::Retry);
-  if (info.IsError()) return RaiseAfter(RetryDelay(retryAttempts_++), Reason::Retry);
+  if (info.IsError()) return RaiseAfter(RetryDelay(++retryAttempts_), Reason::Retry);
 
   retryAttempts_ = 0;
   if (league.State == TeamLeaderboardState::WaitForResult)
