@@ -18,8 +18,9 @@ driver::Driver& DriverTest::Game() { return game_ ? *game_ : game_.emplace(Optio
 void DriverTest::CloseGame() {
   if (!game_) return;
   game_->Quit();
-  // Analytics says this of some ordinary credits, such as a gift from support.
-  EXPECT_THAT(game_->TakeErrors(), testing::Each(testing::ContainsRegex("Unknown Reason [A-Za-z]+ for")));
+  // The first is said of some ordinary credits, such as a gift from support; the second of a request that is
+  // dropped on the way, as at quitting.
+  EXPECT_THAT(game_->TakeErrors(), testing::Each(testing::ContainsRegex("Unknown Reason [A-Za-z]+ for|COMMON_NET_HTTP. The operation was canceled")));
   game_.reset();
 }
 
