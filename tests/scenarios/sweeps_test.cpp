@@ -64,7 +64,8 @@ class RandomInput : public Sweep, public testing::WithParamInterface<int> {
     if (roll < 78) return game.Back();
     if (roll < 80) return game.Type(Pick(std::vector<std::string>{"a", "Zoë ", "<b>", "{0}"}));
     if (roll < 82) return game.Skip(Seconds{random_.Range(-50'000, 100'000)});
-    if (roll < 83) return game.Resize(Pick(std::vector<Vec2i>{{540, 960}, {540, 1200}, {768, 1024}, {1280, 720}}));
+    if (roll < 83)
+      return game.Resize(Pick(std::vector<Vec2i>{{540, 960}, {540, 1200}, {768, 1024}, {1280, 720}}));
     if (roll < 84) {
       game.SetPaused(true);
       return game.SetPaused(false);
@@ -100,9 +101,15 @@ class RandomInput : public Sweep, public testing::WithParamInterface<int> {
   }
   void ChangeFault() {
     if (!fault_.empty()) return EndFault();
-    const auto [target, mode] = Pick(std::vector<std::pair<std::string, std::string>>{
-        {"server", "503"}, {"server", "nonsense"}, {"server", "slow"}, {"ads", "show-fails"}, {"ads", "late-grant"},
-        {"store", "fail"}, {"store", "deferred"}, {"cloud", "fail"}, {"files", "full"}});
+    const auto [target, mode] = Pick(std::vector<std::pair<std::string, std::string>>{{"server", "503"},
+                                                                                      {"server", "nonsense"},
+                                                                                      {"server", "slow"},
+                                                                                      {"ads", "show-fails"},
+                                                                                      {"ads", "late-grant"},
+                                                                                      {"store", "fail"},
+                                                                                      {"store", "deferred"},
+                                                                                      {"cloud", "fail"},
+                                                                                      {"files", "full"}});
     Get<platform::Faults>().Set(fault_ = target, mode);
   }
 
@@ -148,7 +155,8 @@ TEST_F(Sweep, TheGameStartsWithAnyOfItsFilesDamaged) {
   for (const auto& entry : fs::recursive_directory_iterator(sound.Path())) {
     if (!entry.is_regular_file() || entry.file_size() == 0) continue;
     const std::string bytes = ReadWholeFile(entry.path());
-    for (const std::string& damaged : {std::string(), bytes.substr(0, bytes.size() / 2), std::string(bytes.rbegin(), bytes.rend())}) {
+    for (const std::string& damaged :
+         {std::string(), bytes.substr(0, bytes.size() / 2), std::string(bytes.rbegin(), bytes.rend())}) {
       const fs::path name = entry.path().lexically_relative(sound.Path());
       SCOPED_TRACE(fmt::format("{} with {} bytes", name.string(), damaged.size()));
       fs::remove_all(Folder.Path());

@@ -4,12 +4,19 @@
 #include "debug/options/option_list.h"
 #include "engine/core/inject.h"
 
+namespace lorvane::backend {
+class IGamesServiceController;
+}
+namespace lorvane::modes {
+class DailyPuzzleHelper;
+}
 namespace lorvane::data {
 class UserData;
 }
 namespace lorvane::inline engine {
 class IClock;
-}
+class Random;
+}  // namespace lorvane::inline engine
 namespace lorvane::inline foundation {
 class NativeGoToSettings;
 }
@@ -22,8 +29,12 @@ class DeviceOptions final : public Injectable, public IOptionGroup {
 
  private:
   void EndSixDayStreak(int daysAgo);
+  void NearlyCompleteDailyPuzzles();
 
   Inject<data::UserData> profile_{*this};
+  Inject<backend::IGamesServiceController> gamesService_{*this};
+  Inject<modes::DailyPuzzleHelper> calendar_{*this};
+  Inject<Random> random_{*this};
   Inject<IClock> clock_{*this};
   Inject<NativeGoToSettings> deviceSettings_{*this};
 };

@@ -20,7 +20,9 @@ void DriverTest::CloseGame() {
   game_->Quit();
   // The first is said of some ordinary credits, such as a gift from support; the second of a request that is
   // dropped on the way, as at quitting.
-  EXPECT_THAT(game_->TakeErrors(), testing::Each(testing::ContainsRegex("Unknown Reason [A-Za-z]+ for|COMMON_NET_HTTP. The operation was canceled")));
+  EXPECT_THAT(game_->TakeErrors(),
+              testing::Each(testing::ContainsRegex(
+                  "Unknown Reason [A-Za-z]+ for|COMMON_NET_HTTP. The operation was canceled")));
   game_.reset();
 }
 

@@ -13,11 +13,13 @@ constexpr Seconds ThinkingTime{0.5};
 constexpr int Patience = 200;
 
 // The ways forward, the most welcome first.
-constexpr std::string_view WaysOn[] = {"collect", "continue", "ok", "next", "next_chapter", "accept", "play", "close", "cancel", "later"};
+constexpr std::string_view WaysOn[] = {"collect", "continue", "ok",    "next",   "next_chapter",
+                                       "accept",  "play",     "close", "cancel", "later"};
 
 const driver::UiElement* FindWayOn(const std::vector<driver::UiElement>& buttons) {
   for (const std::string_view name : WaysOn) {
-    const auto button = std::ranges::find_if(buttons, [&](const auto& element) { return element.Matches(name); });
+    const auto button =
+        std::ranges::find_if(buttons, [&](const auto& element) { return element.Matches(name); });
     if (button != buttons.end()) return &*button;
   }
   return nullptr;
@@ -27,10 +29,11 @@ const driver::UiElement* FindWayOn(const std::vector<driver::UiElement>& buttons
 void GoOn(ScenarioTest& test, int attempt) {
   driver::Driver& game = test.Game();
   const auto buttons = TappableButtons(test);
-  const bool isInPassing = game.Popups().empty() && game.View() != ViewEntityId::Home && game.View() != ViewEntityId::Game &&
-                           game.View() != ViewEntityId::EndOfGame;
+  const bool isInPassing = game.Popups().empty() && game.View() != ViewEntityId::Home &&
+                           game.View() != ViewEntityId::Game && game.View() != ViewEntityId::EndOfGame;
   const driver::UiElement* button = isInPassing ? nullptr : FindWayOn(buttons);
-  if (attempt > Patience / 4 && attempt % 5 == 0 && !buttons.empty()) button = &buttons[Random(attempt).Index(buttons.size())];
+  if (attempt > Patience / 4 && attempt % 5 == 0 && !buttons.empty())
+    button = &buttons[Random(attempt).Index(buttons.size())];
 
   if (button && !button->Path.starts_with("Game/Quit")) {
     game.Press(button->Bounds.Center());
@@ -58,7 +61,9 @@ void GetToABoard(ScenarioTest& test, std::vector<std::string>& met) {
 
 std::vector<driver::UiElement> TappableButtons(ScenarioTest& test) {
   auto elements = test.Game().Ui();
-  std::erase_if(elements, [](const driver::UiElement& element) { return !element.Tappable || !element.Object->Get<Button>(); });
+  std::erase_if(elements, [](const driver::UiElement& element) {
+    return !element.Tappable || !element.Object->Get<Button>();
+  });
   return elements;
 }
 
