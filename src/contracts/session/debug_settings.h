@@ -18,6 +18,9 @@ struct DebugSettings {
   // From 0 up, these replace what a result popup shows, but not what it pays.
   int CoinsRewardDisplayOverride = -1;
   int TrophiesRewardDisplayOverride = -1;
+  // The whole team's, before they are shared.
+  int LeagueCoinsRewardDisplayOverride = -1;
+  int LeagueWateringCansRewardDisplayOverride = -1;
 };
 
 }  // namespace lorvane::contracts

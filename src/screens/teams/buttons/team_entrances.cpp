@@ -7,6 +7,7 @@
 #include "navigation/views/i_navigation_manager.h"
 #include "navigation/views/view_entity.h"
 #include "screens/teams/league/league_event_popup.h"
+#include "screens/teams/league/league_view_entity.h"
 #include "screens/teams/popups/team_tutorial_popup.h"
 #include "screens/teams/state/team_controller.h"
 
@@ -44,7 +45,7 @@ Task<> TeamEntrances::EnterOnceKnown(ViewEntityId view, CancellationToken token)
 void TeamEntrances::EnterLeague(const TeamInfo& info) {
   const TeamLeagueInfo& league = info.LeagueInfo;
   if (league.State == TeamLeaderboardState::Active || league.State == TeamLeaderboardState::HasResult) {
-    common_->NavigationManager->GoTo(ViewEntityId::League);
+    leagueView_->TryToGoTo(info);
   } else if (league.State == TeamLeaderboardState::ActiveButNotRegistered) {
     common_->UserData->SetLastSeenLeagueEvent(league.PeriodInfo->Id);
     eventPopup_->Display();

@@ -14,6 +14,7 @@ class CommonInjectables;
 namespace lorvane::screens {
 
 class LeagueEventPopupFlowEntity;
+class LeagueViewEntity;
 class TeamController;
 class TeamTutorialPopupFlowEntity;
 struct TeamInfo;
@@ -35,6 +36,7 @@ class TeamEntrances final : public AbstractController<> {
 
   Inject<hud::CommonInjectables> common_{*this};
   Inject<TeamController> teams_{*this};
+  Inject<LeagueViewEntity> leagueView_{*this};
   Inject<LeagueEventPopupFlowEntity> eventPopup_{*this};
   Inject<TeamTutorialPopupFlowEntity> tutorialPopup_{*this};
   CancellationSource entering_;

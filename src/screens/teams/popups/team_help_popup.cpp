@@ -8,9 +8,9 @@
 
 namespace lorvane::screens {
 
-void TeamHelpPopupFlowEntity::Initialize() {
+void HeaderHelpPopupFlowEntity::Initialize() {
   common_->HeaderExposer->HelpButton->OnClickAsObservable()
-      .Where([this] { return common_->ActiveView->Value() == contracts::ViewEntityId::Team; })
+      .Where([this] { return common_->ActiveView->Value() == view_; })
       .Subscribe([this] { Display(); })
       .AddTo(Disposable);
 }

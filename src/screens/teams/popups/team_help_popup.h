@@ -1,6 +1,7 @@
 // Explains teams: on the first visit, and from the header's help button.
 #pragma once
 
+#include "contracts/navigation/view_entity_id.h"
 #include "navigation/popups/kinds/close_button_popup.h"
 
 namespace lorvane::hud {
@@ -9,15 +10,25 @@ class CommonInjectables;
 
 namespace lorvane::screens {
 
-class TeamHelpPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<>, public IInitializable {
+// A help that the header's button also opens, while its view is the active one.
+class HeaderHelpPopupFlowEntity : public navigation::CloseButtonPopupFlowEntity<>, public IInitializable {
+ public:
+  void Initialize() override;
+
+ protected:
+  explicit HeaderHelpPopupFlowEntity(contracts::ViewEntityId view) : view_(view) {}
+
+ private:
+  Inject<hud::CommonInjectables> common_{*this};
+  contracts::ViewEntityId view_;
+};
+
+class TeamHelpPopupFlowEntity final : public HeaderHelpPopupFlowEntity {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::TeamHelp,
                                               .Address = "Team/HelpPopup"};
 
-  void Initialize() override;
-
- private:
-  Inject<hud::CommonInjectables> common_{*this};
+  TeamHelpPopupFlowEntity() : HeaderHelpPopupFlowEntity(contracts::ViewEntityId::Team) {}
 };
 
 navigation::CloseButtonPopupFlowExposer BuildTeamHelpPopup(presentation::Kit& kit);

@@ -7,34 +7,20 @@
 #include "screens/teams/view/team_tabs_controller.h"
 
 namespace lorvane::screens {
-namespace {
-
-TeamTopLeaderboardListItemExposer BuildTopTeamRow(presentation::Kit& kit) {
-  TeamTopLeaderboardListItemExposer row{BuildRankedRow(kit, "home/league", "home/league")};
-  row.rewards->SetActive(false);
-  row.emblem = row.profilePictureImage->Object().Add<TeamLogoLoaderDelegate>(row.profilePictureImage);
-  return row;
-}
-
-}  // namespace
 
 TeamTopLeaderboardTabExposer AddTopLeaderboardTab(const presentation::Kit& kit,
                                                   const presentation::Box& page) {
   TeamTopLeaderboardTabExposer tab{.SearchInputField = page.TextField("filter", Text("Team/SearchPrompt")),
-                                   .List = page.List<TeamTopLeaderboardListView>("ranking"),
+                                   .List = page.List<TeamRankingView>("ranking"),
                                    .EmptyNote = page.EmptyNote(Text("Team/NoTeams")),
                                    .LoadingSpinner = page.Spinner().Hidden(),
                                    .RankIcons = IconForRankDelegate::Medals(kit)};
-  tab.List->SetRowTemplate(kit.Template("row", BuildTopTeamRow));
+  tab.List->SetRowTemplate(kit.Template("row", BuildTeamRankedRow));
   return tab;
 }
 
 void TeamTopLeaderboardTabController::InitializeController() {
-  rows_ = {*exposer_->List, TopTeams::ModelOf,
-           [this](int, std::shared_ptr<TeamTopLeaderboardListItemExposer> row, RankedItemModel team,
-                  bool isOwnTeam, CancellationToken token) {
-             return FillRow(std::move(row), std::move(team), isOwnTeam, token);
-           }};
+  rows_ = {*exposer_->List, TopTeams::ModelOf, TeamRowFiller(exposer_->RankIcons, teamTapped_)};
 
   exposer_->SearchInputField->SetInteractable(false);
   exposer_->SearchInputField->OnEndEdit()
@@ -44,17 +30,6 @@ void TeamTopLeaderboardTabController::InitializeController() {
       .Subscribe([this] { Tasks.Forget(Load(ResetTokenSourceAsLinked(loading_, Lifetime()))); })
       .AddTo(Disposable);
   Tasks.Forget(ServeRowTaps());
-}
-
-Task<> TeamTopLeaderboardTabController::FillRow(std::shared_ptr<TeamTopLeaderboardListItemExposer> row,
-                                                RankedItemModel team, bool isOwnTeam,
-                                                CancellationToken token) {
-  row->Show(team, isOwnTeam, exposer_->RankIcons);
-  row->EditNameIcon->SetActive(false);
-  row->emblem->SetLogo(team.ProfilePictureId);
-  const Subscription taps =
-      row->button->OnClickAsObservable().Subscribe([&] { teamTapped_.OnNext(team.UserId); });
-  co_await WaitUntilCanceled(token);
 }
 
 Task<> TeamTopLeaderboardTabController::Load(CancellationToken token) {

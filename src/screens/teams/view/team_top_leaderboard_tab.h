@@ -10,8 +10,7 @@
 #include "foundation/abstract_controller.h"
 #include "presentation/kit/kit.h"
 #include "screens/shared/icon_for_rank_delegate.h"
-#include "screens/shared/ranked_row.h"
-#include "screens/teams/emblems/team_logo_loader_delegate.h"
+#include "screens/teams/team_ranked_row.h"
 #include "screens/teams/view/top_teams.h"
 
 namespace lorvane::backend {
@@ -24,16 +23,9 @@ class RankingTaps;
 class TeamFailureReporter;
 class TeamTabsController;
 
-struct TeamTopLeaderboardListItemExposer : LeaderboardListItemExposer {
-  Ref<TeamLogoLoaderDelegate> emblem;
-};
-
-using TeamTopLeaderboardListView =
-    presentation::StickyItemAsyncListAdapter<TeamTopLeaderboardListItemExposer, RankedItemModel>;
-
 struct TeamTopLeaderboardTabExposer {
   Ref<TextField> SearchInputField;
-  Ref<TeamTopLeaderboardListView> List;
+  Ref<TeamRankingView> List;
   Ref<SceneObject> EmptyNote;
   Ref<SceneObject> LoadingSpinner;
   IconForRankDelegate RankIcons;
@@ -45,8 +37,6 @@ TeamTopLeaderboardTabExposer AddTopLeaderboardTab(const presentation::Kit& kit,
 class TeamTopLeaderboardTabController final : public AbstractController<> {
  private:
   void InitializeController() override;
-  Task<> FillRow(std::shared_ptr<TeamTopLeaderboardListItemExposer> row, RankedItemModel team, bool isOwnTeam,
-                 CancellationToken token);
   Task<> Load(CancellationToken token);
   void Filter(const std::string& text);
   Task<> ServeRowTaps();

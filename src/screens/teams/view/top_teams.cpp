@@ -1,10 +1,8 @@
 #include "screens/teams/view/top_teams.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "backend/lists/rows.h"
 #include "engine/text/utf8.h"
+#include "screens/teams/league/league_score.h"
 
 namespace lorvane::screens {
 namespace {
@@ -14,10 +12,9 @@ constexpr std::size_t ShortestFilter = 3;
 }  // namespace
 
 RankedItemModel TopTeams::ModelOf(const backend::RankedRow& row) {
-  using Limits = std::numeric_limits<int>;
   return {.UserId = row.Id,
           .Rank = row.Rank,
-          .Score = static_cast<int>(std::clamp<double>(row.Score, Limits::min(), Limits::max())),
+          .Score = WholePoints(row.Score),
           .DisplayName = row.DisplayName,
           .ProfilePictureId = row.PictureId.value_or("")};
 }

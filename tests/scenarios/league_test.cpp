@@ -1,0 +1,119 @@
+#include "hud/wallet/currencies_current_value_controller.h"
+#include "platform/faults.h"
+#include "screens/teams/state/team_controller.h"
+#include "support/scenarios/ads.h"
+#include "support/scenarios/board.h"
+#include "support/scenarios/scenario_test.h"
+
+namespace lorvane {
+namespace {
+
+using namespace testing;
+using screens::TeamLeaderboardState;
+
+// With five places, the winners' 9000 coins and 10 watering cans come to 1800 and 2 each.
+constexpr std::string_view World = R"({
+  "seasons": [{"id": 7, "type": "team", "start": -60, "end": 864000,
+               "periods": [{"id": 1, "start": -60, "end": 3600, "reward": 2}]}],
+  "teams": [
+    {"name": "Night Owls", "logo": "owl", "maxMembers": 5, "members": [{"id": "p1", "name": "Marta", "leagueScore": 41}]},
+    {"name": "Quick Foxes", "logo": "fox", "private": true, "members": [{"id": "p2", "leagueScore": 30}]}]})";
+
+class LeagueScenario : public ScenarioTest {
+ protected:
+  void Prepare(int level = 61) {
+    PrepareProfile(level, [](data::UserData& profile) {
+      profile.ADRemovalEnabled.SetValue(true);
+      profile.SetAccountBalance(100);
+      profile.SetLeagueHelpViewed(false);
+    });
+    WriteFile("seed.json", *Json::TryParse(World));
+    SetSettings({{"server_seed", "seed.json"}});
+  }
+  screens::TeamInfo Known() { return Get<screens::TeamController>().Info().Value(); }
+  void WaitForLeague(TeamLeaderboardState state) {
+    WaitFor("the league's state", [&] { return Known().LeagueInfo.State == state; });
+  }
+
+  // It ends on the league view.
+  void JoinAndScore() {
+    Prepare();
+    StartAtHome();
+    Tap("team/button");
+    Tap("teams/content/row");
+    Tap("card/join");
+    WaitForLeague(TeamLeaderboardState::Active);
+    WaitForView(ViewEntityId::Team);
+    Back();
+    WaitForPopup("LeagueEvent");
+    Inspect("league-event");
+    Tap("card/play");
+    WaitForView(ViewEntityId::Game);
+    SolveLevel(*this);
+    WaitFor("the point", [&] { return Shows("league/button") && Game().Element("league/button").Tappable; });
+    Inspect("league-point");
+    Tap("league/button");
+    WaitForPopup("LeagueHelp");
+    Inspect("league-help");
+    Tap("ok");
+    WaitForView(ViewEntityId::League);
+  }
+};
+
+TEST_F(LeagueScenario, TeamsStayHiddenUntilTheirLevel) {
+  Prepare(59);
+  StartAtHome();
+  EXPECT_FALSE(Shows("team/button"));
+  Profile().UnlockMainLevel(60);
+  WaitFor("the team button", [&] { return Shows("team/button"); });
+}
+
+TEST_F(LeagueScenario, AWonLevelIsRankedAndTheResultIsPaidOnce) {
+  JoinAndScore();
+  EXPECT_EQ(TextOf("teams/list/row/score/value"), "42");
+  Inspect("league-teams");
+  Tap("tabs/members");
+  EXPECT_EQ(TextOf("members/list/row/score/value"), "1");
+  Inspect("league-members");
+  Back();
+  StartAtHome();
+  Inspect("league-home");
+
+  Quit(2h);
+  StartAtHome();
+  WaitForLeague(TeamLeaderboardState::HasResult);
+  const auto balance = [&](contracts::CurrencyType currency) {
+    return Get<hud::CurrenciesCurrentValueController>().Balance(currency);
+  };
+  const int coins = balance(contracts::CurrencyType::Coins);
+  const int cans = balance(contracts::CurrencyType::WateringCan);
+  Tap("league/button");
+  WaitForPopup("LeagueEndTournament");
+  Wait(1s);
+  Inspect("league-result");
+  Tap("double");
+  WatchVideo(*this);
+  WaitForView(ViewEntityId::League);
+  EXPECT_EQ(balance(contracts::CurrencyType::Coins), coins + 3600);
+  EXPECT_EQ(balance(contracts::CurrencyType::WateringCan), cans + 2);
+  Back();
+  StartAtHome();
+  Wait(1s);
+  EXPECT_FALSE(Shows("league/button"));
+}
+
+TEST_F(LeagueScenario, AnOutageIsExplainedAndPassesByItself) {
+  Prepare();
+  StartAtHome();
+  Get<platform::Faults>().Set("/Team/GetCurrentTeamInfo", "503");
+  Get<screens::TeamController>().RefreshData(screens::TeamController::RefreshReason::Debug);
+  WaitFor("maintenance", [&] { return Known().State == screens::TeamState::ServerMaintenance; });
+  Tap("team/button");
+  Tap("ok");
+  Get<platform::Faults>().Set("/Team/GetCurrentTeamInfo", "off");
+  WaitFor("the retry", [&] { return Known().State == screens::TeamState::Online; }, 7s);
+  EXPECT_THAT(Game().TakeErrors(), Not(IsEmpty()));
+}
+
+}  // namespace
+}  // namespace lorvane
