@@ -11,6 +11,7 @@
 #include "debug/options/progress_options.h"
 #include "debug/options/shop_options.h"
 #include "debug/options/system_options.h"
+#include "debug/options/team_options.h"
 #include "debug/options/tournament_options.h"
 #include "foundation/binding.h"
 
@@ -31,7 +32,7 @@ void DebugSettingsInstaller(Container& container) {
 
 void DebugInstaller(Container& container) {
   // In the order in which the console lists them.
-  BindOptionGroups<GeneralOptions, TournamentOptions, AvatarOptions, ProgressOptions, ShopOptions,
+  BindOptionGroups<GeneralOptions, TournamentOptions, TeamOptions, AvatarOptions, ProgressOptions, ShopOptions,
                    SystemOptions, LookOptions, DeviceOptions>(container);
   BindController<DebugOptionsController>(container);
   BindController<DebugConsole>(container);

@@ -129,6 +129,26 @@ TEST_F(DebugScenario, APopupThatLacksItsDataSaysSoAndPaysNothing) {
   EXPECT_EQ(Profile().AccountBalance(), 200);
 }
 
+TEST_F(DebugScenario, TeamOptionsFollowAndForceTheState) {
+  SetRemoteConfig({{"first_level_for_league_event", 0}});
+  StartAtHome();
+  WaitFor("the team service", [&] { return Game().Option("TeamState") == "Online"; });
+  EXPECT_EQ(Game().Option("CurrentTeamTabGroupId"), "None");
+  Game().Option("GoToTeam");
+  WaitForView(ViewEntityId::Team);
+  EXPECT_EQ(Game().Option("CurrentTeamTabGroupId"), "NotInATeam");
+
+  Game().Option("DebugServiceUpdateServerMaintenance");
+  EXPECT_EQ(Game().Option("TeamState"), "ServerMaintenance");
+  Game().Option("QuitTeam");
+  WaitFor("the refresh", [&] { return Game().Option("TeamState") == "Online"; }, 1s);
+
+  Game().Option("LeagueCoinsRewardDisplayOverride", "300");
+  Game().Option("OpenLeagueEndTournamentPopup");
+  WaitForPopup("LeagueEndTournament");
+  EXPECT_EQ(TextOf("coins_prize/amount"), "+10");
+}
+
 TEST_F(DebugScenario, AFakePurchaseCreditsNothing) {
   StartAtHome();
   EXPECT_EQ(Game().Option("ProductNumberForFakeDisplayProductPurchased", "99"),
