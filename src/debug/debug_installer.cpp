@@ -32,8 +32,8 @@ void DebugSettingsInstaller(Container& container) {
 
 void DebugInstaller(Container& container) {
   // In the order in which the console lists them.
-  BindOptionGroups<GeneralOptions, TournamentOptions, TeamOptions, AvatarOptions, ProgressOptions, ShopOptions,
-                   SystemOptions, LookOptions, DeviceOptions>(container);
+  BindOptionGroups<GeneralOptions, TournamentOptions, TeamOptions, AvatarOptions, ProgressOptions,
+                   ShopOptions, SystemOptions, LookOptions, DeviceOptions>(container);
   BindController<DebugOptionsController>(container);
   BindController<DebugConsole>(container);
 }

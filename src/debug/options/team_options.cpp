@@ -29,26 +29,33 @@ TeamInfo MadeUpResult() {
                                     .TeamPosition = 10,
                                     .NbTeamInGroup = 50,
                                     .Reward = {400, 20}};
-  return TeamInfo::InTeam(backend::TeamBasicInfo(), false, TeamLeagueInfo::WithResult(std::numeric_limits<int>::min(), result));
+  return TeamInfo::InTeam(backend::TeamBasicInfo(), false,
+                          TeamLeagueInfo::WithResult(std::numeric_limits<int>::min(), result));
 }
 
 }  // namespace
 
 void TeamOptions::Declare(OptionList& options) {
   options.Category("Team")
-      .Action("DebugServiceUpdateServerMaintenance", [this] { serviceUpdates_->OnNext(ServiceUpdateReason::ServerMaintenance); })
-      .Action("DebugServiceUpdateServiceError", [this] { serviceUpdates_->OnNext(ServiceUpdateReason::ServiceError); })
+      .Action("DebugServiceUpdateServerMaintenance",
+              [this] { serviceUpdates_->OnNext(ServiceUpdateReason::ServerMaintenance); })
+      .Action("DebugServiceUpdateServiceError",
+              [this] { serviceUpdates_->OnNext(ServiceUpdateReason::ServiceError); })
       .Variable("LeagueCoinsRewardDisplayOverride", settings_->LeagueCoinsRewardDisplayOverride)
       .Variable("LeagueWateringCansRewardDisplayOverride", settings_->LeagueWateringCansRewardDisplayOverride)
       .ReadOnly("TeamState", [this] { return EnumText(teams_->Info().Value().State); })
       .ReadOnly("TeamLeaderboardState", [this] { return EnumText(teams_->Info().Value().LeagueInfo.State); })
       .ReadOnly("TeamLeagueLocalScore", [this] { return DescribeScore(); })
-      .ReadOnly("TeamName", [this] { return teams_->Info().Value().BasicInfo.value_or(backend::TeamBasicInfo()).Name; })
+      .ReadOnly("TeamName",
+                [this] { return teams_->Info().Value().BasicInfo.value_or(backend::TeamBasicInfo()).Name; })
       .Action("ForceRefreshTeam", [this] { teams_->RefreshData(TeamController::RefreshReason::Debug); })
       .Action("GoToTeam", [this] { view_->GoTo(); })
       .Action("QuitTeam", [this] { tasks_->Forget(QuitTeam(tasks_->Token())); })
-      .ReadOnly("CurrentTeamTabGroupId", [this] { return EnumText(static_cast<TeamTabGroupId>(CurrentTabGroup())); })
-      .Enumeration("SelectTeamTabGroupId", TabGroupNames, [this] { return selectedTabGroup_; }, [this](int group) { SelectTabGroup(group); })
+      .ReadOnly("CurrentTeamTabGroupId",
+                [this] { return EnumText(static_cast<TeamTabGroupId>(CurrentTabGroup())); })
+      .Enumeration(
+          "SelectTeamTabGroupId", TabGroupNames, [this] { return selectedTabGroup_; },
+          [this](int group) { SelectTabGroup(group); })
       .Action("OpenLeagueEndTournamentPopup", [this] { endPopup_->DisplayPopup(MadeUpResult()); });
 }
 
@@ -64,7 +71,8 @@ int TeamOptions::CurrentTabGroup() const {
 
 void TeamOptions::SelectTabGroup(int group) {
   selectedTabGroup_ = group;
-  if (auto* tabs = FindInView<TeamTabsController>(*view_)) tabs->ChangeTabGroup(static_cast<TeamTabGroupId>(group));
+  if (auto* tabs = FindInView<TeamTabsController>(*view_))
+    tabs->ChangeTabGroup(static_cast<TeamTabGroupId>(group));
 }
 
 // The refresh shows whether it worked.

@@ -124,7 +124,7 @@ Task<OutroStep> EndGameOutro::ChooseExit() {
   ShowHeader(HeaderButtonEnum::Dictionary);
   const auto next =
       view_->NextButton->OnClickAsObservable().Merge(view_->NextChapterButton->OnClickAsObservable());
-  const auto league = league_ ? league_->OnClickAsObservable() : Observable<Unit>::Never();
+  const auto league = league_->OnClickAsObservable();
   const auto clicks = next.Select([] { return ExitButtonType::Next; })
                           .Merge(league.Select([] { return ExitButtonType::League; }))
                           .Do([this] { common_->SfxController->PlayClick(); });

@@ -68,7 +68,7 @@ class EndGameOutro final : public Injectable {
   Inject<DailyPuzzleController> dailyPuzzle_{*this};
   Inject<engagement::RateApplicationPopupFlowEntity> ratePopup_{*this};
   Inject<contracts::IEndGamePiggyBank> piggyBank_{*this};
-  InjectOptional<contracts::IEndGameLeagueButton> league_{*this};
+  Inject<contracts::IEndGameLeagueButton> league_{*this};
 
   std::shared_ptr<EndGameVisit> visit_;
   CancellationToken lifetime_;

@@ -45,7 +45,6 @@ TransitionResult EndGameViewEntity::GoTo(const data::EndOfGameData& endOfGameDat
 }
 
 bool EndGameViewEntity::PrepareLeagueButton() const {
-  if (!league_) return false;
   const bool shows = league_->RefreshButtonState();
   // One point short, for the outro to add it before the player's eyes.
   if (shows) league_->InitializeValue(std::max(league_->Score().value_or(0), 1) - 1);

@@ -51,7 +51,7 @@ class EndGameViewEntity final : public navigation::ViewEntity {
   Inject<EndGameViewExposer> view_{*this};
   Inject<EndGameOutro> outro_{*this};
   Inject<contracts::LoadNextLevelStream> loadNextLevel_{*this};
-  InjectOptional<contracts::IEndGameLeagueButton> league_{*this};
+  Inject<contracts::IEndGameLeagueButton> league_{*this};
 
   std::shared_ptr<EndGameVisit> visit_;
   OutroStep step_ = OutroStep::Ended;
