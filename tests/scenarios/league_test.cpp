@@ -51,12 +51,15 @@ class LeagueScenario : public ScenarioTest {
     WaitForView(ViewEntityId::Game);
     SolveLevel(*this);
     WaitFor("the point", [&] { return Shows("league/button") && Game().Element("league/button").Tappable; });
+    Wait(1s);
+    EXPECT_EQ(TextOf("league/button/tag/value"), "1");
     Inspect("league-point");
     Tap("league/button");
     WaitForPopup("LeagueHelp");
     Inspect("league-help");
     Tap("ok");
     WaitForView(ViewEntityId::League);
+    Wait(0.5s);  // for the dim to lift
   }
 };
 
