@@ -73,6 +73,7 @@ TEST_F(LeagueScenario, TeamsStayHiddenUntilTheirLevel) {
 
 TEST_F(LeagueScenario, AWonLevelIsRankedAndTheResultIsPaidOnce) {
   JoinAndScore();
+  Wait(0.5s);
   EXPECT_EQ(TextOf("teams/list/row/score/value"), "42");
   Inspect("league-teams");
   Tap("tabs/members");
@@ -103,6 +104,20 @@ TEST_F(LeagueScenario, AWonLevelIsRankedAndTheResultIsPaidOnce) {
   StartAtHome();
   Wait(1s);
   EXPECT_FALSE(Shows("league/button"));
+}
+
+TEST_F(LeagueScenario, AResultThatCannotBeMarkedAsSeenPaysNothing) {
+  JoinAndScore();
+  Quit(2h);
+  StartAtHome();
+  const auto coins = Profile().AccountBalance();
+  Get<platform::Faults>().Set("/TeamLeaderboard/SetResultDisplayed", "503");
+  Tap("league/button");
+  Tap("continue");
+  Tap("ok");
+  WaitForView(ViewEntityId::League);
+  EXPECT_EQ(Profile().AccountBalance(), coins);
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("ServiceUnavailable")));
 }
 
 TEST_F(LeagueScenario, AnOutageIsExplainedAndPassesByItself) {

@@ -4,12 +4,10 @@
 #include "contracts/ads/ad_service.h"
 #include "contracts/ads/rewarded_video_streams.h"
 #include "contracts/session/debug_settings.h"
-#include "engine/ui/particle_system.h"
 #include "hud/common_injectables.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "hud/wallet/wallet_counter.h"
 #include "presentation/currency/add_currency_data.h"
-#include "presentation/sound/play_sfx_behaviour.h"
 #include "screens/shared/service_trouble.h"
 #include "screens/teams/league/league_score.h"
 
@@ -21,18 +19,7 @@ using contracts::LeaderboardReward;
 using navigation::PopupFlowToken;
 
 LeagueEndPopupFlowExposer BuildLeagueEndPopup(Kit& kit) {
-  const PopupFrame popup = kit.Popup(Text("League/Title"));
-  const Box body = popup.Body();
-  const auto counter = hud::AddWalletCounter(body, CurrencyType::Coins);
-  const PeriodResultExposer result = AddPeriodResult(body, "icons/team", "items/watering_can");
-  const auto confetti = popup.Screen().Confetti().Hidden();
-  return {
-      {popup,
-       popup.InMotion().Signal(SfxSignal(Sfx::TournamentEnd)).Then().PopIn(result.medal).Activate(confetti)},
-      result,
-      body.Button("double", Tone::Video, Text("Result/Double")).WithIcon("icons/video"),
-      body.Button("continue", Tone::Confirm, Text("Common/Continue")),
-      counter};
+  return BuildPeriodEndPopup(kit, Text("League/Title"), "icons/team", "items/watering_can");
 }
 
 Observable<Unit> LeagueEndPopupFlowEntity::DisplayPopup(TeamInfo teamInfo) {

@@ -7,13 +7,11 @@
 #include "contracts/ads/ad_service.h"
 #include "contracts/ads/rewarded_video_streams.h"
 #include "engine/ui/button.h"
-#include "engine/ui/particle_system.h"
 #include "hud/common_injectables.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "hud/wallet/wallet_counter.h"
 #include "navigation/popups/popup_binding.h"
 #include "presentation/currency/add_currency_data.h"
-#include "presentation/sound/play_sfx_behaviour.h"
 #include "screens/shared/service_trouble.h"
 
 namespace lorvane::screens {
@@ -25,18 +23,7 @@ using contracts::RewardedVideoPlacement;
 using navigation::PopupFlowToken;
 
 LeaderboardEndTournamentPopupFlowExposer BuildEndTournamentPopup(Kit& kit) {
-  const PopupFrame popup = kit.Popup(Text("Tournament/Result/Title"));
-  const Box body = popup.Body();
-  const auto counter = hud::AddWalletCounter(body, CurrencyType::Coins);
-  const PeriodResultExposer result = AddPeriodResult(body, "icons/user", "items/cup");
-  const auto confetti = popup.Screen().Confetti().Hidden();
-  return {
-      {popup,
-       popup.InMotion().Signal(SfxSignal(Sfx::TournamentEnd)).Then().PopIn(result.medal).Activate(confetti)},
-      result,
-      body.Button("double", Tone::Video, Text("Result/Double")).WithIcon("icons/video"),
-      body.Button("continue", Tone::Confirm, Text("Common/Continue")),
-      counter};
+  return BuildPeriodEndPopup(kit, Text("Tournament/Result/Title"), "icons/user", "items/cup");
 }
 
 }  // namespace

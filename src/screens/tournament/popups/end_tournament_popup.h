@@ -6,11 +6,10 @@
 
 #include "contracts/tournament/screen_signals.h"
 #include "navigation/popups/popup_flow_entity.h"
-#include "screens/shared/period_result.h"
+#include "screens/shared/period_end_popup.h"
 
 namespace lorvane::hud {
 class CommonInjectables;
-class WalletBehaviour;
 }  // namespace lorvane::hud
 
 namespace lorvane::backend {
@@ -21,12 +20,7 @@ namespace lorvane::screens {
 
 class ServiceTrouble;
 
-struct LeaderboardEndTournamentPopupFlowExposer : navigation::PopupFlowExposer {
-  PeriodResultExposer result;
-  Ref<Button> rewardedButton;
-  Ref<Button> continueButton;
-  Ref<hud::WalletBehaviour> counter;
-};
+using LeaderboardEndTournamentPopupFlowExposer = PeriodEndPopupExposer;
 
 class LeaderboardEndTournamentPopupFlowEntity final
     : public navigation::PopupFlowEntity<LeaderboardEndTournamentPopupFlowExposer> {
