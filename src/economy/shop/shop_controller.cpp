@@ -105,13 +105,18 @@ void ShopController::OnDeferred(const DeferredPurchase& deferral) {
 
 Observable<Unit> ShopController::GiveProductPurchased(const StoreProduct& purchase) {
   const ProductBase* product = catalogue_->GetProduct(purchase.Id);
-  // The store keeps it, for a version of the game that knows what it is.
-  if (!product) log::Error("Try to give unknown product {}", purchase.Id);
-  if (!product || !ledger_->Enter(purchase)) return Observable<Unit>::Return({});
+  if (!product) {
+    // The store keeps it, for a version of the game that knows what it is.
+    log::Error("Try to give unknown product {}", purchase.Id);
+    return Observable<Unit>::Return({});
+  }
 
-  closeProductPopup_->OnNext({});
-  const GivenProduct given = giver_->Give(*product);
-  return completedPopup_->Display(given);
+  std::optional<GivenProduct> given;
+  ledger_->Settle(purchase, [&] {
+    closeProductPopup_->OnNext({});
+    given = giver_->Give(*product);
+  });
+  return given ? completedPopup_->Display(*given) : Observable<Unit>::Return({});
 }
 
 Observable<Unit> ShopController::ShowMessage(std::string titleKey, std::string messageKey) {

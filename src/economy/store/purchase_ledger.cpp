@@ -7,15 +7,14 @@
 
 namespace lorvane::economy {
 
-bool PurchaseLedger::Enter(const StoreProduct& purchase) {
+void PurchaseLedger::Settle(const StoreProduct& purchase, const Action& credit) {
   data::TextList credited = userData_->CreditedTransactionIds();
-  const bool isNew = std::ranges::find(credited, purchase.TransactionId) == credited.end();
-  if (isNew) {
+  if (std::ranges::find(credited, purchase.TransactionId) == credited.end()) {
+    credit();
     credited.push_back(purchase.TransactionId);
     userData_->SetCreditedTransactionIds(credited);
   }
   Tasks.Forget(ConfirmOnceSaved(purchase));
-  return isNew;
 }
 
 Task<> PurchaseLedger::ConfirmOnceSaved(StoreProduct purchase) {

@@ -17,9 +17,9 @@ class PurchaseLedger final : public AbstractController<> {
  public:
   static constexpr Seconds RetryInterval{5};
 
-  // Whether the purchase is new to this profile. If so, the caller must credit it before the frame ends, so
-  // that the goods and the entry are saved together. Either way the store is told once they are on disk.
-  [[nodiscard]] bool Enter(const StoreProduct& purchase);
+  // Runs `credit` unless this profile has had the purchase already, and tells the store once the goods and
+  // the entry are on disk. If `credit` throws, nothing is entered and the purchase stays with the store.
+  void Settle(const StoreProduct& purchase, const Action& credit);
 
  private:
   void InitializeController() override {}

@@ -4,6 +4,7 @@
 #include "economy/shop/product_giver.h"
 #include "economy/shop/shop_view_entity.h"
 #include "economy/store/iap_initialize_controller.h"
+#include "economy/store/purchase_ledger.h"
 #include "engine/core/packaged.h"
 #include "support/economy/economy_test.h"
 #include "support/engine/recorder.h"
@@ -76,6 +77,19 @@ TEST_F(ShopTest, APurchaseIsRememberedUntilTheStoreHasLetGoOfIt) {
   Advance(5s);
   EXPECT_THAT(Store.Confirmed, Contains("t1"));
   EXPECT_THAT(Profile->CreditedTransactionIds(), IsEmpty());
+}
+
+TEST_F(ShopTest, APurchaseWhoseCreditFailsStaysWithTheStoreAndIsPaidWhenItComesAgain) {
+  OpenStore();
+  const StoreProduct purchase{.Id = "coins_250", .TransactionId = "t1"};
+  const auto failingCredit = [] { throw std::runtime_error("no credit"); };
+  EXPECT_THROW(Get<PurchaseLedger>().Settle(purchase, failingCredit), std::runtime_error);
+  Profile->Write();
+  Advance(1s);
+  EXPECT_THAT(Store.Confirmed, IsEmpty());
+
+  Deliver("coins_250", "t1");
+  EXPECT_EQ(Coins(), 450);
 }
 
 TEST_F(ShopTest, AnUnknownProductIsLeftWithTheStoreAndHarmsNoOther) {
