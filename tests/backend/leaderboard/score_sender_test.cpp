@@ -69,6 +69,26 @@ TEST_F(ScoreSenderTest, TheyOutliveTheGameAndWaitForTheirOwnPlayer) {
   EXPECT_EQ(ScoreIn(9), 10);
 }
 
+TEST_F(ScoreSenderTest, TheNewestHundredRecordsAreKeptForThreeDays) {
+  Lose(1000);
+  Break(AddScorePath, "503");
+  for (int i = 0; i < 50; ++i) Await(Tournament().IncreaseScoreAsync(1, {}));
+  const Json::Array records = OnDisk();
+  ASSERT_EQ(records.size(), 100u);
+  EXPECT_EQ(records.front()["s"].As<double>(), 1);
+
+  const auto sentAfterLaunch = [&] {
+    Launch();
+    LogIn();
+    Advance(31s);
+    return TakeBodies(AddScorePath);
+  };
+  Skip(71h);
+  EXPECT_THAT(sentAfterLaunch(), Not(IsEmpty()));
+  Skip(2h);
+  EXPECT_THAT(sentAfterLaunch(), IsEmpty());
+}
+
 TEST_F(ScoreSenderTest, ARefusalIsKeptOnceAndAnyOtherFailureForGood) {
   Break(AddScorePath, "envelope-4");
   EXPECT_EQ(Code(Tournament().IncreaseScoreAsync(1, {})), 999);
