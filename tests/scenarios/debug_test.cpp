@@ -73,6 +73,17 @@ TEST_F(DebugScenario, TwentyTapsAndTheCodeOpenTheConsole) {
   WaitForView(ViewEntityId::Home);
 }
 
+TEST_F(DebugScenario, EveryOptionIsListedAndCanBeRead) {
+  StartAtHome();
+  const debug::OptionList& options = Get<debug::DebugOptionsController>().Options();
+  EXPECT_EQ(options.All().size(), 134U);
+  EXPECT_EQ(options.Categories().size(), 28U);
+  for (const debug::Option& option : options.All()) {
+    EXPECT_EQ(options.Find(option.Name), &option) << option.Name << " is declared twice";
+    if (option.Write) EXPECT_EQ(Game().Option(option.Name, option.Read()), option.Read());
+  }
+}
+
 TEST_F(DebugScenario, ValuesOutOfRangeAreIgnored) {
   StartAtHome();
   const struct {
