@@ -5,6 +5,8 @@
 #include "engine/scene/screen.h"
 #include "native/bridge/core_services.h"
 #include "platform/faults.h"
+#include "support/scenarios/board.h"
+#include "support/scenarios/patient_player.h"
 #include "support/scenarios/side_menu.h"
 
 namespace lorvane {
@@ -138,6 +140,28 @@ TEST_F(AdsScenario, ComingBackShowsAnInterstitialUnlessAnAdWasTheReasonForLeavin
   Wait(0.5s);
   EXPECT_FALSE(Shows("InterstitialAd/card/close"));
   EXPECT_THAT(Game().Popups(), IsEmpty());
+}
+
+TEST_F(AdsScenario, InterstitialsBeginAtTheTwelfthLevelAndThenFollowEachOne) {
+  StartAt(8);
+  for (int level = 8; level < 10; ++level) WinALevel(*this);
+  GetToABoard(*this);
+  EXPECT_THAT(InterstitialsRequested(*this), IsEmpty());
+
+  for (int level = 10; level < 13; ++level) WinALevel(*this);
+  GetToABoard(*this);
+  EXPECT_THAT(InterstitialsRequested(*this), ElementsAre("PostGame", "PostGame", "PostGame"));
+}
+
+TEST_F(AdsScenario, ALevelIsReportedFromItsStartToItsEnd) {
+  StartAt(8);
+  EnterLevel(*this);
+  const std::size_t words = WordsToFind(*this).size();
+  SolveLevel(*this);
+  Wait(3s);
+  EXPECT_EQ(Journal("GameStartedEvent").size(), 1U);
+  EXPECT_EQ(Journal("UserPlayEvent").size(), words);
+  EXPECT_EQ(Journal("GameEndedEvent").size(), 1U);
 }
 
 TEST_F(AdsScenario, TheBannerCoversNoControlAtAnySize) {
