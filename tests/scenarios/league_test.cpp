@@ -1,3 +1,4 @@
+#include "contracts/level/end_game_steps.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "platform/faults.h"
 #include "screens/teams/state/team_controller.h"
@@ -126,6 +127,8 @@ TEST_F(LeagueScenario, AnOutageIsExplainedAndPassesByItself) {
   Get<platform::Faults>().Set("/Team/GetCurrentTeamInfo", "503");
   Get<screens::TeamController>().RefreshData(screens::TeamController::RefreshReason::Debug);
   WaitFor("maintenance", [&] { return Known().State == screens::TeamState::ServerMaintenance; });
+  // The end of a level must not leave for a league that has just gone out of reach.
+  EXPECT_FALSE(Get<contracts::IEndGameLeagueButton>().HasLeagueInfo());
   Tap("team/button");
   Tap("ok");
   Get<platform::Faults>().Set("/Team/GetCurrentTeamInfo", "off");

@@ -91,7 +91,9 @@ Observable<Unit> LeagueButtonEndGameDisplayBehaviour::OnClickAsObservable() cons
   return face_->Button()->OnClickAsObservable();
 }
 
-bool LeagueButtonEndGameDisplayBehaviour::HasLeagueInfo() const { return teams_->Info().HasValue(); }
+bool LeagueButtonEndGameDisplayBehaviour::HasLeagueInfo() const {
+  return teams_->Info().Value().LeagueInfo.State != TeamLeaderboardState::Unknown;
+}
 
 bool LeagueButtonEndGameDisplayBehaviour::TryToGoToLeague() {
   return leagueView_->TryToGoTo(teams_->Info().Value());
