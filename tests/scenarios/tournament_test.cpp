@@ -264,6 +264,15 @@ TEST_F(TournamentScenario, ANewSeasonCountsCupsFromZeroAndHomeThenShowsTheNextPe
   EXPECT_TRUE(Shows("cup_soon"));
 }
 
+TEST_F(TournamentScenario, AnAbandonedVideoPaysTheCoinsOnceAndTheCups) {
+  Prepare();
+  WinAndOpenResult();
+  Tap("double");
+  AbandonVideo(*this);
+  WaitFor("the cups", [&] { return Profile().ActualLeaderboardCupCount() == 20; });
+  EXPECT_EQ(Balance(CurrencyType::Coins), 500);
+}
+
 TEST_F(TournamentScenario, QuittingDuringTheVideoStillPaysTheCoins) {
   Prepare();
   WinAndOpenResult();
