@@ -115,6 +115,25 @@ TEST_F(CardsScenario, BetweenEventsACardLiesOnTheBoard) {
   EXPECT_FALSE(Shows("card/card_back"));
 }
 
+TEST_F(CardsScenario, TheLetterHintCanChooseTheCellUnderTheCard) {
+  Options.Now = Options.Now + std::chrono::days{5};
+  StartWith({}, {}, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  EnterLevel(*this);
+  Wait(0.5s);
+  const Vec2 card = Game().Element("card/card_back").Bounds.Center();
+  Tap("area/letter_hint");
+  Wait(1s);
+  Game().Press(card);
+  Game().Release();
+  Wait(0.5s);
+  ASSERT_TRUE(Shows("LetterHint/card/confirm"));
+
+  Tap("LetterHint/card/cancel");
+  Tap("card/card_back");
+  WatchVideo(*this);
+  WaitForPopup(Reveal);
+}
+
 TEST_F(CardsScenario, EveryPackThatCanBePaidOpensAndAVideoWinsOneMore) {
   StartWith({}, {}, [](data::UserData& profile) { profile.SetCollectionTutorialStep(200); });
   Earn(CurrencyType::Event, 14);

@@ -184,6 +184,20 @@ TEST_F(DailyPuzzleScenario, TheFirstDailyPuzzleExplainsItsStars) {
   EXPECT_EQ(Game().View(), ViewEntityId::Game);
 }
 
+TEST_F(DailyPuzzleScenario, TheTutorialFollowsAStarThatAHintMovesToAnotherWord) {
+  OpenCalendar(500, [](data::UserData& profile) { profile.DailyTutorialStep.SetValue(0); });
+  Tap("actions/play");
+  Tap("DailyPuzzleTutoStarted/card/ok");
+  WaitForView(ViewEntityId::Game);
+  const auto starred = [&] { return Game().Level()->GetNextIncentiveWord()->word; };
+  for (const std::string first = starred(); starred() == first;) {
+    Tap("area/hint");
+    Wait(1s);
+    ASSERT_EQ(Profile().DailyTutorialStep.Value(), 0) << "the hints completed a word first";
+  }
+  EXPECT_THAT(TextOf("tutorial/message"), testing::HasSubstr(starred()));
+}
+
 TEST_F(DailyPuzzleScenario, AVideoPaysForAMissedDay) {
   OpenCalendar(0, [](data::UserData& profile) { profile.SetPreferredLocale("de"); });
   Tap("days/day_5");

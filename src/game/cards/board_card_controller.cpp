@@ -12,8 +12,10 @@
 #include "engine/animation/timeline_player.h"
 #include "engine/assets/pictures.h"
 #include "engine/core/random.h"
+#include "engine/scene/canvas_group.h"
 #include "engine/ui/button.h"
 #include "game/board/board_view.h"
+#include "game/hints/letter_hint_controller.h"
 #include "game/hints/used_hint_stream.h"
 #include "game/level/current_level.h"
 #include "game/view/game_view_entity.h"
@@ -86,6 +88,13 @@ void BoardCardController::InitializeController() {
   common_->ActiveView
       ->Where([](contracts::ViewEntityId view) { return view != contracts::ViewEntityId::Game; })
       .Subscribe([this] { Hide(); })
+      .AddTo(Disposable);
+  // The card would take the tap that is meant for its cell.
+  letterHint_->Choosing()
+      .Subscribe([this](bool isChoosing) {
+        if (button_)
+          button_->GetOrAdd<CanvasGroup>().SetAlpha(isChoosing ? 0 : 1).SetBlocksRaycasts(!isChoosing);
+      })
       .AddTo(Disposable);
 }
 

@@ -29,6 +29,7 @@ namespace lorvane::game {
 
 class GameViewEntity;
 class IUsedHintStream;
+class LetterHintController;
 struct CurrentLevel;
 
 // The first hidden cell of the unfound word that shows the least of its start. Never on the bounty word.
@@ -51,6 +52,7 @@ class BoardCardController final : public AbstractController<> {
   Inject<GameViewEntity> view_{*this};
   Inject<CurrentLevel> current_{*this};
   Inject<IUsedHintStream> usedHints_{*this};
+  Inject<LetterHintController> letterHint_{*this};
   Inject<Pictures> pictures_{*this};
   Inject<Random> random_{*this};
 

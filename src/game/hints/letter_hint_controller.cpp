@@ -103,6 +103,7 @@ Task<> LetterHintController::ChooseAndReveal(data::LevelData level) {
   popups_->letterSelectedContent->SetActive(false);
 
   CompositeDisposable presses;
+  choosing_.OnNext(true);
   exposer_->board->Raise(hidden, *popup.Canvas);
   for (const data::Cell cell : hidden) {
     const Ref<GameboardLetterComponent> view = CellViewAt(level, cell);
@@ -123,6 +124,7 @@ Task<> LetterHintController::ChooseAndReveal(data::LevelData level) {
   }
   co_await popup.Close();
   exposer_->board->Lower();
+  choosing_.OnNext(false);
 }
 
 void LetterHintController::Choose(const data::LevelData& level, data::Cell cell) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/level/level_data.h"
+#include "engine/core/subject.h"
 #include "engine/core/task.h"
 #include "foundation/abstract_controller.h"
 
@@ -28,6 +29,9 @@ class LetterHintController final : public AbstractController<LetterHintControlle
   void SetLetterHintLocked(bool locked);
   void SetLetterHintPopupShown(bool shown);
 
+  // True when the hidden cells are offered to choose from, false when they are back on the board.
+  Observable<bool> Choosing() const { return choosing_; }
+
  private:
   void InitializeController() override;
 
@@ -49,6 +53,7 @@ class LetterHintController final : public AbstractController<LetterHintControlle
   Inject<contracts::IToGameStream> toGameStream_{*this};
 
   std::optional<data::Cell> chosen_;
+  Subject<bool> choosing_;
 };
 
 }  // namespace lorvane::game

@@ -6,6 +6,7 @@
 #include "data/tutorial/tutorial_status.h"
 #include "engine/core/log.h"
 #include "game/explanations/explanation_popup.h"
+#include "game/hints/used_hint_stream.h"
 #include "game/judge/word_judge.h"
 #include "game/level/current_level.h"
 #include "game/rack/rack_tutorial.h"
@@ -50,6 +51,13 @@ void PotLetterController::InitializeController() {
       ->Where(
           [](const data::FoundWordData& word) { return word.ValidationStatus == ValidationStatus::Valid; })
       .Subscribe([this](const data::FoundWordData& word) { AdvanceTutorial(*current_->Value, word); })
+      .AddTo(Disposable);
+  // A hint moves the star, perhaps to another word, which is then the only one accepted.
+  usedHints_
+      ->Where([this](const UsedHintData& hint) {
+        return tutoEnabled_ && hint.IsDailyPuzzle && hint.Reason == UsedHintReason::UseHint;
+      })
+      .Subscribe([this] { ShowTutorialWord(*current_->Value, 0s); })
       .AddTo(Disposable);
 }
 

@@ -17,6 +17,7 @@ class CommonInjectables;
 namespace lorvane::game {
 
 class GameViewEntity;
+class IUsedHintStream;
 struct CurrentLevel;
 struct GameViewExposer;
 
@@ -40,6 +41,7 @@ class PotLetterController final : public AbstractController<PotLetterController>
   Inject<CurrentLevel> current_{*this};
   Inject<GameViewEntity> view_{*this};
   Inject<GameViewExposer> exposer_{*this};
+  Inject<IUsedHintStream> usedHints_{*this};
   Inject<contracts::WordWritingStream> wordWritingStream_{*this};
 
   bool tutoEnabled_ = false;
