@@ -156,6 +156,14 @@ TEST_F(AdControllerTest, ACoffeeBreakNeedsThreeMinutesWithoutAnInterstitial) {
   EXPECT_FALSE(Ads().CanShowCoffeeBreakInterstitial(*profile));
 }
 
+TEST_F(AdControllerTest, RemovingAdsEndsCoffeeBreaksThoughAnAdIsLoaded) {
+  PlayAt(64);
+  profile.System.Time.Advance(180s);
+  ASSERT_TRUE(Ads().CanShowCoffeeBreakInterstitial(*profile));
+  profile->ADRemovalEnabled.SetValue(true);
+  EXPECT_FALSE(Ads().CanShowCoffeeBreakInterstitial(*profile));
+}
+
 TEST_F(AdControllerTest, TheBannerFollowsTheViewAndTheProfile) {
   PlayAt(0);
   auto& views = root.Resolve<contracts::INavigationActiveViewReport>();

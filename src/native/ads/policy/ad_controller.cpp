@@ -188,6 +188,8 @@ void AdController::ResumeForeground() {
 
 bool AdController::CanShowCoffeeBreakInterstitial(const data::UserData& user) {
   if (std::exchange(skipNextInterstitialOpportunity_, false)) return false;
+  // An ad loaded before ads were removed stays ready, but would never be shown.
+  if (user.ADRemovalEnabled.Value()) return false;
   return coffeeBreakTime_ && adConfig_->CanShowCoffeeBreak(user, clock_->UtcNow() - *coffeeBreakTime_) &&
          interstitial_->IsAdReadyToShow();
 }
