@@ -181,6 +181,7 @@ TEST_F(CardsScenario, CardsShowTheirCopiesAndZoom) {
   EXPECT_EQ(TextOf("flowers/heading/completion/owned"), "2/4");
   EXPECT_EQ(TextOf("flowers/cards/card1/footer/progress/count"), "2/3");
   EXPECT_TRUE(Shows("flowers/cards/card2/face/reverse"));
+  EXPECT_TRUE(Shows("packs/pack/lit"));
 
   Tap("flowers/cards/card0");
   WaitForPopup("CollectionItem");
@@ -213,6 +214,8 @@ TEST_F(CardsScenario, ACompleteCategoryPaysOnceEvenOutsideAnEvent) {
   EXPECT_EQ(TextOf("collection/alert/value"), "1");
   OpenCollection();
   EXPECT_THAT(TextOf("upcoming/timer/time"), HasSubstr("Starts in"));
+  EXPECT_TRUE(Shows("packs/pack/faded"));
+  EXPECT_FALSE(Shows("packs/pack/lit"));
 
   Tap("flowers/heading/reward");
   WaitForPopup("CollectionCategoryReward");

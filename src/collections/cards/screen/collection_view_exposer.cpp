@@ -50,10 +50,19 @@ GaugePiece AddMeter(const Box& meter, std::string_view currency) {
   return gauge;
 }
 
+// Packs open only during an event: between two, the pack is faded.
+void AddPack(const Box& meter) {
+  const Box pack = meter.Stack("pack");
+  const Ref<Image> faded = pack.Picture("collection/card_pack", PackSide).Named("faded").Tinted(Faded);
+  const Ref<Image> lit = pack.Picture("collection/card_pack", PackSide).Named("lit");
+  pack.Object().Add<hud::WordGameEventImagesDisplayBehaviour>(WordGameEventType::Collection, std::vector{lit},
+                                                              std::vector{faded});
+}
+
 void AddPackMeter(const Box& meters, CollectionViewExposer& view) {
   const Box meter = meters.ListRow("packs").Grow();
   const GaugePiece gauge = AddMeter(meter, "items/leaf");
-  meter.Picture("collection/card_pack", PackSide);
+  AddPack(meter);
   const Box figures = gauge.AddMarker(anchor::Center.x).Row("figures").Gap(0);
   view.CurrencyFillImage = gauge;
   view.CurrencyStock = figures.Line("stock").Sized(look::CaptionSize);
