@@ -1,6 +1,7 @@
 #include "collections/avatars/avatar_random_bag.h"
 
 #include "collections/avatars/avatar_save.h"
+#include "collections/weighted_draw.h"
 #include "engine/core/random.h"
 
 namespace lorvane::collections {
@@ -18,13 +19,8 @@ std::optional<AvatarReward> AvatarRandomBag::DrawWithFilter(const Callback<bool(
   if (locked_.empty()) return DrawDuplicate();
 
   const auto weightOf = [&](const Avatar& avatar) { return match(avatar) ? avatar.DrawProbability() : 0; };
-  int total = 0;
-  for (const Avatar& avatar : locked_) total += weightOf(avatar);
-  if (total == 0) return std::nullopt;
-
-  auto drawn = locked_.begin();
-  for (int left = random_.Range(0, total); left >= weightOf(*drawn); ++drawn) left -= weightOf(*drawn);
-  return CollectAvatar(*drawn);
+  const Avatar* drawn = DrawWeighted(locked_, weightOf, random_);
+  return drawn ? std::optional(CollectAvatar(*drawn)) : std::nullopt;
 }
 
 std::optional<AvatarReward> AvatarRandomBag::DrawCheating() {
