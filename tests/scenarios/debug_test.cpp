@@ -140,6 +140,26 @@ TEST_F(DebugScenario, APopupThatLacksItsDataSaysSoAndPaysNothing) {
   EXPECT_EQ(Profile().AccountBalance(), 200);
 }
 
+TEST_F(DebugScenario, TheRackHintRefundIsNotPaidAgain) {
+  PrepareProfile(9, [](data::UserData& profile) {
+    profile.SetItem4Balance(7);
+    profile.SetRackHintRefunded(false);
+  });
+  WaitForPopup("RackHintRefund");
+  Back();
+  WaitForView(ViewEntityId::Home);
+  Wait(5s);
+  const auto refunded = Profile().AccountBalance();
+
+  Game().Option("PopupToDisplay", "RackHintRefund");
+  Game().Option("DisplayPopup");
+  Wait(2s);
+  Game().Back();
+  Wait(5s);
+  EXPECT_THAT(Game().TakeErrors(), testing::Contains(testing::HasSubstr("No refund")));
+  EXPECT_EQ(Profile().AccountBalance(), refunded);
+}
+
 TEST_F(DebugScenario, TeamOptionsFollowAndForceTheState) {
   SetRemoteConfig({{"first_level_for_league_event", 0}});
   StartAtHome();

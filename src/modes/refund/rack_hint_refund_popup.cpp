@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
+#include <utility>
 
 #include "contracts/currency/currency_update_stream.h"
 #include "data/profile/user_data.h"
@@ -56,6 +58,7 @@ std::optional<Observable<Unit>> RackHintRefundPopupFlowEntity::Check() {
 
 void RackHintRefundPopupFlowEntity::ConfigureExposer(navigation::PopupFlowToken,
                                                      RackHintRefundPopupFlowExposer& exposer) {
+  if (refundAmount_ == 0) throw std::runtime_error("No refund is due");
   exposer.RewardAmountText->SetText(fmt::format("+{}<sprite=0>", GroupedBySpaces(refundAmount_)));
 }
 
@@ -69,14 +72,14 @@ Task<> RackHintRefundPopupFlowEntity::LivingLoop(Ref<RackHintRefundPopupFlowExpo
 
 Task<> RackHintRefundPopupFlowEntity::Refund(Ref<RackHintRefundPopupFlowExposer> exposer,
                                              CancellationToken cancellation) {
+  const int coins = std::exchange(refundAmount_, 0);
   common_->UserData->SetRackHintRefunded(true);
   common_->CurrencyUpdateStream->UpdateCurrency(
       {.Reason = UpdateReason::RackHintRefund, .Type = CurrencyType::RackHint, .AccountBalance = 0});
 
-  const auto flight = common_->CoinFlight(hud::Flight::CollectibleResale, refundAmount_,
+  const auto flight = common_->CoinFlight(hud::Flight::CollectibleResale, coins,
                                           exposer->CoinsAnimationSource, *exposer->Counter);
-  common_->Wallet->AddTransaction(CurrencyType::Coins, UpdateReason::RackHintRefund, refundAmount_, 0,
-                                  flight);
+  common_->Wallet->AddTransaction(CurrencyType::Coins, UpdateReason::RackHintRefund, coins, 0, flight);
   const Subscription blocked = BlockNavigationForNow();
   co_await Delay(flight.AnimationDuration(), cancellation);
 }
