@@ -5,11 +5,22 @@
 #include "engine/core/random.h"
 #include "hud/events/event_manager_schedule.h"
 #include "hud/events/word_game_event_user_data.h"
+#include "platform/cloud/cloud_suite.h"
+#include "platform/cloud/push_messaging.h"
 
 namespace lorvane::debug {
 
 void DebugOptionsController::InitializeController() {
   for (IOptionGroup* group : groups_.Get()) group->Declare(options_);
+  Tasks.Forget(FetchPushMessagingToken());
+}
+
+Task<> DebugOptionsController::FetchPushMessagingToken() {
+  try {
+    pushMessagingToken_ = co_await pushMessaging_->GetTokenAsync();
+  } catch (const platform::CloudError&) {
+    // A device with no token is no fault of the game's.
+  }
 }
 
 void DebugOptionsController::StartEvent(contracts::WordGameEventType type,

@@ -3,12 +3,16 @@
 
 #include "contracts/events/event_data.h"
 #include "debug/options/option_list.h"
+#include "engine/core/task.h"
 #include "foundation/abstract_controller.h"
 
 namespace lorvane::inline engine {
 class IClock;
 class Random;
 }  // namespace lorvane::inline engine
+namespace lorvane::platform {
+class IPushMessaging;
+}
 namespace lorvane::data {
 class UserData;
 }
@@ -27,9 +31,14 @@ class DebugOptionsController final : public AbstractController<> {
   void StartEvent(contracts::WordGameEventType type, contracts::WordGameEventTheme theme, bool forceCreation);
   void StopEvent();
 
+  // Empty until the cloud has answered, and if it fails.
+  const std::string& PushMessagingToken() const { return pushMessagingToken_; }
+
  private:
   void InitializeController() override;
+  Task<> FetchPushMessagingToken();
 
+  Inject<platform::IPushMessaging> pushMessaging_{*this};
   InjectAll<IOptionGroup> groups_{*this};
   Inject<IClock> clock_{*this};
   Inject<Random> random_{*this};
@@ -38,6 +47,7 @@ class DebugOptionsController final : public AbstractController<> {
   Inject<hud::WordGameEventUserData> registration_{*this};
 
   OptionList options_;
+  std::string pushMessagingToken_;
 };
 
 }  // namespace lorvane::debug
