@@ -13,8 +13,8 @@ constexpr Seconds ThinkingTime{0.5};
 constexpr int Patience = 200;
 
 // The ways forward, the most welcome first.
-constexpr std::string_view WaysOn[] = {"collect", "continue", "ok",    "next",   "next_chapter",
-                                       "accept",  "play",     "close", "cancel", "later"};
+constexpr std::string_view WaysOn[] = {"collect", "continue", "ok",    "exits/next", "next_chapter",
+                                       "accept",  "play",     "close", "cancel",     "later"};
 
 const driver::UiElement* FindWayOn(const std::vector<driver::UiElement>& buttons) {
   for (const std::string_view name : WaysOn) {
