@@ -40,6 +40,23 @@ TEST_F(LocalServerTest, AnswersOverHttpAndLogsTheRequestAsSent) {
   EXPECT_EQ(LogIn(std::string(200'000, ' '))->status, 413);
 }
 
+TEST_F(LocalServerTest, ChunksAndCompressionDoNotGetAroundTheSizeLimit) {
+  const std::string padded = LoginBody + std::string(200'000, ' ');
+  const auto sendInChunks = [&](std::size_t, httplib::DataSink& sink) {
+    sink.write(padded.data(), padded.size());
+    sink.done();
+    return true;
+  };
+  const auto chunked = client_.Post("/User/Login", sendInChunks, "application/json");
+  ASSERT_TRUE(chunked);
+  EXPECT_EQ(chunked->status, 413);
+
+  const auto compressed = client_.Post("/User/Login", {{"Content-Encoding", "gzip"}}, "", "application/json");
+  ASSERT_TRUE(compressed);
+  EXPECT_EQ(compressed->status, 415);
+  EXPECT_FALSE(server_.Controls().HasPlayers());
+}
+
 TEST_F(LocalServerTest, AFaultLastsForItsCallsAndCarriesNothingOut) {
   server_.Controls().SetFault("/User/Login", "503", 2);
   EXPECT_EQ(LogIn()->status, 503);

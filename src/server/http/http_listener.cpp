@@ -12,6 +12,8 @@ namespace lorvane::server {
 namespace {
 
 constexpr std::size_t MaxBodyBytes = 64 * 1024;
+constexpr int HttpPayloadTooLarge = 413;
+constexpr int HttpUnsupportedMediaType = 415;
 
 std::string HttpDate() {
   static constexpr const char* Days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -24,6 +26,13 @@ std::string HttpDate() {
                      Months[utc.tm_mon], utc.tm_year + 1900, utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
 
+// The library would unpack a compressed body without any limit, and the game never sends one.
+httplib::Server::HandlerResponse RefuseCompressed(const httplib::Request& in, httplib::Response& out) {
+  if (!in.has_header("Content-Encoding")) return httplib::Server::HandlerResponse::Unhandled;
+  out.status = HttpUnsupportedMediaType;
+  return httplib::Server::HandlerResponse::Handled;
+}
+
 }  // namespace
 
 // Answers one request on each connection, so that an idle client holds no thread and never delays a stop.
@@ -32,6 +41,7 @@ class HttpListener::Engine final : public httplib::Server {
   Engine(HttpListener::Handler handler, int threads) : handler_(std::move(handler)) {
     new_task_queue = [threads] { return std::make_unique<httplib::ThreadPool>(threads).release(); };
     set_payload_max_length(MaxBodyBytes);
+    set_pre_routing_handler(RefuseCompressed);
     set_tcp_nodelay(true);
     // The library's own options would let two servers share a port without a word.
     set_socket_options([](socket_t socket) {
@@ -90,6 +100,12 @@ class HttpListener::Engine final : public httplib::Server {
   }
 
   void Answer(const httplib::Request& in, httplib::Response& out) {
+    // The library's own limit holds only for a body that announces its length.
+    if (in.body.size() > MaxBodyBytes) {
+      out.status = HttpPayloadTooLarge;
+      return;
+    }
+
     std::unique_lock lock(mutex_);
     Connection& connection = *connections_.at(&in);
     lock.unlock();
