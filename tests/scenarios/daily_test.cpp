@@ -101,6 +101,18 @@ TEST_F(DailyPuzzleScenario, BrowsingMonthsNeverMakesAMissedDayFree) {
   EXPECT_EQ(DayBeingPlayed(), 17);
 }
 
+TEST_F(DailyPuzzleScenario, AGameWithNoStarStillEndsOnItsScreen) {
+  OpenCalendar(0);
+  Tap("actions/play");
+  WaitForView(ViewEntityId::Game);
+  Solve(0);
+  WaitForView(ViewEntityId::DailyEndOfGame);
+  ASSERT_EQ(StarsOn(17), 0);
+  Inspect("daily_end_no_star");
+  Tap("pending/calendar");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+}
+
 TEST_F(DailyPuzzleScenario, APerfectGameOpensAChestThatAVideoDoubles) {
   OpenCalendar(0);
   Tap("actions/play");

@@ -48,7 +48,8 @@ TEST_P(Screens, PopupsHoldTheirTexts) {
     if (!Game().Popups().empty()) Examine(NameOf(kind->Id()));
     DismissPopups();
     // Those that need data say that they lack it.
-    EXPECT_THAT(Game().TakeErrors(), testing::Each(testing::ContainsRegex("No (data|.* info)|TeamNotFound")));
+    EXPECT_THAT(Game().TakeErrors(),
+                testing::Each(testing::ContainsRegex("No (data|refund|.* info)|TeamNotFound")));
   }
 }
 

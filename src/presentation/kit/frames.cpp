@@ -43,10 +43,10 @@ Insets CardInsets(float sides, float top) { return {sides, top, sides, sides + l
 }  // namespace
 
 Frame::Frame(const Box& screen, Motion motion)
-    : screen_(screen),
-      moving_(screen),
-      canvas_(screen.Object().Add<Canvas>().WithCamera()),
-      motion_(motion) {}
+    : screen_(screen), moving_(screen), canvas_(screen.Object().Add<Canvas>().WithCamera()), motion_(motion) {
+  // Before any clip that brings a player of its own, which Clip would otherwise take for this one.
+  Root().Add<TimelinePlayer>();
+}
 
 PlayableAssetData Frame::ViewIn() const { return Clip(InMotion()); }
 
