@@ -37,7 +37,9 @@ TEST_F(LocalServerTest, AnswersOverHttpAndLogsTheRequestAsSent) {
 
   EXPECT_EQ(client_.Get("/com.example.game.dev")->body, "0");
   EXPECT_EQ(client_.Get("/User/Login")->status, 404);
-  EXPECT_EQ(LogIn(std::string(200'000, ' '))->status, 413);
+  const auto tooLong = LogIn(std::string(200'000, ' '));
+  EXPECT_EQ(tooLong->status, 413);
+  EXPECT_TRUE(tooLong->get_header_value("Date").ends_with(" GMT"));
 }
 
 TEST_F(LocalServerTest, ChunksAndCompressionDoNotGetAroundTheSizeLimit) {
@@ -50,10 +52,12 @@ TEST_F(LocalServerTest, ChunksAndCompressionDoNotGetAroundTheSizeLimit) {
   const auto chunked = client_.Post("/User/Login", sendInChunks, "application/json");
   ASSERT_TRUE(chunked);
   EXPECT_EQ(chunked->status, 413);
+  EXPECT_TRUE(chunked->get_header_value("Date").ends_with(" GMT"));
 
   const auto compressed = client_.Post("/User/Login", {{"Content-Encoding", "gzip"}}, "", "application/json");
   ASSERT_TRUE(compressed);
   EXPECT_EQ(compressed->status, 415);
+  EXPECT_TRUE(compressed->get_header_value("Date").ends_with(" GMT"));
   EXPECT_FALSE(server_.Controls().HasPlayers());
 }
 
