@@ -1,5 +1,7 @@
+#include "data/puzzle/level_design_data.h"
 #include "engine/render/bitmap.h"
 #include "platform/faults.h"
+#include "server/storage/database.h"
 #include "support/scenarios/scenario_test.h"
 
 namespace lorvane {
@@ -56,6 +58,42 @@ TEST_F(AdminMessageScenario, TheBalanceStaysInRangeAndAnUnmarkedMessageGivesNoth
   Tap("ok");
   StartAtHome();
   EXPECT_EQ(Profile().AccountBalance(), 0);
+}
+
+TEST_F(AdminMessageScenario, AMessageTheServerWillNotMarkIsDroppedAndTheNextOneComes) {
+  PrepareProfile(10, [](data::UserData& profile) { profile.SetAccountBalance(20); });
+  Seed(R"({"messages": [{"type": "Coins", "data": "50", "text": "Taken elsewhere"},
+                        {"type": "Text", "text": "Hello"}]})");
+  // The first marking waits while another device of the player's takes the gift.
+  Get<platform::Faults>().Set("/AdminMessage/MarkAsReceived", "slow");
+  WaitFor("the marking", [&] { return !Journal("/AdminMessage/MarkAsReceived").empty(); });
+  server::Database(Folder.Path() / "server.db")
+      .Execute(
+          "INSERT INTO messages_received SELECT users.id, messages.id FROM users, messages "
+          "WHERE messages.text = 'Taken elsewhere'");
+  ReadMessage("Hello");
+  StartAtHome();
+  EXPECT_EQ(Profile().AccountBalance(), 20);
+  EXPECT_THAT(Journal("mark message as received, message id 1"), SizeIs(1));
+}
+
+TEST_F(AdminMessageScenario, ALevelBeyondTheMainLevelsUnlocksAnExpertOne) {
+  // Once without a server, to learn how many main levels there are.
+  Options.Launch.Backend = "off";
+  PrepareProfile(10);
+  StartAtHome();
+  const int mainLevels = Get<data::LevelDesignData>().nbLevel;
+  EXPECT_THAT(Game().TakeErrors(), Each(HasSubstr("offline")));
+  Quit();
+  Options.Launch.Backend = "";
+
+  PrepareProfile(mainLevels + 4, [](data::UserData& profile) { profile.SetAccountBalance(20); });
+  Seed(fmt::format(R"({{"messages": [{{"type": "Level", "data": "{}", "text": "Further on"}}]}})",
+                   mainLevels + 8));
+  ReadMessage("Further on");
+  StartAtHome();
+  EXPECT_EQ(Profile().HighestUnlockedLevel(), mainLevels + 7);
+  EXPECT_EQ(Profile().LastPlayedMainLevel.Value(), mainLevels + 7);
 }
 
 class CrossPromoScenario : public ServerScenario {
