@@ -98,12 +98,13 @@ TEST_F(AdminMessageScenario, ALevelBeyondTheMainLevelsUnlocksAnExpertOne) {
 
 class CrossPromoScenario : public ServerScenario {
  protected:
-  void Prepare(int level) {
+  void Prepare(int level, int start = 0) {
     PrepareProfile(level);
     ASSERT_TRUE(Bitmap({8, 8}, {240, 160, 60, 255}).SavePng(Folder.Path() / "campaign.png"));
-    Seed(
-        R"({"campaign": {"id": 1, "picture": "campaign.png", "link": "https://example.com/other-game", "end": 86400,
-                          "maxDisplays": 2, "closeDelay": 2}})");
+    Seed(fmt::format(
+        R"({{"campaign": {{"id": 1, "picture": "campaign.png", "link": "https://example.com/other-game",
+                          "start": {}, "end": 86400, "maxDisplays": 2, "closeDelay": 2}}}})",
+        start));
   }
   void WaitForCampaign() {
     WaitFor("the campaign", [&] { return Shows("CrossPromoImage"); });
@@ -125,6 +126,29 @@ TEST_F(CrossPromoScenario, ItCanBeClosedAfterAWhileAndShowsOnlySoOften) {
   }
   StartAtHome();
   EXPECT_THAT(Journal("open-url"), IsEmpty());
+}
+
+TEST_F(CrossPromoScenario, ACampaignWaitsForItsStartAndItsCloseButtonStaysOnScreen) {
+  Prepare(50, 600);
+  StartAtHome();
+  Wait(3s);
+  EXPECT_FALSE(Shows("CrossPromoImage"));
+  Quit(11min);
+
+  WaitForCampaign();
+  Wait(2.1s);
+  for (const Vec2i size : {Vec2i{960, 540}, Vec2i{540, 960}}) {
+    Game().Resize(size);
+    Wait(0.2s);
+    const Rect close = Game().Element("CrossPromoCloseButton").Bounds;
+    EXPECT_GE(close.Min.x, 0);
+    EXPECT_GE(close.Min.y, 0);
+    EXPECT_LE(close.Max.x, size.x);
+    EXPECT_LE(close.Max.y, size.y);
+    Inspect(fmt::format("cross-promotion-{}x{}", size.x, size.y));
+  }
+  Tap("CrossPromoCloseButton");
+  StartAtHome();
 }
 
 TEST_F(CrossPromoScenario, ATapOpensTheLinkAndEndsTheCampaign) {
