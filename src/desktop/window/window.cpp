@@ -116,12 +116,9 @@ void Window::ForwardWindowEvent(const SDL_WindowEvent& event, Stage& stage, AppL
     case SDL_WINDOWEVENT_DISPLAY_CHANGED: stage.GetScreen().Resize(PixelSize()); break;
     case SDL_WINDOWEVENT_EXPOSED: stage.Root().RequestRedraw(); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: stage.GetInput().Post(PointerReleased{.Interrupted = true}); break;
-    // Some desktops only unmap a minimised window; either way nobody can see it.
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: lifecycle.SetPaused(true); break;
+    case SDL_WINDOWEVENT_MINIMIZED: lifecycle.SetPaused(true); break;
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-    case SDL_WINDOWEVENT_SHOWN: lifecycle.SetPaused(false); break;
+    case SDL_WINDOWEVENT_MAXIMIZED: lifecycle.SetPaused(false); break;
   }
 }
 
