@@ -51,6 +51,16 @@ class SoundScenario : public ScenarioTest {
     return levels;
   }
 
+  // Where each flying currency icon is, in window pixels.
+  std::vector<Vec2> IconCentres() {
+    std::vector<Vec2> centres;
+    for (const driver::UiElement& element : Game().Ui()) {
+      if (element.Path.find("/flight/icons/icon") != std::string::npos)
+        centres.push_back(element.Bounds.Center());
+    }
+    return centres;
+  }
+
   // Three letters of the rack in an order that spells nothing.
   std::string Nonsense() {
     const data::LevelData level = Game().Level().value();
@@ -151,7 +161,7 @@ TEST_F(SoundScenario, TracingClimbsTheLettersAndEachVerdictHasItsCue) {
   }
 }
 
-TEST_F(SoundScenario, TheJingleDipsTheMusicAndEachCoinSoundsAsItLands) {
+TEST_F(SoundScenario, TheJingleDipsTheMusicAndCoinsFlyInTurnEachHeardAsItLands) {
   PrepareProfile(3, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
   StartAtHome();
   EnterLevel(*this);
@@ -177,13 +187,33 @@ TEST_F(SoundScenario, TheJingleDipsTheMusicAndEachCoinSoundsAsItLands) {
   ASSERT_THAT(flights.Values, testing::SizeIs(1));
   const presentation::AddCurrencyData flight = flights.Values.front();
   ASSERT_GT(flight.NbItems, 1);
-  const auto landed = [&] { return std::ranges::count(HeardSince(before), "sound/coin_in_wallet"); };
-  Wait(flight.DurationForOneItem - 2 * Frame);
-  EXPECT_EQ(landed(), 0);
-  Wait(4 * Frame);
-  EXPECT_EQ(landed(), 1);
-  Wait(flight.AnimationDuration());
-  EXPECT_EQ(landed(), flight.NbItems);
+  // Frame by frame from the tap: how many icons show, and how many coins have been heard landing.
+  std::vector<std::size_t> shown;
+  std::vector<std::size_t> landed;
+  for (Seconds flown{}; flown < flight.AnimationDuration() + 0.5s; flown += Frame) {
+    Wait(Frame);
+    shown.push_back(IconCentres().size());
+    landed.push_back(std::ranges::count(HeardSince(before), "sound/coin_in_wallet"));
+  }
+  const auto frameOf = [](const std::vector<std::size_t>& counts, std::size_t atLeast) {
+    return static_cast<double>(std::ranges::find_if(counts, [&](std::size_t n) { return n >= atLeast; }) -
+                               counts.begin());
+  };
+  const double firstOff = frameOf(shown, 1);
+  const double frames = 1 / Frame.count();
+
+  // They leave one after another, and the flight is over once the last has landed.
+  EXPECT_NEAR(frameOf(shown, 2) - firstOff, flight.Delta.count() * frames, 1);
+  EXPECT_NEAR(frameOf(shown, 3) - firstOff, 2 * flight.Delta.count() * frames, 1);
+  const auto lastShown =
+      std::ranges::find_if(shown.rbegin(), shown.rend(), [](std::size_t n) { return n > 0; });
+  const double goneAt = static_cast<double>(shown.rend() - lastShown);
+  EXPECT_NEAR(goneAt - firstOff, flight.AnimationDuration().count() * frames, 2);
+
+  // Each coin is heard as it lands: the first after one icon's flight, the last at the end.
+  EXPECT_NEAR(frameOf(landed, 1) - firstOff, flight.DurationForOneItem.count() * frames, 2);
+  EXPECT_NEAR(frameOf(landed, flight.NbItems) - firstOff, flight.AnimationDuration().count() * frames, 2);
+  EXPECT_EQ(landed.back(), static_cast<std::size_t>(flight.NbItems));
 }
 
 }  // namespace
