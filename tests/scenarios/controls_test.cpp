@@ -19,13 +19,6 @@ class ControlsScenario : public ScenarioTest {
     Game().Release();
     Wait(0.5s);
   }
-
-  void Dump(std::string_view part) {
-    for (const auto& e : Game().Ui())
-      if (e.Path.find(part) != std::string::npos)
-        fmt::print("{} '{}' {} {} {} {} {}\n", e.Path, e.Text, e.Bounds.Min.x, e.Bounds.Min.y, e.Bounds.Max.x,
-                   e.Bounds.Max.y, e.Tappable);
-  }
 };
 
 TEST_F(ControlsScenario, ASwitchFlipsOnATapOrOnADragPastItsMiddle) {
