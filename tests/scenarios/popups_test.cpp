@@ -1,0 +1,175 @@
+#include <algorithm>
+
+#include "engine/scene/canvas.h"
+#include "engine/scene/scene.h"
+#include "navigation/popups/messages/message_popups.h"
+#include "navigation/views/i_navigation_manager.h"
+#include "support/scenarios/scenario_test.h"
+
+namespace lorvane {
+namespace {
+
+using namespace navigation;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// How popups and moves between screens feel: what takes input and when, what is heard, what is left behind.
+class PopupsScenario : public ScenarioTest {
+ protected:
+  bool IsPaused() { return Get<INavigationManager>().IsPaused(); }
+  std::size_t Clicks() const {
+    std::size_t clicks = 0;
+    for (const Json& line : Journal("sound/click")) clicks += line["call"].Or("") == "play" ? 1 : 0;
+    return clicks;
+  }
+  // The sorting order of the popup whose text this is.
+  int DepthOf(std::string_view text) {
+    for (const driver::UiElement& element : Game().Ui()) {
+      if (element.Path.ends_with("/message") && element.Text == text) {
+        int depth = -1;
+        for (const SceneObject* above = element.Object.Get(); above; above = above->Parent()) {
+          if (const auto canvas = above->Get<engine::Canvas>()) depth = canvas->SortingOrder();
+        }
+        return depth;
+      }
+    }
+    return -1;
+  }
+  std::vector<std::string> MessagesShown() {
+    std::vector<std::pair<int, std::string>> shown;
+    for (const driver::UiElement& element : Game().Ui()) {
+      if (element.Path.find("SimpleMessagePopup") != std::string::npos &&
+          element.Path.ends_with("/card/message"))
+        shown.emplace_back(DepthOf(element.Text), element.Text);
+    }
+    std::ranges::sort(shown);
+    std::vector<std::string> texts;
+    for (auto& [depth, text] : shown) texts.push_back(text);
+    return texts;
+  }
+  bool ShowsUnder(std::string_view root) {
+    const std::string prefix = fmt::format("Game/{}/", root);
+    return std::ranges::any_of(
+        Game().Ui(), [&](const driver::UiElement& element) { return element.Path.starts_with(prefix); });
+  }
+  bool IsLoaded(std::string_view root) {
+    return std::ranges::any_of(Get<Scene>().Root().Children(),
+                               [&](const Ref<SceneObject>& child) { return child->Name() == root; });
+  }
+  void Say(std::string text) {
+    Get<SimpleMessageNormalPriorityPopupFlowEntity>().DisplayMessage(std::move(text));
+  }
+  void Urge(std::string text) {
+    Get<SimpleMessageHighPriorityPopupFlowEntity>().DisplayMessage(std::move(text));
+  }
+  void Alarm(std::string text) {
+    Get<SimpleMessageExtremePriorityPopupFlowEntity>().DisplayMessage(std::move(text));
+  }
+};
+
+TEST_F(PopupsScenario, AMessageHoldsInputWhileItMovesAndClicksOnlyForItsButton) {
+  PrepareProfile(5);
+  StartAtHome();
+  Say("First");
+  Wait(driver::Driver::FrameTime * 2);
+  // On its way in, nothing takes a touch, and the screen behind cannot change for as long as it shows.
+  EXPECT_TRUE(Game().IsBlocked());
+  EXPECT_TRUE(IsPaused());
+  EXPECT_FALSE(Game().Find("card/ok")->Tappable);
+  WaitForPopup("SimpleMessageNormal");
+  EXPECT_TRUE(IsPaused());
+  EXPECT_FALSE(Game().Find("main/play")->Tappable);
+
+  const std::size_t clicks = Clicks();
+  Tap("card/ok");
+  EXPECT_TRUE(Game().IsBlocked());
+  WaitForView(ViewEntityId::Home);
+  EXPECT_EQ(Clicks(), clicks + 1);
+  EXPECT_FALSE(IsPaused());
+
+  // The back key closes it too, in silence.
+  Say("Second");
+  WaitForPopup("SimpleMessageNormal");
+  Back();
+  WaitForView(ViewEntityId::Home);
+  EXPECT_EQ(Clicks(), clicks + 1);
+  EXPECT_FALSE(IsPaused());
+  EXPECT_FALSE(Game().IsBlocked());
+}
+
+TEST_F(PopupsScenario, MessagesComeInTurnAndUrgentOnesGoInFront) {
+  PrepareProfile(5);
+  StartAtHome();
+  Say("One");
+  Say("Two");
+  Say("Three");
+  WaitForPopup("SimpleMessageNormal");
+  EXPECT_THAT(MessagesShown(), ElementsAre("One"));
+  // Displays open at S + 100.
+  const int s = DepthOf("One") - 100;
+
+  // A higher priority sends the shown one behind, where the back key does not reach it.
+  Urge("Urgent");
+  WaitForPopup("SimpleMessageHigh");
+  EXPECT_THAT(MessagesShown(), ElementsAre("One", "Urgent"));
+  EXPECT_EQ(DepthOf("One"), s - 1000);
+  EXPECT_EQ(DepthOf("Urgent"), s + 100);
+  Alarm("Alarm");
+  WaitForPopup("SimpleMessageExtreme");
+  EXPECT_THAT(MessagesShown(), ElementsAre("One", "Urgent", "Alarm"));
+  Inspect("popups_stacked");
+
+  // Each back closes the one in front, and the one it covered comes back, just above the dim.
+  Back();
+  WaitForPopup("SimpleMessageHigh");
+  EXPECT_THAT(MessagesShown(), ElementsAre("One", "Urgent"));
+  EXPECT_EQ(DepthOf("Urgent"), s + 1);
+  Back();
+  WaitForPopup("SimpleMessageNormal");
+  EXPECT_THAT(MessagesShown(), ElementsAre("One"));
+  for (const char* next : {"Two", "Three"}) {
+    Tap("card/ok");
+    WaitFor(next, [&] { return MessagesShown() == std::vector<std::string>{next}; });
+    WaitForPopup("SimpleMessageNormal");
+  }
+  Tap("card/ok");
+  WaitForView(ViewEntityId::Home);
+  EXPECT_THAT(Game().Popups(), IsEmpty());
+  EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(PopupsScenario, ScreensLoadedForAVisitLeaveNothingBehind) {
+  PrepareProfile(100, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  StartAtHome();
+  const struct {
+    const char* Button;
+    ViewEntityId View;
+    const char* Root;
+  } visits[] = {
+      {"face/coins", ViewEntityId::Shop, "ShopView"},
+      {"badges", ViewEntityId::Badges, "BadgesView"},
+      {"tiles/daily", ViewEntityId::DailyPuzzleCalendar, "DailyPuzzleCalendarView"},
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& [button, view, root] : visits) {
+      SCOPED_TRACE(fmt::format("{}, round {}", root, round));
+      Tap(button);
+      WaitForView(view);
+      EXPECT_TRUE(ShowsUnder(root));
+      EXPECT_TRUE(IsLoaded(root));
+      Back();
+      Wait(1s);
+      if (Shows("PostShopPopup/card/close")) Tap("PostShopPopup/card/close");
+      WaitForView(ViewEntityId::Home);
+      EXPECT_FALSE(IsPaused());
+      EXPECT_FALSE(Game().IsBlocked());
+      EXPECT_FALSE(ShowsUnder(root));
+      EXPECT_FALSE(std::ranges::any_of(Get<Scene>().Root().Children(), [&](const Ref<SceneObject>& child) {
+        return child->Name() == root;
+      })) << "kept after the visit";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lorvane
