@@ -138,6 +138,27 @@ TEST_F(PopupsScenario, MessagesComeInTurnAndUrgentOnesGoInFront) {
   EXPECT_FALSE(IsPaused());
 }
 
+TEST_F(PopupsScenario, BackFromTheShopClicksOnceWhetherByKeyOrByTheHeader) {
+  PrepareProfile(5, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  StartAtHome();
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "back key" : "header");
+    Tap("face/coins");
+    // While the move is under way, the key is not heard.
+    EXPECT_TRUE(Game().IsBlocked());
+    const std::size_t clicks = Clicks();
+    Game().Back();
+    WaitForView(ViewEntityId::Shop);
+    EXPECT_EQ(Clicks(), clicks);
+
+    byKey ? Back() : Tap("back_place/face/back");
+    EXPECT_EQ(Clicks(), clicks + 1);
+    Wait(1s);
+    if (Shows("PostShopPopup/card/close")) Tap("PostShopPopup/card/close");
+    WaitForView(ViewEntityId::Home);
+  }
+}
+
 TEST_F(PopupsScenario, ScreensLoadedForAVisitLeaveNothingBehind) {
   PrepareProfile(100, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
   StartAtHome();
