@@ -2,8 +2,10 @@
 
 #include "engine/scene/canvas.h"
 #include "engine/scene/scene.h"
+#include "navigation/popups/messages/confirmation_popup.h"
 #include "navigation/popups/messages/message_popups.h"
 #include "navigation/views/i_navigation_manager.h"
+#include "support/engine/recorder.h"
 #include "support/scenarios/scenario_test.h"
 
 namespace lorvane {
@@ -16,6 +18,10 @@ using testing::IsEmpty;
 // How popups and moves between screens feel: what takes input and when, what is heard, what is left behind.
 class PopupsScenario : public ScenarioTest {
  protected:
+  bool IsTappable(std::string_view path) {
+    const std::optional<driver::UiElement> element = Game().Find(path);
+    return element && element->Tappable;
+  }
   bool IsPaused() { return Get<INavigationManager>().IsPaused(); }
   std::size_t Clicks() const {
     std::size_t clicks = 0;
@@ -71,14 +77,15 @@ TEST_F(PopupsScenario, AMessageHoldsInputWhileItMovesAndClicksOnlyForItsButton) 
   PrepareProfile(5);
   StartAtHome();
   Say("First");
-  Wait(driver::Driver::FrameTime * 2);
   // On its way in, nothing takes a touch, and the screen behind cannot change for as long as it shows.
+  WaitFor("the card", [&] { return Shows("SimpleMessagePopup/card/ok"); });
   EXPECT_TRUE(Game().IsBlocked());
   EXPECT_TRUE(IsPaused());
-  EXPECT_FALSE(Game().Find("card/ok")->Tappable);
+  EXPECT_FALSE(IsTappable("card/ok"));
   WaitForPopup("SimpleMessageNormal");
   EXPECT_TRUE(IsPaused());
-  EXPECT_FALSE(Game().Find("main/play")->Tappable);
+  EXPECT_TRUE(IsTappable("card/ok"));
+  EXPECT_FALSE(IsTappable("main/play"));
 
   const std::size_t clicks = Clicks();
   Tap("card/ok");
@@ -156,6 +163,26 @@ TEST_F(PopupsScenario, BackFromTheShopClicksOnceWhetherByKeyOrByTheHeader) {
     Wait(1s);
     if (Shows("PostShopPopup/card/close")) Tap("PostShopPopup/card/close");
     WaitForView(ViewEntityId::Home);
+  }
+}
+
+TEST_F(PopupsScenario, AQuestionIsAnsweredOnlyOnceItHasGone) {
+  PrepareProfile(5);
+  StartAtHome();
+  const struct {
+    const char* Way;
+    bool Answer;
+  } ways[] = {{"choices/confirm", true}, {"choices/cancel", false}, {"back", false}};
+  for (const auto& [way, answer] : ways) {
+    SCOPED_TRACE(way);
+    const Recorder<bool> answers(
+        Get<ConfirmCancelWithResultNormalPriorityPopupFlowEntity>().DisplayMessage(Text("Common/Help")));
+    WaitForPopup("ConfirmCancelNormal");
+    std::string_view(way) == "back" ? Back() : Tap(way);
+    EXPECT_THAT(Game().Popups(), ElementsAre("ConfirmCancelNormal"));
+    EXPECT_THAT(answers.Values, IsEmpty());
+    WaitForView(ViewEntityId::Home);
+    EXPECT_THAT(answers.Values, ElementsAre(answer));
   }
 }
 
