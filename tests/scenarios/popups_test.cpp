@@ -3,6 +3,7 @@
 #include "engine/scene/canvas.h"
 #include "engine/scene/scene.h"
 #include "navigation/popups/messages/confirmation_popup.h"
+#include "navigation/popups/messages/loading_popup.h"
 #include "navigation/popups/messages/message_popups.h"
 #include "navigation/views/i_navigation_manager.h"
 #include "support/engine/recorder.h"
@@ -184,6 +185,30 @@ TEST_F(PopupsScenario, AQuestionIsAnsweredOnlyOnceItHasGone) {
     WaitForView(ViewEntityId::Home);
     EXPECT_THAT(answers.Values, ElementsAre(answer));
   }
+}
+
+TEST_F(PopupsScenario, OnlyALongNetworkWaitShowsTheLoadingPopup) {
+  PrepareProfile(5);
+  StartAtHome();
+  auto& loading = Get<LoadingPopupFlowEntity>();
+  const auto shownWhileWaiting = [&](Seconds wait) {
+    CancellationSource work;
+    loading.DisplayWithNetworkDelay(work.Token());
+    Seconds shownFor{};
+    for (Seconds waited{}; waited < wait; waited += driver::Driver::FrameTime) {
+      Wait(driver::Driver::FrameTime);
+      if (std::ranges::count(Game().Popups(), "Loading") > 0) shownFor += driver::Driver::FrameTime;
+    }
+    work.Cancel();
+    return shownFor;
+  };
+
+  EXPECT_EQ(shownWhileWaiting(1.4s), 0s);
+  WaitForView(ViewEntityId::Home);
+  EXPECT_NEAR(shownWhileWaiting(3s).count(), 1.5, 0.2);
+  WaitForView(ViewEntityId::Home);
+  EXPECT_THAT(Game().Popups(), IsEmpty());
+  EXPECT_FALSE(IsPaused());
 }
 
 TEST_F(PopupsScenario, ScreensLoadedForAVisitLeaveNothingBehind) {
