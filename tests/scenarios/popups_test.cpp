@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engagement/welcome_back/welcome_back_popup.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/scene.h"
 #include "navigation/popups/messages/confirmation_popup.h"
@@ -209,6 +210,24 @@ TEST_F(PopupsScenario, OnlyALongNetworkWaitShowsTheLoadingPopup) {
   WaitForView(ViewEntityId::Home);
   EXPECT_THAT(Game().Popups(), IsEmpty());
   EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(PopupsScenario, AskingTwiceForAPopupThatMergesShowsItOnceWithTheLaterData) {
+  PrepareProfile(5, [](data::UserData& profile) { profile.SetAccountBalance(100); });
+  StartAtHome();
+  auto& welcome = Get<engagement::WelcomeBackPopupFlowEntity>();
+  const Recorder<Unit> first(welcome.DisplayPopup(10));
+  const Recorder<Unit> second(welcome.DisplayPopup(20));
+  WaitForPopup("WelcomeBack");
+  EXPECT_THAT(Game().Popups(), ElementsAre("WelcomeBack"));
+  EXPECT_THAT(TextOf("coins/amount"), testing::HasSubstr("20"));
+
+  Tap("card/collect");
+  WaitForView(ViewEntityId::Home);
+  EXPECT_EQ(Profile().AccountBalance(), 120);
+  // Both callers hear that it has closed.
+  EXPECT_EQ(first.Values.size(), 1u);
+  EXPECT_EQ(second.Values.size(), 1u);
 }
 
 TEST_F(PopupsScenario, ScreensLoadedForAVisitLeaveNothingBehind) {
