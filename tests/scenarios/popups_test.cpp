@@ -1,12 +1,16 @@
 #include <algorithm>
 
+#include "contracts/currency/currency_update_stream.h"
+#include "engagement/sign_in/auth_gift_popup.h"
 #include "engagement/welcome_back/welcome_back_popup.h"
+#include "engine/core/packaged.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/scene.h"
 #include "navigation/popups/messages/confirmation_popup.h"
 #include "navigation/popups/messages/loading_popup.h"
 #include "navigation/popups/messages/message_popups.h"
 #include "navigation/views/i_navigation_manager.h"
+#include "presentation/currency/add_currency_data.h"
 #include "support/engine/recorder.h"
 #include "support/scenarios/scenario_test.h"
 
@@ -228,6 +232,51 @@ TEST_F(PopupsScenario, AskingTwiceForAPopupThatMergesShowsItOnceWithTheLaterData
   // Both callers hear that it has closed.
   EXPECT_EQ(first.Values.size(), 1u);
   EXPECT_EQ(second.Values.size(), 1u);
+}
+
+TEST_F(PopupsScenario, AGiftIgnoresBackAndCreditsOnceWithAFlightOfItsOwnSize) {
+  const JsonReader auth = LoadConfig("flights")["auth"];
+  const int maxCoins = auth.Get<int>("maxCoins");
+  const auto ratio = auth.Get<float>("coinsRatio");
+  for (const int gift : {15, 1000, 0}) {
+    SCOPED_TRACE(gift);
+    SetRemoteConfig({{"authentication_reward_in_coins", gift}});
+    PrepareProfile(5, [](data::UserData& profile) {
+      profile.SetAccountBalance(100);
+      profile.SetAuthenticationRewardGiven(false);
+    });
+    CloseGame();
+    StartAtHome();
+    const Recorder<contracts::CurrencyUpdate> credits(Get<contracts::ICurrencyUpdateStream>());
+    const Recorder<presentation::AddCurrencyData> flights(Get<presentation::IAnimateAddCurrencyStream>());
+    auto& popup = Get<engagement::AuthGiftPopupFlowEntity>();
+    popup.Display();
+    WaitForPopup("AuthGift");
+    Back();
+    Wait(1s);
+    EXPECT_THAT(Game().Popups(), ElementsAre("AuthGift"));
+
+    Tap("card/collect");
+    WaitForView(ViewEntityId::Home);
+    EXPECT_EQ(Profile().AccountBalance(), 100 + gift);
+    if (gift == 0) {
+      EXPECT_THAT(credits.Values, IsEmpty());
+      continue;
+    }
+    ASSERT_EQ(credits.Values.size(), 1u);
+    EXPECT_EQ(credits.Values[0].Reason, contracts::UpdateReason::Connected);
+    EXPECT_EQ(static_cast<int>(credits.Values[0].Reason), 12);
+    ASSERT_EQ(flights.Values.size(), 1u);
+    EXPECT_EQ(flights.Values[0].NbItems,
+              std::min(maxCoins, static_cast<int>(ratio * static_cast<float>(gift))));
+
+    // Once given, the gift is not given again.
+    popup.Display();
+    WaitForPopup("AuthGift");
+    Tap("card/collect");
+    WaitForView(ViewEntityId::Home);
+    EXPECT_EQ(Profile().AccountBalance(), 100 + gift);
+  }
 }
 
 TEST_F(PopupsScenario, ScreensLoadedForAVisitLeaveNothingBehind) {
