@@ -79,6 +79,27 @@ class PopupsScenario : public ScenarioTest {
   }
 };
 
+TEST_F(PopupsScenario, AMomentAfterTheGameSceneStartsTheTutorialOrHomeComes) {
+  const struct {
+    int Step;
+    ViewEntityId First;
+  } players[] = {{200, ViewEntityId::Game}, {201, ViewEntityId::Home}};
+  for (const auto& [step, first] : players) {
+    SCOPED_TRACE(step);
+    PrepareProfile(5, [step](data::UserData& profile) { profile.MainTutorialStep.SetValue(step); });
+    CloseGame();
+    WaitFor("the game scene", [&] { return Game().SceneName() == "Game"; });
+    int frames = 0;
+    WaitFor("the first move", [&] {
+      ++frames;
+      return Get<INavigationManager>().Value().HasValue;
+    });
+    // 50 ms at 60 frames a second, and the frame that starts the move.
+    EXPECT_NEAR(frames, 4, 1) << frames;
+    EXPECT_EQ(Get<INavigationManager>().Value().CurrentId(), first);
+  }
+}
+
 TEST_F(PopupsScenario, AMessageHoldsInputWhileItMovesAndClicksOnlyForItsButton) {
   PrepareProfile(5);
   StartAtHome();
