@@ -1,9 +1,11 @@
 #include "support/scenarios/board.h"
 
 #include <algorithm>
+#include <set>
 
 #include "contracts/currency/bankruptcy_stream.h"
 #include "contracts/level/level_streams.h"
+#include "data/words/corpus.h"
 #include "game/board/board_view.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "support/engine/recorder.h"
@@ -114,6 +116,112 @@ TEST_F(BoardScenario, GoingBackDropsALetterAndOneLetterIsNotJudged) {
   EXPECT_EQ(TextOf("word/text"), letters.substr(0, 1));
   Game().Release();
   EXPECT_TRUE(verdicts.Values.empty());
+}
+
+TEST_F(BoardScenario, ShuffleMixesTheRingButNotDuringATrace) {
+  Play(17);
+  const auto ring = [&] {
+    std::string letters;
+    for (std::size_t i = 0; i < Level().Letters().size(); ++i)
+      letters += TextOf(fmt::format("ring/tile_{}", i));
+    return letters;
+  };
+  const auto sorted = [](std::string letters) {
+    std::ranges::sort(letters);
+    return letters;
+  };
+  const std::string before = ring();
+
+  Game().Press(Game().Element("ring/tile_0").Bounds.Center());
+  Game().Move(Game().Element("ring/tile_1").Bounds.Center());
+  Game().Move(Game().Element("area/shuffle").Bounds.Center());
+  Game().Release();
+  Wait(0.5s);
+  EXPECT_EQ(ring(), before);
+
+  std::set<std::string> orders{before};
+  for (int shuffle = 0; shuffle < 4; ++shuffle) {
+    Tap("area/shuffle");
+    Wait(0.5s);
+    EXPECT_EQ(sorted(ring()), sorted(before));
+    orders.insert(ring());
+  }
+  EXPECT_GT(orders.size(), 1U);
+  const std::string word = WordsToFind(*this).front();
+  EXPECT_EQ(Verdict(word), ValidationStatus::Valid);
+}
+
+TEST_F(BoardScenario, TheLastWordLightsUpLetterByLetterEveryFourSeconds) {
+  Play(17);
+  while (WordsToFind(*this).size() > 1) TraceWord(*this, WordsToFind(*this).front());
+  const std::string last = WordsToFind(*this).front();
+  const data::PuzzleData::Word word =
+      *std::ranges::find(Level().Words(), last, &data::PuzzleData::Word::word);
+  std::vector<std::string> glows;
+  word.ForEach([&](int, data::Cell cell) {
+    if (game::CellViewAt(Level(), cell)->IsHidden())
+      glows.push_back(fmt::format("cells/{}_{}/glow", cell.x, cell.y));
+  });
+  ASSERT_GE(glows.size(), 2U);
+
+  // Frames at which each hidden letter starts to glow.
+  std::vector<std::vector<int>> starts(glows.size());
+  std::vector<bool> glowing(glows.size(), false);
+  for (int frame = 0; frame < 5 * 60; ++frame) {
+    for (std::size_t i = 0; i < glows.size(); ++i) {
+      const bool now = Shows(glows[i]);
+      if (now && !glowing[i]) starts[i].push_back(frame);
+      glowing[i] = now;
+    }
+    Wait(driver::Driver::FrameTime);
+  }
+  for (std::size_t i = 0; i < glows.size(); ++i) {
+    ASSERT_EQ(starts[i].size(), 2U) << glows[i];
+    EXPECT_NEAR(starts[i][1] - starts[i][0], 4 * 60, 2) << glows[i];
+    if (i > 0) EXPECT_GT(starts[i][0], starts[i - 1][0]) << glows[i];
+  }
+}
+
+// The traced word also completes the last word, which ends the level before the traced word is heard.
+TEST_F(BoardScenario, AWordThatCompletesTheLastOneByCrossingIsKept) {
+  Play(17, [](data::UserData& profile) {
+    profile.SetItem3Balance(10);
+    profile.SetLetterHintUnlockedPopupShown(true);
+  });
+  const std::vector<data::PuzzleData::Word> words = Level().Words();
+  const auto crossing = [&](const data::PuzzleData::Word& traced) {
+    return std::ranges::find_if(words, [&](const data::PuzzleData::Word& other) {
+      return other != traced && !other.isBounty && other.Intersect(traced);
+    });
+  };
+  const auto traced = std::ranges::find_if(
+      words, [&](const auto& word) { return !word.isBounty && crossing(word) != words.end(); });
+  ASSERT_NE(traced, words.end());
+  const data::PuzzleData::Word completed = *crossing(*traced);
+  for (const data::PuzzleData::Word& word : words) {
+    if (word != *traced && word != completed) TraceWord(*this, word.word);
+  }
+  ASSERT_EQ(WordsToFind(*this).size(), 2U);
+  Wait(1s);
+  for (const data::Cell cell : completed.Cells()) {
+    if (traced->Contains(cell) || !game::CellViewAt(Level(), cell)->IsHidden()) continue;
+    Tap("area/letter_hint");
+    Tap(fmt::format("raised/{}_{}", cell.x, cell.y));
+    Tap("LetterHint/card/confirm");
+    Wait(0.5s);
+  }
+  ASSERT_EQ(WordsToFind(*this).size(), 2U);
+
+  const data::Language language = Level().Corpus()->Language();
+  TraceWord(*this, traced->word);
+  EXPECT_TRUE(WordsToFind(*this).empty());
+  const auto found = Profile().GetFoundWordsData(language).value();
+  EXPECT_TRUE(found.contains(traced->word));
+  EXPECT_TRUE(found.contains(completed.word));
+  EXPECT_EQ(Profile().GetSaveData(data::GameSaveType::HighestUnlockedMainLevel, {}).PuzzleHash, 0U);
+  EXPECT_EQ(Profile().IncentiveTookInHighestLevel(), 0);
+  GoOnToNextLevel();
+  EXPECT_EQ(Level().OverallIndex(), 18);
 }
 
 TEST_F(BoardScenario, HintsAloneWinALevelAndPayEachBountyLetterOnce) {
