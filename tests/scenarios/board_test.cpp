@@ -58,6 +58,8 @@ TEST_F(BoardScenario, ANewPlayerIsLedThroughTheFirstLevels) {
   Wait(2.5s);
   Inspect("board_tutorial");
   EXPECT_FALSE(Shows("area/hint"));
+  EXPECT_FALSE(Shows("area/shuffle"));
+  EXPECT_EQ(Profile().MainTutorialStep.Value(), 0);
   EXPECT_EQ(TextOf("tutorial/message"), "Drag across the letters to spell CAT.");
   EXPECT_EQ(Verdict("ACT"), ValidationStatus::Invalid);
   EXPECT_EQ(Verdict("CAT"), ValidationStatus::Valid);
@@ -66,7 +68,9 @@ TEST_F(BoardScenario, ANewPlayerIsLedThroughTheFirstLevels) {
 
   GoOnToNextLevel();
   EXPECT_FALSE(Shows("area/hint"));
+  EXPECT_FALSE(Shows("area/shuffle"));
   SolveLevel(*this);
+  EXPECT_EQ(Profile().MainTutorialStep.Value(), 200);
   GoOnToNextLevel();
   Wait(0.5s);
   Inspect("board_hints_explained");
@@ -77,7 +81,7 @@ TEST_F(BoardScenario, ANewPlayerIsLedThroughTheFirstLevels) {
   EXPECT_EQ(Profile().HighestUnlockedMainLevel.Value(), 3);
 }
 
-TEST_F(BoardScenario, VerdictsAndHintsOutliveARestart) {
+TEST_F(BoardScenario, VerdictsAndHintsOutliveAKill) {
   Play(17);
   const std::string word = WordsToFind(*this).front();
   const std::string bonus = FindBonusWord(*this);
@@ -89,8 +93,10 @@ TEST_F(BoardScenario, VerdictsAndHintsOutliveARestart) {
   EXPECT_EQ(Balance(CurrencyType::Coins), 175);
   EXPECT_EQ(LettersShown(), word.size() + 1);
   const data::GameSave save = Level().SavedData();
+  const Json atTheKill = SavedProfile();
 
   Quit();
+  WriteFile("user-defaults.json", atTheKill);
   StartAtHome();
   EnterLevel(*this);
   EXPECT_EQ(Level().SavedData().Hints(), save.Hints());
@@ -222,6 +228,37 @@ TEST_F(BoardScenario, AWordThatCompletesTheLastOneByCrossingIsKept) {
   EXPECT_EQ(Profile().IncentiveTookInHighestLevel(), 0);
   GoOnToNextLevel();
   EXPECT_EQ(Level().OverallIndex(), 18);
+}
+
+TEST_F(BoardScenario, TheLastWordStopsInputThenPlaysTheJingleAndTheEndFollows) {
+  Play(17);
+  while (WordsToFind(*this).size() > 1) TraceWord(*this, WordsToFind(*this).front());
+  const std::string last = WordsToFind(*this).front();
+  const data::PuzzleData::Word word =
+      *std::ranges::find(Level().Words(), last, &data::PuzzleData::Word::word);
+  std::vector<std::string> tiles;
+  word.ForEach([&](int, data::Cell cell) {
+    if (game::CellViewAt(Level(), cell)->IsHidden())
+      tiles.push_back(fmt::format("cells/{}_{}/tile", cell.x, cell.y));
+  });
+  ASSERT_GE(tiles.size(), 2U);
+
+  TraceWord(*this, last);
+  EXPECT_FALSE(Game().Element("ring/tile_0").Tappable);
+  // The frame at which each letter, the jingle and the end screen come.
+  std::vector<int> letters(tiles.size(), -1);
+  int jingle = -1;
+  int frame = 0;
+  for (; Game().View() != ViewEntityId::EndOfGame && frame < 10 * 60; ++frame) {
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+      if (letters[i] < 0 && Shows(tiles[i])) letters[i] = frame;
+    }
+    if (jingle < 0 && !Journal("sound/jingle_win").empty()) jingle = frame;
+    Wait(driver::Driver::FrameTime);
+  }
+  for (std::size_t i = 1; i < tiles.size(); ++i) EXPECT_NEAR(letters[i] - letters[i - 1], 12, 1) << tiles[i];
+  EXPECT_GE(jingle, letters.back());
+  EXPECT_NEAR(frame - jingle, 2 * 60, 3);
 }
 
 TEST_F(BoardScenario, HintsAloneWinALevelAndPayEachBountyLetterOnce) {
