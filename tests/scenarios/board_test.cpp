@@ -4,6 +4,7 @@
 #include <set>
 
 #include "contracts/currency/bankruptcy_stream.h"
+#include "contracts/currency/currency_update_stream.h"
 #include "contracts/level/level_streams.h"
 #include "data/words/corpus.h"
 #include "game/board/board_view.h"
@@ -217,6 +218,8 @@ TEST_F(BoardScenario, AWordThatCompletesTheLastOneByCrossingIsKept) {
     Wait(0.5s);
   }
   ASSERT_EQ(WordsToFind(*this).size(), 2U);
+  EXPECT_LT(Balance(CurrencyType::LetterHint), 10);
+  EXPECT_EQ(Balance(CurrencyType::Coins), 200) << "the stock pays first";
 
   const data::Language language = Level().Corpus()->Language();
   TraceWord(*this, traced->word);
@@ -281,6 +284,8 @@ TEST_F(BoardScenario, AHintThatCannotBePaidForRevealsNothing) {
   Tap("area/hint");
   EXPECT_EQ(bankruptcies.Values.size(), 1U);
   EXPECT_EQ(LettersShown(), 0U);
+  WaitForView(ViewEntityId::Shop);
+  EXPECT_EQ(Balance(CurrencyType::Coins), 24);
 }
 
 TEST_F(BoardScenario, TheSaleLowersThePriceForAnHour) {
@@ -317,6 +322,8 @@ TEST_F(BoardScenario, TheLetterHintRevealsTheCellChosenLast) {
   EXPECT_EQ(LettersShown(), 0U);
 
   Tap("area/letter_hint");
+  Wait(0.5s);
+  EXPECT_TRUE(Shows(fmt::format("raised/{}_{}/glow", cells[0].x, cells[0].y))) << "hidden cells blink";
   choose(cells[0]);
   choose(cells[1]);
   Wait(0.5s);
@@ -335,8 +342,11 @@ TEST_F(BoardScenario, TheBountyWordIsExplainedAndPaysACoinALetter) {
   WaitForView(ViewEntityId::Game);
 
   const data::PuzzleData::Word bounty = Level().Words().back();
+  const Recorder<contracts::CurrencyUpdate> updates(Get<contracts::ICurrencyUpdateStream>());
   TraceWord(*this, bounty.word);
   EXPECT_EQ(Balance(CurrencyType::Coins), 200 + bounty.Length());
+  ASSERT_EQ(updates.Values.size(), 1U) << "one transaction for the word";
+  EXPECT_EQ(updates.Values[0].Reason, contracts::UpdateReason::BountyWord);
   EXPECT_TRUE(Profile().FirstBountyExplained());
 }
 
@@ -357,9 +367,15 @@ TEST_F(BoardScenario, WateringCansRevealFirstLettersAndSowCoins) {
   EXPECT_EQ(used, Level().MaxWateringCan());
   EXPECT_EQ(std::cmp_equal(LettersShown(), used), true);
   const auto sown = static_cast<int>(Level().SavedData().BountyCells().size());
+  const Recorder<contracts::CurrencyUpdate> updates(Get<contracts::ICurrencyUpdateStream>());
   SolveLevel(*this);
   EXPECT_EQ(Balance(CurrencyType::Coins), 200 + sown);
   EXPECT_EQ(Balance(CurrencyType::Event), 3);
+  for (const contracts::CurrencyUpdate& update : updates.Values) {
+    if (update.Type == CurrencyType::Event) EXPECT_EQ(update.Reason, contracts::UpdateReason::IncentiveCell);
+    if (update.Type == CurrencyType::Coins)
+      EXPECT_EQ(update.Reason, contracts::UpdateReason::WateringCanBounty);
+  }
 }
 
 TEST_F(BoardScenario, TheGiftButtonPaysForAVideo) {
