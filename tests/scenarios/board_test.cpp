@@ -1,6 +1,7 @@
 #include "support/scenarios/board.h"
 
 #include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "contracts/currency/bankruptcy_stream.h"
@@ -376,6 +377,58 @@ TEST_F(BoardScenario, WateringCansRevealFirstLettersAndSowCoins) {
     if (update.Type == CurrencyType::Coins)
       EXPECT_EQ(update.Reason, contracts::UpdateReason::WateringCanBounty);
   }
+}
+
+// The star is walked by hints onto a crossing; the other word through it is left one letter short, so that
+// the starred word completes it there.
+TEST_F(BoardScenario, AStarTakenOnACrossingMovesToAHiddenCell) {
+  PrepareProfile(100, [](data::UserData& profile) {
+    profile.ADRemovalEnabled.SetValue(true);
+    profile.SetItem2Balance(50);
+    profile.SetItem3Balance(50);
+  });
+  StartAtHome();
+  Tap("tiles/daily");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  Tap("actions/play");
+  WaitForView(ViewEntityId::Game);
+  Wait(1s);
+
+  using Word = data::PuzzleData::Word;
+  const auto star = [&] { return Level().SavedData().IncentiveCells().at(0).ToVector2Int(); };
+  const auto wordsThroughTheStar = [&] {
+    std::vector<Word> words;
+    for (const std::size_t index : std::views::iota(std::size_t{0}, Level().Words().size())) {
+      const Word& word = Level().Words()[index];
+      if (word.Contains(star()) && !Level().SavedData().IsWordDiscovered(static_cast<int>(index)))
+        words.push_back(word);
+    }
+    return words;
+  };
+  for (int hints = 0; hints < 20 && wordsThroughTheStar().size() < 2; ++hints) {
+    Tap("area/hint");
+    Wait(0.5s);
+  }
+  const std::vector<Word> crossing = wordsThroughTheStar();
+  ASSERT_EQ(crossing.size(), 2U);
+  const data::Cell taken = star();
+  for (const data::Cell cell : crossing[1].Cells()) {
+    if (cell == taken || !game::CellViewAt(Level(), cell)->IsHidden()) continue;
+    Tap("area/letter_hint");
+    Tap(fmt::format("raised/{}_{}", cell.x, cell.y));
+    Tap("LetterHint/card/confirm");
+    Wait(0.5s);
+  }
+  ASSERT_EQ(star(), taken);
+  const std::uint32_t stars = Level().SavedData().CollectedIncentivesCount();
+
+  TraceWord(*this, crossing[0].word);
+  EXPECT_TRUE(std::ranges::none_of(
+      crossing, [&](const Word& word) { return std::ranges::count(WordsToFind(*this), word.word) > 0; }));
+  ASSERT_FALSE(WordsToFind(*this).empty());
+  EXPECT_EQ(Level().SavedData().CollectedIncentivesCount(), stars + 1);
+  EXPECT_NE(star(), taken);
+  EXPECT_TRUE(game::CellViewAt(Level(), star())->IsHidden());
 }
 
 TEST_F(BoardScenario, TheGiftButtonPaysForAVideo) {
