@@ -8,6 +8,7 @@
 #include "contracts/currency/currency_update_stream.h"
 #include "contracts/level/level_streams.h"
 #include "data/words/corpus.h"
+#include "engine/ui/line.h"
 #include "game/board/board_view.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "support/engine/recorder.h"
@@ -117,6 +118,10 @@ TEST_F(BoardScenario, GoingBackDropsALetterAndOneLetterIsNotJudged) {
   Game().Press(tile(0));
   for (const int index : {1, 2}) Game().Move(tile(index));
   Game().Move((tile(2) + tile(0)) / 2.0f);
+  // The line reaches the pointer in the frame of the move.
+  const std::span<const Vec2> line = Game().Element("rack/trace").Object->Get<Line>()->Points();
+  ASSERT_EQ(line.size(), 4U);
+  EXPECT_NEAR(glm::distance(line[3], (line[0] + line[2]) / 2.0f), 0, 0.5);
   Wait(0.3s);
   Inspect("board_tracing");
   EXPECT_EQ(TextOf("word/text"), letters.substr(0, 3));
@@ -442,7 +447,7 @@ TEST_F(BoardScenario, TheGiftButtonPaysForAVideo) {
 }
 
 TEST_F(BoardScenario, ALargeBoardFollowsTheWindow) {
-  Play(1503, [](data::UserData& profile) { profile.SetLastSeenCollectionEvent("collection-2026-W10"); });
+  Play(1979, [](data::UserData& profile) { profile.SetLastSeenCollectionEvent("collection-2026-W10"); });
   for (int i = 0; i < 4; ++i) TraceWord(*this, WordsToFind(*this).front());
   Wait(3s);
   Inspect("board_large");
@@ -454,6 +459,19 @@ TEST_F(BoardScenario, ALargeBoardFollowsTheWindow) {
     const SceneObject& view = game::CellViewAt(Level(), cell)->Object();
     EXPECT_TRUE(room.Contains(view.WorldCenter()));
     EXPECT_NEAR(view.Size().x, view.Size().y, 0.01);
+  }
+}
+
+TEST_F(BoardScenario, ALandscapeWindowKeepsTheBoardInACentredColumn) {
+  Play(1979);
+  TraceWord(*this, WordsToFind(*this).front());
+  Game().Resize({1280, 720});
+  Wait(2s);
+  Inspect("board_landscape");
+  const Rect window{{0, 0}, {1280, 720}};
+  for (const driver::UiElement& element : Game().Ui()) {
+    if (element.Path.find("landscape") != std::string::npos) continue;
+    EXPECT_TRUE(window.Contains(element.Bounds.Center())) << element.Path;
   }
 }
 
