@@ -10,6 +10,7 @@
 #include "data/words/corpus.h"
 #include "engine/ui/line.h"
 #include "game/board/board_view.h"
+#include "game/hints/used_hint_stream.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "support/engine/recorder.h"
 #include "support/scenarios/ads.h"
@@ -275,7 +276,40 @@ TEST_F(BoardScenario, HintsAloneWinALevelAndPayEachBountyLetterOnce) {
   const auto bounty = std::ranges::find(Level().Words(), true, &data::PuzzleData::Word::isBounty)->Length();
   const auto cells = static_cast<int>(Level().HintData().GameboardLettersData.size());
   Wait(1s);
+  const Recorder<game::UsedHintData> hints(Get<game::IUsedHintStream>());
   while (!WordsToFind(*this).empty()) Tap("area/hint");
+
+  // One word is filled from its first letter to its last before the next is begun; the bounty word is last.
+  std::vector<data::Cell> shown;
+  std::optional<data::PuzzleData::Word> filling;
+  const auto firstHidden = [&](const data::PuzzleData::Word& word) {
+    const std::vector<data::Cell> letters = word.Cells();
+    return *std::ranges::find_if(letters,
+                                 [&](data::Cell cell) { return std::ranges::count(shown, cell) == 0; });
+  };
+  const auto isFull = [&](const data::PuzzleData::Word& word) {
+    return std::ranges::all_of(word.Cells(),
+                               [&](data::Cell cell) { return std::ranges::count(shown, cell) > 0; });
+  };
+  for (const game::UsedHintData& hint : hints.Values) {
+    ASSERT_EQ(hint.RevealedCellsPositions.size(), 1U);
+    const data::Cell cell = hint.RevealedCellsPositions[0];
+    if (filling && !isFull(*filling)) {
+      EXPECT_EQ(cell, firstHidden(*filling)) << "while filling " << filling->word;
+    } else {
+      const auto next = std::ranges::find_if(Level().Words(), [&](const data::PuzzleData::Word& word) {
+        return !isFull(word) && firstHidden(word) == cell;
+      });
+      ASSERT_NE(next, Level().Words().end()) << "a hint began no word at " << cell.x << "," << cell.y;
+      if (next->isBounty) {
+        EXPECT_TRUE(std::ranges::all_of(Level().Words(),
+                                        [&](const auto& word) { return word.isBounty || isFull(word); }));
+      }
+      filling = *next;
+    }
+    shown.push_back(cell);
+  }
+  EXPECT_TRUE(filling && filling->isBounty);
 
   EXPECT_EQ(Balance(CurrencyType::BasicHint), 100 - cells);
   EXPECT_EQ(Balance(CurrencyType::Coins), 200 + bounty);
