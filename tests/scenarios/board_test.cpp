@@ -50,6 +50,22 @@ class BoardScenario : public ScenarioTest {
     TraceWord(*this, word);
     return verdicts.Values.at(verdicts.Values.size() - 1).ValidationStatus;
   }
+  // Traces every word but one, and gives that one.
+  std::string LeaveOneWord() {
+    while (WordsToFind(*this).size() > 1) TraceWord(*this, WordsToFind(*this).front());
+    return WordsToFind(*this).front();
+  }
+  // The paths of this part of the word's hidden cells, in the word's order.
+  std::vector<std::string> HiddenCellsOf(std::string_view text, std::string_view part) {
+    const data::PuzzleData::Word word =
+        *std::ranges::find(Level().Words(), text, &data::PuzzleData::Word::word);
+    std::vector<std::string> paths;
+    word.ForEach([&](int, data::Cell cell) {
+      if (game::CellViewAt(Level(), cell)->IsHidden())
+        paths.push_back(fmt::format("cells/{}_{}/{}", cell.x, cell.y, part));
+    });
+    return paths;
+  }
   void GoOnToNextLevel() {
     WaitFor("the end of the level", [&] { return Game().View() == ViewEntityId::EndOfGame; });
     WaitFor("the next level", [&] { return Game().View() == ViewEntityId::Game; }, 60s);
@@ -167,15 +183,8 @@ TEST_F(BoardScenario, ShuffleMixesTheRingButNotDuringATrace) {
 
 TEST_F(BoardScenario, TheLastWordLightsUpLetterByLetterEveryFourSeconds) {
   Play(17);
-  while (WordsToFind(*this).size() > 1) TraceWord(*this, WordsToFind(*this).front());
-  const std::string last = WordsToFind(*this).front();
-  const data::PuzzleData::Word word =
-      *std::ranges::find(Level().Words(), last, &data::PuzzleData::Word::word);
-  std::vector<std::string> glows;
-  word.ForEach([&](int, data::Cell cell) {
-    if (game::CellViewAt(Level(), cell)->IsHidden())
-      glows.push_back(fmt::format("cells/{}_{}/glow", cell.x, cell.y));
-  });
+  const std::string last = LeaveOneWord();
+  const std::vector<std::string> glows = HiddenCellsOf(last, "glow");
   ASSERT_GE(glows.size(), 2U);
 
   // Frames at which each hidden letter starts to glow.
@@ -242,15 +251,8 @@ TEST_F(BoardScenario, AWordThatCompletesTheLastOneByCrossingIsKept) {
 
 TEST_F(BoardScenario, TheLastWordStopsInputThenPlaysTheJingleAndTheEndFollows) {
   Play(17);
-  while (WordsToFind(*this).size() > 1) TraceWord(*this, WordsToFind(*this).front());
-  const std::string last = WordsToFind(*this).front();
-  const data::PuzzleData::Word word =
-      *std::ranges::find(Level().Words(), last, &data::PuzzleData::Word::word);
-  std::vector<std::string> tiles;
-  word.ForEach([&](int, data::Cell cell) {
-    if (game::CellViewAt(Level(), cell)->IsHidden())
-      tiles.push_back(fmt::format("cells/{}_{}/tile", cell.x, cell.y));
-  });
+  const std::string last = LeaveOneWord();
+  const std::vector<std::string> tiles = HiddenCellsOf(last, "tile");
   ASSERT_GE(tiles.size(), 2U);
 
   TraceWord(*this, last);
