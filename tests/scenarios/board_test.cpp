@@ -352,6 +352,14 @@ TEST_F(BoardScenario, TheLetterHintIsLockedInTheFirstWorld) {
   EXPECT_EQ(Balance(CurrencyType::Coins), 200);
 }
 
+TEST_F(BoardScenario, ALetterHintInStockUnlocksItInTheFirstWorld) {
+  Play(9, [](data::UserData& profile) { profile.SetItem3Balance(1); });
+  Tap("area/letter_hint");
+  Tap("LetterHint/card/cancel");
+  EXPECT_FALSE(Profile().LetterHintIsLocked());
+  EXPECT_EQ(Balance(CurrencyType::LetterHint), 1);
+}
+
 TEST_F(BoardScenario, TheLetterHintRevealsTheCellChosenLast) {
   StartLevel(17, [](data::UserData& profile) { profile.SetLetterHintUnlockedPopupShown(false); });
   Tap("LetterHintUnlocked/card/ok");
