@@ -107,8 +107,12 @@ TEST_F(BoardScenario, VerdictsAndHintsOutliveAKill) {
   const std::string bonus = FindBonusWord(*this);
   EXPECT_EQ(Verdict(word), ValidationStatus::Valid);
   EXPECT_EQ(Verdict(word), ValidationStatus::DuplicateValid);
+  Wait(0.15s);
+  Inspect("board_already_found");
   EXPECT_EQ(Verdict(bonus), ValidationStatus::Bonus);
-  Wait(1.5s);
+  Wait(0.15s);
+  Inspect("board_bonus_word");
+  Wait(1.2s);
   Tap("area/hint");
   EXPECT_EQ(Balance(CurrencyType::Coins), 175);
   EXPECT_EQ(LettersShown(), word.size() + 1);
