@@ -1,3 +1,4 @@
+#include "collections/avatars/avatar_configuration.h"
 #include "contracts/session/debug_settings.h"
 #include "data/puzzle/level_design_data.h"
 #include "debug/auto_play/auto_play_controller.h"
@@ -138,6 +139,46 @@ TEST_F(DebugScenario, APopupThatLacksItsDataSaysSoAndPaysNothing) {
   WaitForView(ViewEntityId::Home);
   EXPECT_THAT(Game().TakeErrors(), testing::Contains(testing::HasSubstr("No data")));
   EXPECT_EQ(Profile().AccountBalance(), 200);
+}
+
+TEST_F(DebugScenario, EachDailyBonusShownFromTheConsolePaysOnce) {
+  PrepareProfile(9, [](data::UserData& profile) { profile.SetAccountBalance(0); });
+  StartAtHome();
+  const std::int64_t shownBefore = Profile().LastDailyBonusDisplayDate();
+  auto& debugging = Get<debug::DebugOptionsController>();
+  const auto collect = [&] {
+    WaitForPopup("DailyBonus");
+    Tap("gift/open");
+    Wait(1.5s);
+    Back();
+    Wait(1.5s);
+    Back();
+    WaitForView(ViewEntityId::Home);
+    Wait(3s);
+  };
+  debugging.ShowDailyBonusPopup(modes::DailyBonusType::CoinsReward3);
+  collect();
+  EXPECT_EQ(Profile().AccountBalance(), 15);
+  // The console's popup list keeps the reward last forced.
+  Game().Option("PopupToDisplay", "DailyBonus");
+  Game().Option("DisplayPopup");
+  collect();
+  EXPECT_EQ(Profile().AccountBalance(), 30);
+  EXPECT_EQ(Profile().LastDailyBonusDisplayDate(), shownBefore);
+}
+
+TEST_F(DebugScenario, ChestsOpenWithThePiecesGiven) {
+  StartAtHome();
+  const auto specials =
+      Get<collections::AvatarConfiguration>().OfCategory(collections::AvatarCategory::Special);
+  ASSERT_FALSE(specials.empty());
+  Get<debug::DebugOptionsController>().ShowAvatarUnlocked({{.Avatar = specials[0], .Count = 1}}, 1);
+  WaitForPopup("LeaderboardUnlockChest");
+  Wait(2s);
+  Inspect("debug_chest");
+  EXPECT_TRUE(Shows("specials/slot/pieces"));
+  Tap("collect");
+  WaitForView(ViewEntityId::Home);
 }
 
 TEST_F(DebugScenario, TheRackHintRefundIsNotPaidAgain) {
