@@ -157,6 +157,21 @@ TEST_F(DailyPuzzleScenario, AMissedDayIsBoughtOnceAndRetried) {
   EXPECT_EQ(Profile().AccountBalance(), 150);
 }
 
+TEST_F(DailyPuzzleScenario, AVideoRetriesADayUnderThreeStars) {
+  OpenCalendar(0, [](data::UserData& profile) { profile.SetDailyPuzzleCalendarScores({0, 0, 0, 0, 0}); });
+  Tap("actions/play");
+  WaitForView(ViewEntityId::Game);
+  Solve(1);
+  WaitForView(ViewEntityId::DailyEndOfGame);
+  ASSERT_LT(StarsOn(17), 3);
+  Tap("retry_video");
+  WatchVideo(*this);
+  EXPECT_EQ(DayBeingPlayed(), 17);
+  EXPECT_EQ(WordsToFind(*this).size(), Game().Level()->Words().size());
+  EXPECT_THAT(VideosRequested(*this), ElementsAre("DailyPuzzleRetry"));
+  EXPECT_EQ(Profile().AccountBalance(), 0);
+}
+
 TEST_F(DailyPuzzleScenario, ComingBackFromTheShopOpensNoSecondChest) {
   SetRemoteConfig({{"daily_puzzle_retry_cost_in_currency", 1500}});
   OpenCalendar(0);
