@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/dates/chrono.h"
+#include "engine/core/clock.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "modes/daily_bonus/daily_bonus_popup.h"
 #include "modes/daily_puzzle/daily_puzzle_helper.h"
@@ -256,6 +258,27 @@ TEST_F(DailyBonusScenario, ComesOnceADay) {
   StartAtHome();
   Quit(std::chrono::hours(2));
   WaitForPopup("DailyBonus");
+}
+
+TEST_F(DailyBonusScenario, ComesDueWhileAtHomeAndShowsAsALevelOpens) {
+  PrepareProfile(12, [](data::UserData& profile) {
+    profile.ADRemovalEnabled.SetValue(true);
+    profile.SetAccountBalance(0);
+  });
+  StartAtHome();
+  Profile().SetLastDailyBonusDisplayDate(data::Chrono::NowToHours(Get<IClock>()));
+  Game().Skip(std::chrono::hours(24));
+  Tap("main/play");
+  WaitForPopup("DailyBonus");
+  EXPECT_EQ(Game().View(), ViewEntityId::Game);
+  Tap("gift/open");
+  Wait(1.5s);
+  Back();
+  Wait(1.5s);
+  Back();
+  WaitForView(ViewEntityId::Game);
+  EXPECT_GT(Profile().AccountBalance(), 0);
+  Tap("area/hint");
 }
 
 TEST_F(DailyBonusScenario, EachRewardIsPaid) {
