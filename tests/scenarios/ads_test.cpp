@@ -153,6 +153,28 @@ TEST_F(AdsScenario, InterstitialsBeginAtTheTwelfthLevelAndThenFollowEachOne) {
   EXPECT_THAT(InterstitialsRequested(*this), ElementsAre("PostGame", "PostGame", "PostGame"));
 }
 
+TEST_F(AdsScenario, HomeAndTheDailyPuzzleHaveInterstitialsOfTheirOwn) {
+  StartAt(120);
+  Tap("tiles/daily");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  Tap("actions/play");
+  CloseInterstitial(*this);
+  WaitForView(ViewEntityId::Game);
+  SolveLevel(*this);
+  WaitForView(ViewEntityId::DailyEndOfGame);
+  Tap("pending/calendar");
+  CloseInterstitial(*this);
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  EXPECT_THAT(InterstitialsRequested(*this), ElementsAre("PlayDaily", "PostDaily"));
+
+  Back();
+  WaitForView(ViewEntityId::Home);
+  Tap("main/play");
+  CloseInterstitial(*this);
+  WaitForView(ViewEntityId::Game);
+  EXPECT_THAT(InterstitialsRequested(*this), ElementsAre("PlayDaily", "PostDaily", "PostHome"));
+}
+
 TEST_F(AdsScenario, ALevelIsReportedFromItsStartToItsEnd) {
   StartAt(8);
   EnterLevel(*this);
