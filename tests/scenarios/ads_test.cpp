@@ -153,15 +153,20 @@ TEST_F(AdsScenario, InterstitialsBeginAtTheTwelfthLevelAndThenFollowEachOne) {
   EXPECT_THAT(InterstitialsRequested(*this), ElementsAre("PostGame", "PostGame", "PostGame"));
 }
 
+// And the banner stays at the bottom of the screens of play, and of them only.
 TEST_F(AdsScenario, HomeAndTheDailyPuzzleHaveInterstitialsOfTheirOwn) {
   StartAt(120);
+  EXPECT_TRUE(Shows("BannerAd"));
   Tap("tiles/daily");
   WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  EXPECT_TRUE(Shows("BannerAd"));
   Tap("actions/play");
   CloseInterstitial(*this);
   WaitForView(ViewEntityId::Game);
+  EXPECT_TRUE(Shows("BannerAd"));
   SolveLevel(*this);
   WaitForView(ViewEntityId::DailyEndOfGame);
+  EXPECT_TRUE(Shows("BannerAd"));
   Tap("pending/calendar");
   CloseInterstitial(*this);
   WaitForView(ViewEntityId::DailyPuzzleCalendar);
@@ -169,10 +174,33 @@ TEST_F(AdsScenario, HomeAndTheDailyPuzzleHaveInterstitialsOfTheirOwn) {
 
   Back();
   WaitForView(ViewEntityId::Home);
+  Tap("coins");
+  WaitForView(ViewEntityId::Shop);
+  EXPECT_FALSE(Shows("BannerAd"));
+  Back();
+  WaitForPopup("ShopPostShop");
+  Tap("card/close");
+  WaitForView(ViewEntityId::Home);
   Tap("main/play");
   CloseInterstitial(*this);
-  WaitForView(ViewEntityId::Game);
+  WinALevel(*this);
+  WaitFor("the end screen", [&] { return Game().View() == ViewEntityId::EndOfGame; });
+  EXPECT_TRUE(Shows("BannerAd"));
   EXPECT_THAT(InterstitialsRequested(*this), ElementsAre("PlayDaily", "PostDaily", "PostHome"));
+}
+
+TEST_F(AdsScenario, AnExpertSeesAnInterstitialEveryThirdLevel) {
+  PrepareProfile(2011, [](data::UserData& profile) {
+    profile.SetExpertModeUnlocked(true);
+    profile.SetExpertModeExplained(true);
+    profile.UnlockExpertLevel(2012);
+    profile.SetNextLevelForInterstitial(2012);
+  });
+  StartAtHome();
+  for (int level = 0; level < 4; ++level) WinALevel(*this);
+  GetToABoard(*this);
+  EXPECT_EQ(Game().Level()->LevelKind(), data::LevelKindEnum::ExpertMode);
+  EXPECT_THAT(InterstitialsRequested(*this), ElementsAre("PostHome", "PostGame", "PostGame"));
 }
 
 TEST_F(AdsScenario, ALevelIsReportedFromItsStartToItsEnd) {
