@@ -22,7 +22,7 @@ constexpr std::string_view EventThemes[] = {"Default", "Pimbel",       "Kestrine
                                             "Lorvane", "DraventaFlat", "Clover"};
 
 std::string Describe(const std::optional<contracts::EventData>& event) {
-  if (!event) return "None";
+  if (!event) return {};
   return fmt::format("{} ({}, {}) until {}", event->Id, EventTypes[static_cast<int>(event->Type)],
                      EventThemes[static_cast<int>(event->Theme)], event->EndDate().ToString());
 }
