@@ -215,6 +215,17 @@ TEST_F(DebugScenario, TeamOptionsFollowAndForceTheState) {
   Game().Option("QuitTeam");
   WaitFor("the refresh", [&] { return Game().Option("TeamState") == "Online"; }, 1s);
 
+  Game().Option("OpenLeagueEndTournamentPopup");
+  WaitForPopup("LeagueEndTournament");
+  EXPECT_EQ(TextOf("coins_prize/amount"), "+13");
+  Inspect("debug_league_end");
+  // The made-up result is claimed from the real service, which knows nothing of it.
+  Tap("continue");
+  WaitForPopup("SimpleMessageNormal");
+  EXPECT_THAT(Game().TakeErrors(), testing::ElementsAre(testing::HasSubstr("NotInTeam")));
+  Tap("card/ok");
+  WaitFor("the popups to close", [&] { return Game().Popups().empty(); });
+
   Game().Option("LeagueCoinsRewardDisplayOverride", "300");
   Game().Option("OpenLeagueEndTournamentPopup");
   WaitForPopup("LeagueEndTournament");
