@@ -86,7 +86,10 @@ TEST_F(DebugScenario, EveryOptionIsListedAndCanBeRead) {
 }
 
 TEST_F(DebugScenario, ValuesOutOfRangeAreIgnored) {
+  SetRemoteConfig({{"first_level_for_league_event", 0}});
   StartAtHome();
+  WaitFor("the team service", [&] { return Game().Option("TeamState") == "Online"; });
+  const std::size_t levelsSent = Journal("/TeamMember/SetLevel").size();
   const struct {
     const char *Name, *Written, *Read;
   } cases[] = {
@@ -102,6 +105,10 @@ TEST_F(DebugScenario, ValuesOutOfRangeAreIgnored) {
   };
   for (const auto& [name, written, read] : cases) EXPECT_EQ(Game().Option(name, written), read) << name;
   EXPECT_EQ(Profile().NextLevelForInterstitial(), 3);
+  EXPECT_EQ(Profile().LastPlayedMainLevel.Value(), 3);
+  // The team hears of the one level that was kept.
+  Wait(1s);
+  EXPECT_EQ(Journal("/TeamMember/SetLevel").size(), levelsSent + 1);
   EXPECT_THROW(Game().Option("DontSave", "perhaps"), driver::DriverError);
 }
 
