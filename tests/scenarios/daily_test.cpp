@@ -49,6 +49,12 @@ class DailyPuzzleScenario : public ScenarioTest {
     }
   }
 
+  void PlayToday(int starredWords) {
+    Tap("actions/play");
+    WaitForView(ViewEntityId::Game);
+    Solve(starredWords);
+  }
+
   int StarsOn(int day) { return Get<modes::DailyPuzzleHelper>().GetConvertedScores(Options.Now).at(day - 1); }
 };
 
@@ -105,9 +111,7 @@ TEST_F(DailyPuzzleScenario, BrowsingMonthsNeverMakesAMissedDayFree) {
 
 TEST_F(DailyPuzzleScenario, AGameWithNoStarStillEndsOnItsScreen) {
   OpenCalendar(0);
-  Tap("actions/play");
-  WaitForView(ViewEntityId::Game);
-  Solve(0);
+  PlayToday(0);
   WaitForView(ViewEntityId::DailyEndOfGame);
   ASSERT_EQ(StarsOn(17), 0);
   Inspect("daily_end_no_star");
@@ -117,9 +121,7 @@ TEST_F(DailyPuzzleScenario, AGameWithNoStarStillEndsOnItsScreen) {
 
 TEST_F(DailyPuzzleScenario, APerfectGameOpensAChestThatAVideoDoubles) {
   OpenCalendar(0);
-  Tap("actions/play");
-  WaitForView(ViewEntityId::Game);
-  Solve(99);
+  PlayToday(99);
   const auto coins = Profile().AccountBalance();
   Tap("choices/double");
   WatchVideo(*this);
@@ -161,9 +163,7 @@ TEST_F(DailyPuzzleScenario, AMissedDayIsBoughtOnceAndRetried) {
 
 TEST_F(DailyPuzzleScenario, AVideoRetriesADayUnderThreeStars) {
   OpenCalendar(0, [](data::UserData& profile) { profile.SetDailyPuzzleCalendarScores({0, 0, 0, 0, 0}); });
-  Tap("actions/play");
-  WaitForView(ViewEntityId::Game);
-  Solve(1);
+  PlayToday(1);
   WaitForView(ViewEntityId::DailyEndOfGame);
   ASSERT_LT(StarsOn(17), 3);
   Tap("retry_video");

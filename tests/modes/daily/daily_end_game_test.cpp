@@ -7,21 +7,15 @@
 #include "modes/daily_puzzle/replay_vendor.h"
 #include "support/data/puzzles.h"
 #include "support/hud/hud_test.h"
+#include "support/navigation/slow_game_view.h"
 
 namespace lorvane::modes {
 namespace {
 
 using contracts::ViewEntityId;
+using navigation::SlowGameView;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-// Reports nothing when it opens, so that navigation stays busy until it is told to.
-class SlowGameView final : public navigation::ViewEntity {
- public:
-  SlowGameView() : ViewEntity(ViewEntityId::Game) {}
-  void Open(ViewEntity*) override {}
-  using ViewEntity::InformOpened;
-};
 
 class DailyEndGameTest : public hud::HudTest {
  protected:
