@@ -227,6 +227,19 @@ TEST_F(DailyPuzzleScenario, TheTutorialFollowsAStarThatAHintMovesToAnotherWord) 
   EXPECT_THAT(TextOf("tutorial/message"), testing::HasSubstr(starred()));
 }
 
+TEST_F(DailyPuzzleScenario, AMissedDayThatThePlayerCannotAffordLeadsToTheShop) {
+  OpenCalendar(50);
+  Tap("days/day_9");
+  Tap("actions/replay_coins");
+  WaitForView(ViewEntityId::Shop);
+  EXPECT_EQ(Profile().AccountBalance(), 50);
+  Back();
+  WaitForPopup("ShopPostShop");
+  Tap("card/close");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  EXPECT_TRUE(Shows("actions/replay_coins"));
+}
+
 TEST_F(DailyPuzzleScenario, AVideoPaysForAMissedDay) {
   OpenCalendar(0, [](data::UserData& profile) { profile.SetPreferredLocale("de"); });
   Tap("days/day_5");
