@@ -4,9 +4,11 @@
 #include "debug/auto_play/auto_play_controller.h"
 #include "debug/options/debug_options_controller.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/image.h"
 #include "foundation/binding.h"
 #include "hud/screens/home_view_exposer.h"
 #include "navigation/views/i_navigation_manager.h"
+#include "presentation/backgrounds/background_exposer.h"
 #include "support/scenarios/board.h"
 
 namespace lorvane {
@@ -114,7 +116,17 @@ TEST_F(DebugScenario, ValuesOutOfRangeAreIgnored) {
 
 TEST_F(DebugScenario, SettingsOutlastAReloadButNotALaunch) {
   StartAtHome();
+  // The landscape changes at once, under the player's eyes.
+  const auto landscape = [&] {
+    std::vector<std::filesystem::path> files;
+    for (const auto& image : Get<presentation::BackgroundExposer>().Object().GetAllInChildren<Image>())
+      if (image->IsActiveAndEnabled()) files.push_back(image->GetSprite().File());
+    return files;
+  };
+  const auto seasonal = landscape();
   Game().Option("HomeBackgroundTheme", "Default");
+  Wait(1s);
+  EXPECT_NE(landscape(), seasonal);
   Reload();
   EXPECT_EQ(Game().Option("CurrentHomeBackgroundTheme"), "default");
 
