@@ -235,8 +235,14 @@ TEST_F(AdsScenario, RemovingAdsLeavesOnlyTheVideos) {
 }
 
 TEST_F(AdsScenario, ConsentIsRemembered) {
-  SetSettings({{"ad_consent_required", true}});
   StartAt(3);
+  OpenSideMenu(*this);
+  EXPECT_TRUE(Shows("actions/rate"));
+  EXPECT_FALSE(Shows("actions/consent")) << "where no consent is needed";
+  Quit();
+
+  SetSettings({{"ad_consent_required", true}});
+  StartAtHome();
   EXPECT_EQ(Get<native::CoreServices>().GetConsentStatus(), native::ConsentStatus::Required);
   ChooseInSideMenu(*this, "consent");
   Wait(0.5s);
