@@ -142,6 +142,25 @@ TEST_F(AdsScenario, ComingBackShowsAnInterstitialUnlessAnAdWasTheReasonForLeavin
   EXPECT_THAT(Game().Popups(), IsEmpty());
 }
 
+TEST_F(AdsScenario, LeavingForThePrivacyPageOrToPayShowsNoInterstitialOnReturn) {
+  StartAt(11);
+  ChooseInSideMenu(*this, "privacy");
+  LeaveFor(20s);
+  EXPECT_THAT(InterstitialsRequested(*this), IsEmpty());
+
+  Tap("coins");
+  WaitForView(ViewEntityId::Shop);
+  Tap("coins_250/buy");
+  LeaveFor(20s);
+  EXPECT_THAT(InterstitialsRequested(*this), IsEmpty());
+  Tap("cancel");
+  Wait(1s);
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(testing::HasSubstr("UserCancelled")));
+
+  LeaveFor(20s);
+  EXPECT_THAT(InterstitialsRequested(*this), ElementsAre("Resume"));
+}
+
 TEST_F(AdsScenario, InterstitialsBeginAtTheTwelfthLevelAndThenFollowEachOne) {
   StartAt(8);
   for (int level = 8; level < 10; ++level) WinALevel(*this);
