@@ -14,6 +14,7 @@
 #include "platform/faults.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
+#include "support/scenarios/patient_player.h"
 
 namespace lorvane {
 namespace {
@@ -377,6 +378,54 @@ TEST_F(ShopScenario, TheTwentiethLevelBringsAnOffer) {
   AcceptThanks("shop_thanks_offer");
   WaitForView(ViewEntityId::Game);
   EXPECT_EQ(Profile().Item2Balance(), 5);
+}
+
+TEST_F(ShopScenario, TheStopAdsOfferFollowsEveryThirdInterstitialUnlessASpecialOfferIsNear) {
+  SetRemoteConfig({{"ad_ad_removal_frequency_after_interstitial", 3}});
+  PrepareProfile(15);
+  StartAtHome();
+  std::vector<int> offeredBefore;
+  for (int board = 1; board <= 10; ++board) {
+    if (std::ranges::count(WinALevel(*this), "ShopStopAds") > 0) offeredBefore.push_back(board);
+  }
+  GetToABoard(*this);
+  // Going from home to the first board shows one too.
+  EXPECT_THAT(offeredBefore, testing::ElementsAre(3, 6, 9));
+  EXPECT_EQ(Profile().CountForADRemovalPopup(), 11);
+
+  Quit();
+  PrepareProfile(40, [](data::UserData& profile) {
+    profile.SetCountForADRemovalPopup(2);
+    profile.SetGameCountSinceSpecialOffer(19);
+  });
+  StartAtHome();
+  EXPECT_THAT(WinALevel(*this), Not(Contains("ShopStopAds")));
+  EXPECT_EQ(Profile().CountForADRemovalPopup(), 0);
+  EXPECT_THAT(WinALevel(*this), Contains("ShopSpecialOffer"));
+}
+
+// One chance in the number of offers plus one.
+TEST_F(ShopScenario, TheTwentiethLevelSometimesOffersCansInstead) {
+  std::set<std::string> offers;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    CloseGame();
+    Options.Seed = seed;
+    StartLevel(41, [](data::UserData& profile) {
+      profile.SetWateringCanUnlocked(true);
+      profile.SetWateringCanTutoDone(true);
+      profile.SetGameCountSinceSpecialOffer(19);
+    });
+    WaitForView(ViewEntityId::Game);
+    SolveLevel(*this);
+    WaitFor("an offer", [&] {
+      Wait(0.1s);
+      const auto popups = Game().Popups();
+      return !popups.empty() && popups.back().starts_with("Shop");
+    });
+    offers.insert(Game().Popups().back());
+    EXPECT_EQ(Profile().GameCountSinceSpecialOffer(), 0);
+  }
+  EXPECT_THAT(offers, testing::UnorderedElementsAre("ShopSpecialOffer", "ShopWateringCanBuyPopupEntity"));
 }
 
 class DrainedCansScenario : public ShopScenario {
