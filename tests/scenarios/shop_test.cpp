@@ -8,10 +8,14 @@
 
 #include "data/dates/chrono.h"
 #include "economy/catalogue/shop_configuration.h"
+#include "economy/catalogue/shop_settings.h"
 #include "economy/offers/stop_ads_service.h"
+#include "economy/shop/product_cards.h"
 #include "economy/shop/shop_controller.h"
+#include "engine/assets/pictures.h"
 #include "engine/core/packaged.h"
 #include "platform/faults.h"
+#include "presentation/kit/kit.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
 #include "support/scenarios/patient_player.h"
@@ -171,6 +175,32 @@ TEST_F(ShopScenario, APackIsCreditedAtOnceAndReported) {
   Back();
   WaitForView(ViewEntityId::Home);
   EXPECT_EQ(Coins(), 1350);
+}
+
+// The shop does not place these two, but they are ready for it: they must look like the others.
+TEST_F(ShopScenario, TheLimitedOfferAndRestoreCardsFitTheShelves) {
+  StartInShop();
+  SceneObject& shelves = *Game().Find("coins_250")->Object->Parent();
+  const presentation::Kit kit(Get<Pictures>(), shelves);
+  const auto& bundle = Get<economy::ShopConfiguration>().Bundles.front();
+  std::vector<const economy::ProductBase*> sold;
+  const Subscription selling =
+      kit.Template("limited", economy::BuildLimitedOfferCard)(shelves)
+          .Init(bundle, Get<economy::ShopSettings>())
+          .Subscribe([&](const economy::ProductBase* product) { sold.push_back(product); });
+  int restores = 0;
+  const Subscription restoring =
+      kit.Template("restore", economy::BuildRestoreCard)(shelves).Init().Subscribe([&] { ++restores; });
+  Game().Move({270, 500});
+  Game().Wheel(-60);
+  Wait(0.5s);
+  Inspect("shop_limited_and_restore");
+  // Cards are named after their product.
+  EXPECT_EQ(TextOf("bundle_sprout[2]/buy"), "$3.99");
+  Tap("bundle_sprout[2]/buy");
+  Tap("restore/restore");
+  EXPECT_THAT(sold, testing::ElementsAre(&bundle));
+  EXPECT_EQ(restores, 1);
 }
 
 TEST_F(ShopScenario, RemovingAdsTakesTheirCardAwayAndIsNotRestoredAtEachStart) {
