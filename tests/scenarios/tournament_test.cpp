@@ -1,3 +1,4 @@
+#include "collections/avatars/avatar_save.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "platform/faults.h"
 #include "presentation/currency/add_currency_data.h"
@@ -273,14 +274,20 @@ TEST_F(TournamentScenario, AnAbandonedVideoPaysTheCoinsOnceAndTheCups) {
   EXPECT_EQ(Balance(CurrencyType::Coins), 500);
 }
 
-TEST_F(TournamentScenario, QuittingDuringTheVideoStillPaysTheCoins) {
-  Prepare();
+TEST_F(TournamentScenario, QuittingDuringTheVideoStillPaysTheCoinsAndTheCups) {
+  Prepare([](UserData& profile) {
+    profile.SetActualLeaderboardSeasonId(Season);
+    profile.SetActualLeaderboardCupCount(25);
+  });
   WinAndOpenResult();
   Tap("double");
   WaitFor("the video", [&] { return !VideosRequested(*this).empty(); });
   Quit();
   StartAtHome();
   EXPECT_EQ(Balance(CurrencyType::Coins), 500);
+  EXPECT_EQ(Profile().ActualLeaderboardCupCount(), 45);
+  // The chest at 30 cups was opened with them.
+  EXPECT_TRUE(Get<collections::IAvatarUserData>().HasAnyAvatarsOrPieces());
 }
 
 TEST_F(TournamentScenario, AFailedScoreDoesNotEndTheTournamentAndItRecoversUnaided) {
