@@ -20,6 +20,36 @@ using enum TeamLeaderboardState;
 constexpr const char* CurrentTeamPath = "/Team/GetCurrentTeamInfo";
 constexpr const char* StatusPath = "/TeamLeaderboard/GetTeamStatus";
 
+// The service, but its first score increase throws.
+class ThrowingOnceLeaderboard final : public backend::ITeamLeaderboardService {
+ public:
+  explicit ThrowingOnceLeaderboard(backend::ITeamLeaderboardService& service) : service_(service) {}
+
+  Task<backend::ServiceResult<backend::AddTeamScoreResponse, backend::IncreaseTeamScoreError>>
+  IncreaseTeamScoreAsync(double amount, std::optional<std::int64_t> userLevel,
+                         CancellationToken token) override {
+    if (std::exchange(throws_, false)) throw std::runtime_error("unreadable answer");
+    return service_.IncreaseTeamScoreAsync(amount, userLevel, token);
+  }
+  Task<backend::ServiceResult<backend::GetTeamStatusResponse, backend::GetTeamStatusError>>
+  GetTeamStatusAsync(std::optional<int> seasonId, CancellationToken token) override {
+    return service_.GetTeamStatusAsync(seasonId, token);
+  }
+  Task<backend::ServiceResult<backend::GetLastPeriodTeamResultResponse,
+                              backend::GetLastTeamPeriodTeamResultError>>
+  GetLastPeriodTeamResultAsync(int seasonId, CancellationToken token) override {
+    return service_.GetLastPeriodTeamResultAsync(seasonId, token);
+  }
+  Task<backend::ServiceResult<void, backend::SetResultDisplayedError>> SetTeamResultDisplayedAsync(
+      int seasonId, CancellationToken token) override {
+    return service_.SetTeamResultDisplayedAsync(seasonId, token);
+  }
+
+ private:
+  backend::ITeamLeaderboardService& service_;
+  bool throws_ = true;
+};
+
 class TeamControllerTest : public backend::LeaderboardTest {
  protected:
   void SetUp() override {
@@ -32,8 +62,9 @@ class TeamControllerTest : public backend::LeaderboardTest {
     LeaderboardTest::TearDown();
   }
 
-  void Start() {
+  void Start(backend::ITeamLeaderboardService* league = nullptr) {
     scene_.emplace(Root.get());
+    if (league) scene_->BindReference<backend::ITeamLeaderboardService>(*league);
     scene_->BindInstance(Profile.Shared());
     scene_->BindReference<IRemoteConfigStream>(RemoteConfig);
     scene_->BindReference<contracts::IServiceUpdateStream>(Reports);
@@ -148,6 +179,22 @@ TEST_F(TeamControllerTest, AnOvertakenPointStillArrivesAndAFailedOneIsTakenBack)
   EXPECT_EQ(Score().value().Score, 3);
   Settle();
   EXPECT_EQ(Score(), (TeamLeagueScoreInfo{2, true, false}));
+  EXPECT_EQ(Info().State, TeamState::ServerMaintenance);
+}
+
+TEST_F(TeamControllerTest, AThrowingIncreaseIsLoggedAndLaterPointsAndReportsStillCount) {
+  ThrowingOnceLeaderboard league(League());
+  Start(&league);
+  Win();
+  Settle();
+  EXPECT_THAT(Log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("unreadable answer")));
+  // The refresh that follows the first point puts the service's word back.
+  EXPECT_EQ(Score(), (TeamLeagueScoreInfo{0, true, true}));
+
+  Win();
+  Settle();
+  EXPECT_EQ(Score(), (TeamLeagueScoreInfo{1, true, true}));
+  Reports.OnNext(contracts::ServiceUpdateReason::ServerMaintenance);
   EXPECT_EQ(Info().State, TeamState::ServerMaintenance);
 }
 
