@@ -241,6 +241,17 @@ TEST(TeamLeagueInfoTest, ThePeriodEndsAtTheServicesDateOnlyIfTheClocksAgree) {
   }
 }
 
+TEST(WholePointsTest, AServiceScoreAlwaysGivesAnInt) {
+  using Limits = std::numeric_limits<double>;
+  for (const auto& [score, points] : {std::pair{41.9, 41},
+                                      {-2.5, -2},
+                                      {1e12, std::numeric_limits<int>::max()},
+                                      {-Limits::infinity(), std::numeric_limits<int>::min()},
+                                      {Limits::quiet_NaN(), 0}}) {
+    EXPECT_EQ(WholePoints(score), points) << score;
+  }
+}
+
 TEST(MemberShareTest, TheRewardIsDividedAmongAllPlaces) {
   using Reward = contracts::LeaderboardReward;
   EXPECT_EQ(MemberShare({400, 20}, 10), (Reward{40, 2}));
