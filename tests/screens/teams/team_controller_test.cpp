@@ -1,5 +1,6 @@
 #include "screens/teams/state/team_controller.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "contracts/level/level_streams.h"
@@ -144,6 +145,47 @@ TEST_F(TeamControllerTest, APeriodRunsFromTheFirstPointToItsResultAndOnlyMovesOn
   Settle();
   EXPECT_TRUE(Info().IsInATeam());
   EXPECT_EQ(LeagueState(), Unknown);
+}
+
+TEST_F(TeamControllerTest, ThePeriodsEndIsNoticedAndItsResultAskedForEveryTwoSeconds) {
+  Start();
+  Win();
+  Settle();
+  ASSERT_EQ(LeagueState(), Active);
+  // The service's clock is ahead, and it is still working the result out.
+  EndPeriods();
+  Answer(StatusPath, R"({"ts": 8})");
+  Advance(1h - 2min);
+  EXPECT_EQ(LeagueState(), Active);
+
+  Advance(2min);
+  ASSERT_EQ(LeagueState(), WaitForResult);
+  TakeRequests();
+  Advance(7s);
+  EXPECT_THAT(TakeBodies(StatusPath), testing::SizeIs(3));
+  EXPECT_EQ(LeagueState(), WaitForResult);
+  StopAnswering(StatusPath);
+  EXPECT_TRUE(StepUntil([&] { return LeagueState() == HasResult; }, 3s));
+}
+
+TEST_F(TeamControllerTest, OnlyAPlayerListedAsAllowedInTheResultHasAShare) {
+  Start();
+  const std::string team = Info().TeamId();
+  Answer(StatusPath, R"({"ts": 4, "prs": [31]})");
+  using enum backend::MemberScoreStatus;
+  for (const auto& [members, status] : {std::pair{fmt::format(R"([{{"uid": "{}", "st": 1}}])", Me), Allowed},
+                                        {fmt::format(R"([{{"uid": "{}", "st": 2}}])", Me), NotAllowed},
+                                        {std::string(R"([{"uid": "someone", "st": 1}])"), NotAllowed}}) {
+    Answer(
+        "/TeamLeaderboard/GetLastPeriodResult",
+        fmt::format(
+            R"({{"ts": [{{"uid": "other", "rk": 1, "s": 9}}, {{"uid": "{}", "rk": 2, "s": 5}}], "ms": {}}})",
+            team, members));
+    Refresh();
+    ASSERT_EQ(LeagueState(), HasResult) << members;
+    EXPECT_EQ(Info().LeagueInfo.ResultInfo->MemberScoreStatus, status) << members;
+    EXPECT_EQ(Info().LeagueInfo.ResultInfo->TeamPosition, 2);
+  }
 }
 
 TEST_F(TeamControllerTest, RetriesSlowDownUntilTheServiceIsBack) {
