@@ -281,6 +281,26 @@ TEST_F(TeamScenario, EachEditIsSentInItsOwnTimeAndBackSendsWhatIsLeft) {
   EXPECT_EQ(Known().BasicInfo->Visibility, backend::TeamVisibility::VisibleButPrivate);
 }
 
+TEST_F(TeamScenario, ARefusedEnrollmentChangeIsExplainedAndCanBeMadeAgain) {
+  Prepare();
+  FoundATeamAndEditIt();
+  Break("/Team/SetTeamVisibility", "500");
+  Tap("closed");
+  Wait(2.2s);
+  ReadMessage("");
+  EXPECT_THAT(Game().TakeErrors(), Not(IsEmpty()));
+  EXPECT_EQ(StoredTeam("Dragons").Visibility, server::TeamVisibility::VisibleToEveryone);
+
+  Break("/Team/SetTeamVisibility", "off");
+  Tap("open");
+  Tap("closed");
+  Wait(2.2s);
+  EXPECT_EQ(StoredTeam("Dragons").Visibility, server::TeamVisibility::VisibleButPrivate);
+  Back();
+  WaitForView(ViewEntityId::Team);
+  EXPECT_EQ(Known().BasicInfo->Visibility, backend::TeamVisibility::VisibleButPrivate);
+}
+
 TEST_F(TeamScenario, ClosingWaitsForAnEditOnlySoLong) {
   Prepare();
   FoundATeamAndEditIt();
