@@ -44,6 +44,8 @@ class TournamentScenario : public ScenarioTest {
                                       {"Pia", 2}}) {
       players.Append(Json::Object{{"id", name}, {"name", name}, {"score", score}});
     }
+    // A picture that this game does not have.
+    players.Append(Json::Object{{"id", "Zoe"}, {"name", "Zoe"}, {"score", 1}, {"picture", "zebra-9"}});
     const Json season =
         Json::Object{{"id", Season},
                      {"type", "individual"},
@@ -176,6 +178,9 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   TryName("Fourteen units🦊");
   EXPECT_EQ(TextOf("messages/error"), "A name needs 3 to 15 characters.");
   EraseName(15);
+  TryName("Idiot");
+  EXPECT_EQ(TextOf("messages/error"), "This name is not allowed.");
+  EraseName(5);
   Break("server", "503");
   TryName("Ada");
   EXPECT_THAT(TextOf("messages/error"), HasSubstr("unavailable"));
@@ -288,6 +293,42 @@ TEST_F(TournamentScenario, QuittingDuringTheVideoStillPaysTheCoinsAndTheCups) {
   EXPECT_EQ(Profile().ActualLeaderboardCupCount(), 45);
   // The chest at 30 cups was opened with them.
   EXPECT_TRUE(Get<collections::IAvatarUserData>().HasAnyAvatarsOrPieces());
+}
+
+TEST_F(TournamentScenario, AResultThatCannotBeMarkedAsSeenPaysNothingAndComesBack) {
+  Prepare();
+  WinAndOpenResult();
+  Break("/Leaderboard/SetResultDisplayed", "500");
+  Tap("continue");
+  WaitForPopup("SimpleMessageNormal");
+  Tap("ok");
+  WaitForView(ViewEntityId::Leaderboard);
+  EXPECT_EQ(Balance(CurrencyType::Coins), 100);
+  EXPECT_EQ(Profile().ActualLeaderboardCupCount(), 0);
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("SetResultDisplayed")));
+
+  Break("/Leaderboard/SetResultDisplayed", "off");
+  Back();
+  WaitForState(LeaderboardState::HasResult);
+  Tap("cup_button");
+  WaitForPopup("LeaderboardEndTournament");
+  Tap("continue");
+  WaitFor("the cups", [&] { return Profile().ActualLeaderboardCupCount() == 20; });
+  EXPECT_EQ(Balance(CurrencyType::Coins), 500);
+}
+
+TEST_F(TournamentScenario, NotificationsAskedForAreTurnedOnOnceAndStayAsThePlayerLeavesThem) {
+  Prepare([](UserData& profile) {
+    profile.SetLeaderboardNotificationsEnabled(false);
+    profile.LeaderboardNotificationsEnableRequired.SetValue(true);
+  });
+  StartAtHome();
+  EXPECT_TRUE(Profile().LeaderboardNotificationsEnabled());
+  EXPECT_FALSE(Profile().LeaderboardNotificationsEnableRequired.Value());
+  Profile().SetLeaderboardNotificationsEnabled(false);
+  Quit();
+  StartAtHome();
+  EXPECT_FALSE(Profile().LeaderboardNotificationsEnabled());
 }
 
 TEST_F(TournamentScenario, AFailedScoreDoesNotEndTheTournamentAndItRecoversUnaided) {
