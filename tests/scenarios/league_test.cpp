@@ -78,6 +78,11 @@ TEST_F(LeagueScenario, AWonLevelIsRankedAndTheResultIsPaidOnce) {
   Wait(0.5s);
   EXPECT_EQ(TextOf("teams/list/row/score/value"), "42");
   Inspect("league-teams");
+  Tap("teams/list/row");
+  WaitForPopup("LeagueTeamInfo");
+  Inspect("league-team-card");
+  Back();
+  WaitForView(ViewEntityId::League);
   Tap("tabs/members");
   EXPECT_EQ(TextOf("members/list/row/score/value"), "1");
   Inspect("league-members");
