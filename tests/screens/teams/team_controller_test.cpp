@@ -81,7 +81,9 @@ class TeamControllerTest : public backend::LeaderboardTest {
     Teams().RefreshData(reason);
     Settle();
   }
-  void Win() { levelCompleted_.OnNext({MakeLevel()}); }
+  void Win(data::GameSaveType slot = data::GameSaveType::HighestUnlockedMainLevel) {
+    levelCompleted_.OnNext({MakeLevel({.SaveType = slot})});
+  }
 
   TeamController& Teams() { return scene_->Resolve<TeamController>(); }
   TeamInfo Info() { return Teams().Info().Value(); }
@@ -210,7 +212,10 @@ TEST_F(TeamControllerTest, RetriesSlowDownUntilTheServiceIsBack) {
 
 TEST_F(TeamControllerTest, AnOvertakenPointStillArrivesAndAFailedOneIsTakenBack) {
   Start();
-  Win();
+  Win(data::GameSaveType::DailyLevelSave);
+  Settle();
+  EXPECT_THAT(TakeBodies(AddTeamScorePath), testing::IsEmpty());
+  Win(data::GameSaveType::ExpertMainLevel);
   Win();
   Settle();
   Refresh();
