@@ -37,14 +37,19 @@ class LeagueScenario : public ScenarioTest {
     WaitFor("the league's state", [&] { return Known().LeagueInfo.State == state; });
   }
 
-  // It ends on the league view.
-  void JoinAndScore() {
+  // The first team of the suggestions, which plays in the running period.
+  void Join() {
     Prepare();
     StartAtHome();
     Tap("team/button");
     Tap("teams/content/row");
     Tap("card/join");
     WaitForLeague(TeamLeaderboardState::Active);
+  }
+
+  // It ends on the league view.
+  void JoinAndScore() {
+    Join();
     WaitForView(ViewEntityId::Team);
     Back();
     WaitForPopup("LeagueEvent");
@@ -115,12 +120,7 @@ TEST_F(LeagueScenario, AWonLevelIsRankedAndTheResultIsPaidOnce) {
 
 // Our server counts every member's points, so the service's word that the player's did not is put in here.
 TEST_F(LeagueScenario, AMemberWhosePointsDidNotCountSeesNoResultAndIsPaidNothing) {
-  Prepare();
-  StartAtHome();
-  Tap("team/button");
-  Tap("teams/content/row");
-  Tap("card/join");
-  WaitForLeague(TeamLeaderboardState::Active);
+  Join();
   Quit(2h);
 
   StartAtHome();
