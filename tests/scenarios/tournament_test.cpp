@@ -355,6 +355,26 @@ TEST_F(TournamentScenario, AFailedScoreDoesNotEndTheTournamentAndItRecoversUnaid
   WaitFor("the server's score", [&] { return Balance(CurrencyType::Event) < 100; });
 }
 
+TEST_F(TournamentScenario, AnyOtherFailureHasTheErrorLookAndMessage) {
+  Prepare();
+  Join(12);
+  Break("server", "500");
+  Collect(1);
+  WaitForState(LeaderboardState::ServiceError);
+  Wait(0.5s);
+  EXPECT_TRUE(Shows("cup_button/error"));
+  EXPECT_FALSE(Shows("cup_button/maintenance"));
+  Tap("cup_button");
+  WaitForPopup("SimpleMessageHigh");
+  EXPECT_THAT(TextOf("message"), Not(HasSubstr("maintenance")));
+  Inspect("tournament-error");
+  Tap("ok");
+  Break("server", "off");
+  WaitForState(LeaderboardState::InGroup);
+  EXPECT_FALSE(Shows("cup_button/error"));
+  Game().TakeErrors();
+}
+
 TEST_F(TournamentScenario, BetweenPeriodsTheButtonCountsDownAndTheStartIsNoticed) {
   Prepare({}, 12);
   StartAtHome();
