@@ -6,6 +6,7 @@
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
 #include "support/scenarios/scenario_test.h"
+#include "support/scenarios/side_menu.h"
 
 namespace lorvane {
 namespace {
@@ -217,6 +218,21 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   Tap("list/row");
   WaitForView(ViewEntityId::Avatar);
   EXPECT_EQ(Profile().LastKnownAvatar(), "owl");
+}
+
+TEST_F(TournamentScenario, APickIsNotUndoneByTheServersLateWord) {
+  Prepare();
+  StartAtHome();
+  // The read comes back late, and the pick never reaches the server.
+  Break("/UserProfile/GetUserInfo", "slow");
+  Break("/UserProfile/SetUserPicture", "silent");
+  OpenSideMenu(*this);
+  Tap("shortcuts/avatar");
+  WaitForView(ViewEntityId::Avatar);
+  Tap("owl/face");
+  Wait(4s);
+  EXPECT_EQ(Profile().LastKnownAvatar(), "owl");
+  EXPECT_TRUE(Shows("owl/face/selected"));
 }
 
 TEST_F(TournamentScenario, AResultPaysOnceAndOpensEveryChestThatItReaches) {
