@@ -119,6 +119,17 @@ TEST_F(TeamScenario, TheTutorialLeadsToTheViewWhichExplainsItselfOnce) {
   WaitForPopup("TeamHelp");
 }
 
+TEST_F(TeamScenario, TheTutorialClosedByTheBackKeyAlsoLeadsToTheView) {
+  Prepare([](data::UserData& profile) { profile.SetTeamTutorialViewed(false); });
+  WaitForPopup("TeamTutorial");
+  Back();
+  WaitForView(ViewEntityId::Team);
+  Back();
+  StartAtHome();
+  Wait(1s);
+  EXPECT_TRUE(Game().Popups().empty());
+}
+
 TEST_F(TeamScenario, TheFormsFitInOtherLanguages) {
   for (const std::string language : {"de", "fr"}) {
     Prepare([&](data::UserData& profile) { profile.SetPreferredLocale(language); });
