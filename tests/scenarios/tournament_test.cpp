@@ -147,6 +147,21 @@ TEST_F(TournamentScenario, TheFirstDiamondLeadsFromTheBoardToTheRanking) {
   EXPECT_EQ(TextOf("list/row/place/rank"), "9");
 }
 
+TEST_F(TournamentScenario, TheSpinnerShowsOnlyForARankingSlowerThanTwoSeconds) {
+  Prepare();
+  Join(12);
+  Break("/Leaderboard/GetCurrentGroup", "slow");
+  Tap("cup_button");
+  WaitForView(ViewEntityId::Leaderboard);
+  Wait(1.5s);
+  EXPECT_FALSE(Shows("spinner"));
+  Wait(1s);
+  EXPECT_TRUE(Shows("spinner"));
+  Wait(1s);
+  EXPECT_FALSE(Shows("spinner"));
+  EXPECT_EQ(TextOf("list/row/place/rank"), "4");
+}
+
 TEST_F(TournamentScenario, APressWaitsFourSecondsAtMostForAServerThatSaysNothing) {
   Prepare();
   Join(1);
