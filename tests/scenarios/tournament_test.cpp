@@ -213,6 +213,7 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
 
   WaitForView(ViewEntityId::Leaderboard);
   EXPECT_EQ(TextOf("season/value"), "MAR 2026");
+  EXPECT_THAT(TextOf("time_left/value"), StartsWith("Ends in 09:5"));
   EXPECT_EQ(TextOf("list/row/words/heading/name"), "Ada");
   EXPECT_EQ(TextOf("chest_4/target/value"), "68");
   Tap("chest_2");

@@ -149,18 +149,19 @@ TEST_F(TeamControllerTest, APeriodRunsFromTheFirstPointToItsResultAndOnlyMovesOn
   EXPECT_EQ(LeagueState(), Unknown);
 }
 
+// By the wall clock: the machine may have slept through it.
 TEST_F(TeamControllerTest, ThePeriodsEndIsNoticedAndItsResultAskedForEveryTwoSeconds) {
   Start();
   Win();
   Settle();
   ASSERT_EQ(LeagueState(), Active);
-  // The service's clock is ahead, and it is still working the result out.
-  EndPeriods();
   Answer(StatusPath, R"({"ts": 8})");
-  Advance(1h - 2min);
+  Skip(1h - 1min);
+  Advance(2s);
   EXPECT_EQ(LeagueState(), Active);
 
-  Advance(2min);
+  Skip(2min);
+  Advance(1.1s);
   ASSERT_EQ(LeagueState(), WaitForResult);
   TakeRequests();
   Advance(7s);
