@@ -199,6 +199,9 @@ TEST_F(SharedServerScenario, TwoPlayersTeamUpCompeteSeeEachOtherAndArePaidOnce) 
   Options.Now = Closing();
   EXPECT_EQ(CollectTheResult("1"), 400);
   const int adaCoins = Coins();
+  for (const char* achievement : {"first_tournament", "podium"}) {
+    EXPECT_THAT(Journal(fmt::format("\"unlock\",\"id\":\"lorvane.{}\"", achievement)), Not(IsEmpty()));
+  }
 
   PlayAs(Bruno);
   Options.Now = Closing();
