@@ -33,7 +33,10 @@ class SharedCloudScenario : public ScenarioTest {
 
 TEST_F(SharedCloudScenario, ProgressMadeOnEitherInstallReachesTheOther) {
   // The first install signs in to a new account and plays on.
-  Prepare(First, 7, [](data::UserData& profile) { profile.SetAccountBalance(40); });
+  Prepare(First, 7, [](data::UserData& profile) {
+    profile.SetAccountBalance(40);
+    profile.SetUserId("first-install");
+  });
   StartAtHome();
   SignInWith(*this, "google");
   WaitForPopup("AuthGift");
@@ -44,7 +47,10 @@ TEST_F(SharedCloudScenario, ProgressMadeOnEitherInstallReachesTheOther) {
   EXPECT_EQ(Level(), 8);
 
   // The second, further behind, signs in to the same account and keeps its saved game.
-  Prepare(Second, 3, [](data::UserData& profile) { profile.SetAuthenticationRewardGiven(true); });
+  Prepare(Second, 3, [](data::UserData& profile) {
+    profile.SetAuthenticationRewardGiven(true);
+    profile.SetUserId("second-install");
+  });
   StartAtHome();
   SignInWith(*this, "google");
   WaitFor("the saved game", [&] { return Shows("found/keep"); });
@@ -55,7 +61,14 @@ TEST_F(SharedCloudScenario, ProgressMadeOnEitherInstallReachesTheOther) {
   WaitFor("the account's profile", [&] { return Profile().Connected(); });
   EXPECT_EQ(Get<platform::ICloudAuth>().CurrentUser().value().UserId, account);
   EXPECT_EQ(Level(), 8);
+  // The game's server now knows this install as the player of the first.
+  const auto loginsAs = [&](const std::string& id) {
+    return Journal(fmt::format("\"ugid\":\"{}\"", id)).size();
+  };
+  EXPECT_EQ(Profile().UserId(), "first-install");
   WinALevel();
+  EXPECT_GT(loginsAs("second-install"), 0U);
+  EXPECT_GT(loginsAs("first-install"), 0U);
 
   // The first, still signed in, starts with what the second did.
   SwitchToDevice(First);

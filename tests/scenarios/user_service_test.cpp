@@ -5,13 +5,18 @@
 #include <fstream>
 #include <iterator>
 
+#include "hud/wallet/currencies_current_value_controller.h"
 #include "platform/faults.h"
+#include "presentation/currency/add_currency_data.h"
+#include "screens/tournament/state/leaderboard_controller.h"
 #include "support/scenarios/scenario_test.h"
 
 namespace lorvane {
 namespace {
 
 using namespace testing;
+using contracts::CurrencyType;
+using contracts::LeaderboardState;
 
 constexpr std::string_view World = R"({
   "seasons": [],
@@ -111,6 +116,40 @@ TEST_F(UserServiceScenario, ADownServerNeverHoldsPlayUpAndEachFailureSaysSoOnce)
     EXPECT_EQ(errors.size(), code == 0 ? 0U : 1U) << PrintToString(errors);
     EXPECT_THAT(errors, Each(StartsWith("[COMMON_NET_HTTP] ")));
   }
+}
+
+TEST_F(UserServiceScenario, AnEmptyOrFlaggedNameOfAnotherPlayerShowsAsTheDefaultOne) {
+  Options.Now = {2026, 3, 6, 10, 0, 0};
+  PrepareProfile(60, [](data::UserData& profile) {
+    profile.SetLastSeenLeaderboardEvent("tournament-2026-W10");
+    profile.SetPlayerName("Ada");
+  });
+  WriteFile("seed.json", *Json::TryParse(R"({
+    "players": [{"id": "p1", "name": "", "score": 30}, {"id": "p2", "name": "Rude", "flagged": true, "score": 20},
+                {"id": "p3", "name": "Marta", "score": 10}],
+    "seasons": [{"id": 7, "type": "individual", "start": -3600, "end": 86400,
+                 "periods": [{"id": 1, "start": -60, "end": 36000, "reward": 1}]}]})"));
+  SetSettings({{"server_seed", "seed.json"}});
+  StartAtHome();
+  auto& tournament = Get<screens::LeaderBoardController>();
+  WaitFor("the tournament", [&] { return tournament.CurrentInfo().State == LeaderboardState::NotInGroup; });
+  Get<hud::CurrenciesCurrentValueController>().AddTransaction(
+      CurrencyType::Event, contracts::UpdateReason::IncentiveCell, 5, 0,
+      presentation::AddCurrencyData::WithoutFlight(CurrencyType::Event, 5));
+  WaitFor("the group", [&] { return tournament.CurrentInfo().State == LeaderboardState::InGroup; });
+  Tap("cup_button");
+  WaitForView(ViewEntityId::Leaderboard);
+  Wait(0.5s);
+
+  std::vector<std::string> names;
+  for (const driver::UiElement& element : Game().Ui()) {
+    if (element.Matches("heading/name")) names.push_back(element.Text);
+  }
+  ASSERT_THAT(names, SizeIs(4));
+  EXPECT_THAT(names[0], StartsWith("Player "));
+  EXPECT_THAT(names[1], StartsWith("Player "));
+  EXPECT_EQ(names[2], "Marta");
+  Inspect("tournament-default-names");
 }
 
 TEST_F(UserServiceScenario, NamesAreAskedForOnceInThreeHoursAndABrokenCacheIsForgotten) {
