@@ -65,6 +65,17 @@ TEST_F(AchievementsScenario, LevelMilestonesAreEarnedByTheLevelThatReachesThem) 
   }
 }
 
+TEST_F(AchievementsScenario, PlayingOnSevenDaysInARowEarnsOne) {
+  PrepareProfile(3);
+  const auto earned = [&] { return Journal(R"("unlock","id":"lorvane.seven_days_in_a_row")").size(); };
+  for (int day = 1; day <= 7; ++day) {
+    StartAtHome();
+    Wait(1s);
+    EXPECT_EQ(earned(), day == 7 ? 1U : 0U) << "day " << day;
+    Quit(24h);
+  }
+}
+
 TEST_F(AchievementsScenario, APlayerWhoDeclinedCanSignInFromTheSideMenu) {
   SetSettings({{"games_silent_sign_in", "canceled"}});
   PrepareProfile(3);
