@@ -65,6 +65,26 @@ TEST_F(AchievementsScenario, LevelMilestonesAreEarnedByTheLevelThatReachesThem) 
   }
 }
 
+TEST_F(AchievementsScenario, ALongWordOnTheGridEarnsOne) {
+  // Levels whose grids hold a word of that length.
+  for (const auto& [level, length, achievement] :
+       {std::tuple{81, 6U, "six_letter_word"}, {421, 7U, "seven_letter_word"}}) {
+    SCOPED_TRACE(achievement);
+    PrepareProfile(level);
+    StartAtHome();
+    EnterLevel(*this);
+    const auto words = WordsToFind(*this);
+    const auto word = std::ranges::find(words, length, &std::string::size);
+    ASSERT_NE(word, words.end());
+    const std::string earned = fmt::format(R"("unlock","id":"lorvane.{}")", achievement);
+    EXPECT_THAT(Journal(earned), testing::IsEmpty());
+    TraceWord(*this, *word);
+    Wait(1s);
+    EXPECT_THAT(Journal(earned), testing::SizeIs(1));
+    Quit();
+  }
+}
+
 TEST_F(AchievementsScenario, PlayingOnSevenDaysInARowEarnsOne) {
   PrepareProfile(3);
   const auto earned = [&] { return Journal(R"("unlock","id":"lorvane.seven_days_in_a_row")").size(); };
