@@ -85,6 +85,23 @@ TEST_F(AchievementsScenario, ALongWordOnTheGridEarnsOne) {
   }
 }
 
+TEST_F(AchievementsScenario, TheDailyPuzzleOfAMonthsLastMissingDayEarnsTwo) {
+  Options.Now = {2026, 3, 31, 10, 0, 0};
+  PrepareProfile(100, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  StartAtHome();
+  Game().Option("NearlyCompleteDailyPuzzles");
+  Tap("tiles/daily");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  Tap("actions/play");
+  WaitForView(ViewEntityId::Game);
+  SolveLevel(*this);
+  WaitForView(ViewEntityId::DailyEndOfGame);
+  for (const char* achievement : {"daily_challenge", "full_month"}) {
+    EXPECT_THAT(Journal(fmt::format(R"("unlock","id":"lorvane.{}")", achievement)), testing::SizeIs(1))
+        << achievement;
+  }
+}
+
 TEST_F(AchievementsScenario, PlayingOnSevenDaysInARowEarnsOne) {
   PrepareProfile(3);
   const auto earned = [&] { return Journal(R"("unlock","id":"lorvane.seven_days_in_a_row")").size(); };
