@@ -1,5 +1,6 @@
 #include "backend/achievements/i_games_service_controller.h"
 #include "platform/games_service.h"
+#include "screens/tournament/state/leaderboard_controller.h"
 #include "support/scenarios/board.h"
 #include "support/scenarios/side_menu.h"
 
@@ -100,6 +101,32 @@ TEST_F(AchievementsScenario, TheDailyPuzzleOfAMonthsLastMissingDayEarnsTwo) {
     EXPECT_THAT(Journal(fmt::format(R"("unlock","id":"lorvane.{}")", achievement)), testing::SizeIs(1))
         << achievement;
   }
+}
+
+TEST_F(AchievementsScenario, TheTenthTournamentEarnsOne) {
+  Options.Now = {2026, 3, 6, 10, 0, 0};
+  PrepareProfile(60, [](data::UserData& profile) {
+    profile.SetLastSeenLeaderboardEvent("tournament-2026-W09");
+    profile.SetNbLeaderboardSeen(9);
+  });
+  WriteFile("seed.json", *Json::TryParse(R"({"seasons": [{"id": 7, "type": "individual", "start": -3600,
+      "end": 86400, "periods": [{"id": 1, "start": -60, "end": 36000, "reward": 1}]}]})"));
+  SetSettings({{"server_seed", "seed.json"}});
+  // This week's announcement counts the tenth tournament seen; playing in it earns the achievement.
+  WaitForPopup("LeaderboardEvent");
+  Tap("EventPopup/card/close");
+  StartAtHome();
+  const std::string earned = R"("unlock","id":"lorvane.tournaments_10")";
+  EXPECT_THAT(Journal(earned), testing::IsEmpty());
+  auto& tournament = Get<screens::LeaderBoardController>();
+  WaitFor("the tournament",
+          [&] { return tournament.CurrentInfo().State == contracts::LeaderboardState::NotInGroup; });
+  CollectDiamonds(*this, 3);
+  WaitFor("the group",
+          [&] { return tournament.CurrentInfo().State == contracts::LeaderboardState::InGroup; });
+  Wait(1s);
+  EXPECT_THAT(Journal(earned), testing::SizeIs(1));
+  EXPECT_EQ(Profile().NbLeaderboardSeen(), 10);
 }
 
 TEST_F(AchievementsScenario, PlayingOnSevenDaysInARowEarnsOne) {
