@@ -1,4 +1,5 @@
 #include "backend/achievements/i_games_service_controller.h"
+#include "collections/cards/record/collectibles_save.h"
 #include "platform/games_service.h"
 #include "screens/tournament/state/leaderboard_controller.h"
 #include "support/scenarios/board.h"
@@ -127,6 +128,35 @@ TEST_F(AchievementsScenario, TheTenthTournamentEarnsOne) {
   Wait(1s);
   EXPECT_THAT(Journal(earned), testing::SizeIs(1));
   EXPECT_EQ(Profile().NbLeaderboardSeen(), 10);
+}
+
+TEST_F(AchievementsScenario, ClaimingACompleteCategoryEarnsTheMilestoneItReaches) {
+  constexpr const char* Rewarded[] = {"orchard", "pets", "bakery", "little_creatures"};
+  for (const auto& [before, achievement] : {std::pair{0, "first_category"}, {4, "categories_5"}}) {
+    SCOPED_TRACE(achievement);
+    PrepareProfile(20, [&](data::UserData& profile) {
+      profile.CollectiblesUnlocked.SetValue(true);
+      profile.SetNewCollectiblesConverted(true);
+      profile.SetCollectibleUnclaimedRewardCount(1);
+      collections::CollectiblesSave save(profile);
+      save.CreateCategoryItem({"flowers", 0, {-1, -1, -1, -1}}, /*write=*/true);
+      for (int i = 0; i < before; ++i) {
+        save.CreateCategoryItem({Rewarded[i], i + 1, {-1, -1, -1, -1}, /*IsRewarded=*/true}, /*write=*/true);
+      }
+    });
+    StartAtHome();
+    Profile().SetIsCollectionCategoriesRevealedOrUnlockedPopupRequired(false);
+    const std::string earned = fmt::format(R"("unlock","id":"lorvane.{}")", achievement);
+    EXPECT_THAT(Journal(earned), testing::IsEmpty());
+    Tap("tiles/collection");
+    WaitForView(ViewEntityId::Collection);
+    Tap("flowers/heading/reward");
+    WaitForPopup("CollectionCategoryReward");
+    Tap("card/collect");
+    WaitForView(ViewEntityId::Collection);
+    EXPECT_THAT(Journal(earned), testing::SizeIs(1));
+    Quit();
+  }
 }
 
 TEST_F(AchievementsScenario, PlayingOnSevenDaysInARowEarnsOne) {
