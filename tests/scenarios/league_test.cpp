@@ -191,6 +191,21 @@ TEST_F(LeagueScenario, ALeaderMayRemoveAMemberFromTheMembersRanking) {
   EXPECT_EQ(NamePath("Marta"), "");
 }
 
+TEST_F(LeagueScenario, AtThePeriodsEndTheButtonWaitsForTheResultEvenAfterASleep) {
+  JoinAndScore();
+  Back();
+  StartAtHome();
+  // The machine sleeps past the end of the period: the wall clock moves on, frame time does not.
+  Game().Skip(1h);
+  WaitFor("the wait", [&] { return Known().LeagueInfo.State == TeamLeaderboardState::WaitForResult; }, 2s);
+  EXPECT_TRUE(Shows("league/button/waiting"));
+  Inspect("league-button-waiting");
+  WaitForLeague(TeamLeaderboardState::HasResult);
+  EXPECT_TRUE(Shows("league/button/result"));
+  EXPECT_FALSE(Shows("league/button/waiting"));
+  Inspect("league-button-result");
+}
+
 TEST_F(LeagueScenario, AResultThatCannotBeMarkedAsSeenPaysNothing) {
   JoinAndScore();
   Quit(2h);
