@@ -208,5 +208,23 @@ TEST_F(EndOfLevelScenario, ASingleRackHintIsLeftAlone) {
   EXPECT_EQ(Profile().Item4Balance(), 1);
 }
 
+class EndOfLevelLanguages : public EndOfLevelScenario, public testing::WithParamInterface<const char*> {};
+
+// The longest of the end screens: a world's, with its prize and its video.
+TEST_P(EndOfLevelLanguages, AWorldsEndHoldsItsTexts) {
+  Options.Launch.Locale = GetParam();
+  Win(11, [](data::UserData& profile) {
+    profile.SetPreferredLocale(GetParam());
+    profile.SetEndGameRewardedVideoStep(1);
+  });
+  for (const Vec2i size : {Vec2i{540, 960}, Vec2i{1280, 720}}) {
+    Game().Resize(size);
+    Wait(0.05s);
+    Inspect(fmt::format("end_world_{}_{}", GetParam(), size.x));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, EndOfLevelLanguages, testing::Values("en", "fr", "de", "es", "nl", "pt", "it"));
+
 }  // namespace
 }  // namespace lorvane
