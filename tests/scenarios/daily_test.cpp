@@ -250,6 +250,37 @@ TEST_F(DailyPuzzleScenario, AVideoPaysForAMissedDay) {
   EXPECT_THAT(VideosRequested(*this), ElementsAre("DailyPuzzleReplay"));
 }
 
+class DailyLanguages : public DailyPuzzleScenario, public testing::WithParamInterface<const char*> {
+ protected:
+  void InspectAtTwoShapes(std::string_view name) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{1280, 720}}) {
+      Game().Resize(size);
+      Wait(0.05s);
+      Inspect(fmt::format("{}_{}_{}", name, GetParam(), size.x));
+    }
+    Game().Resize({540, 960});
+  }
+};
+
+// The end screen with the most on it, and the longest of the daily bonus's pages.
+TEST_P(DailyLanguages, TheEndScreenAndTheBonusHoldTheirTexts) {
+  Options.Launch.Locale = GetParam();
+  OpenCalendar(0, [](data::UserData& profile) { profile.SetPreferredLocale(GetParam()); });
+  PlayToday(1);
+  WaitForView(ViewEntityId::DailyEndOfGame);
+  InspectAtTwoShapes("daily_end");
+
+  Tap("pending/calendar");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  Get<modes::DailyBonusPopupFlowEntity>().ShowDebugPopup(DailyBonusType::DiscountReward);
+  WaitForPopup("DailyBonus");
+  Tap("gift/open");
+  Wait(1.5s);
+  InspectAtTwoShapes("daily_bonus_discount");
+}
+
+INSTANTIATE_TEST_SUITE_P(In, DailyLanguages, testing::Values("en", "fr", "de", "es", "nl", "pt", "it"));
+
 class DailyBonusScenario : public ScenarioTest {
  protected:
   void Open(DailyBonusType type) {
