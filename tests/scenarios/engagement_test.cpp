@@ -142,5 +142,35 @@ TEST_F(EngagementScenario, QuittingLeavesAReminder) {
   EXPECT_THAT(Journal("The letters miss you!"), SizeIs(1));
 }
 
+class EngagementLanguages : public EngagementScenario, public testing::WithParamInterface<const char*> {
+ protected:
+  void InspectAtTwoShapes(std::string_view name) {
+    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{1280, 720}}) {
+      Game().Resize(size);
+      Wait(0.05s);
+      Inspect(fmt::format("{}_{}_{}", name, GetParam(), size.x));
+    }
+  }
+};
+
+// The two gifts that carry their own figures, and so are not among the popups opened bare.
+TEST_P(EngagementLanguages, TheGiftsHoldTheirTexts) {
+  Options.Launch.Locale = GetParam();
+  PrepareProfile(5, [](data::UserData& profile) {
+    profile.SetPreferredLocale(GetParam());
+    profile.SetWateringCanUnlocked(true);
+    profile.SetLastSeenUpdateReward(0);
+  });
+  WaitForPopup("UpdateReward");
+  InspectAtTwoShapes("update_reward");
+  Tap("card/collect");
+  WaitForView(ViewEntityId::Home);
+  Quit(std::chrono::days(7));
+  WaitForPopup("WelcomeBack");
+  InspectAtTwoShapes("welcome_back");
+}
+
+INSTANTIATE_TEST_SUITE_P(In, EngagementLanguages, testing::Values("en", "fr", "de", "es", "nl", "pt", "it"));
+
 }  // namespace
 }  // namespace lorvane
