@@ -8,6 +8,7 @@
 #include "modes/daily_puzzle/replay_vendor.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
+#include "support/scenarios/languages.h"
 
 namespace lorvane {
 namespace {
@@ -250,17 +251,7 @@ TEST_F(DailyPuzzleScenario, AVideoPaysForAMissedDay) {
   EXPECT_THAT(VideosRequested(*this), ElementsAre("DailyPuzzleReplay"));
 }
 
-class DailyLanguages : public DailyPuzzleScenario, public testing::WithParamInterface<const char*> {
- protected:
-  void InspectAtTwoShapes(std::string_view name) {
-    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{1280, 720}}) {
-      Game().Resize(size);
-      Wait(0.05s);
-      Inspect(fmt::format("{}_{}_{}", name, GetParam(), size.x));
-    }
-    Game().Resize({540, 960});
-  }
-};
+class DailyLanguages : public DailyPuzzleScenario, public testing::WithParamInterface<const char*> {};
 
 // The end screen with the most on it, and the longest of the daily bonus's pages.
 TEST_P(DailyLanguages, TheEndScreenAndTheBonusHoldTheirTexts) {
@@ -268,7 +259,7 @@ TEST_P(DailyLanguages, TheEndScreenAndTheBonusHoldTheirTexts) {
   OpenCalendar(0, [](data::UserData& profile) { profile.SetPreferredLocale(GetParam()); });
   PlayToday(1);
   WaitForView(ViewEntityId::DailyEndOfGame);
-  InspectAtTwoShapes("daily_end");
+  InspectNarrowAndWide(*this, "daily_end", GetParam());
 
   Tap("pending/calendar");
   WaitForView(ViewEntityId::DailyPuzzleCalendar);
@@ -276,10 +267,10 @@ TEST_P(DailyLanguages, TheEndScreenAndTheBonusHoldTheirTexts) {
   WaitForPopup("DailyBonus");
   Tap("gift/open");
   Wait(1.5s);
-  InspectAtTwoShapes("daily_bonus_discount");
+  InspectNarrowAndWide(*this, "daily_bonus_discount", GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(In, DailyLanguages, testing::Values("en", "fr", "de", "es", "nl", "pt", "it"));
+INSTANTIATE_TEST_SUITE_P(In, DailyLanguages, testing::ValuesIn(GameLanguages));
 
 class DailyBonusScenario : public ScenarioTest {
  protected:

@@ -4,6 +4,7 @@
 #include "support/engine/recorder.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
+#include "support/scenarios/languages.h"
 
 namespace lorvane {
 namespace {
@@ -217,14 +218,10 @@ TEST_P(EndOfLevelLanguages, AWorldsEndHoldsItsTexts) {
     profile.SetPreferredLocale(GetParam());
     profile.SetEndGameRewardedVideoStep(1);
   });
-  for (const Vec2i size : {Vec2i{540, 960}, Vec2i{1280, 720}}) {
-    Game().Resize(size);
-    Wait(0.05s);
-    Inspect(fmt::format("end_world_{}_{}", GetParam(), size.x));
-  }
+  InspectNarrowAndWide(*this, "end_world", GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(In, EndOfLevelLanguages, testing::Values("en", "fr", "de", "es", "nl", "pt", "it"));
+INSTANTIATE_TEST_SUITE_P(In, EndOfLevelLanguages, testing::ValuesIn(GameLanguages));
 
 }  // namespace
 }  // namespace lorvane

@@ -1,6 +1,6 @@
 #include "engagement/rating/rate_application_popup.h"
 #include "platform/faults.h"
-#include "support/scenarios/scenario_test.h"
+#include "support/scenarios/languages.h"
 
 namespace lorvane {
 namespace {
@@ -142,16 +142,7 @@ TEST_F(EngagementScenario, QuittingLeavesAReminder) {
   EXPECT_THAT(Journal("The letters miss you!"), SizeIs(1));
 }
 
-class EngagementLanguages : public EngagementScenario, public testing::WithParamInterface<const char*> {
- protected:
-  void InspectAtTwoShapes(std::string_view name) {
-    for (const Vec2i size : {Vec2i{540, 960}, Vec2i{1280, 720}}) {
-      Game().Resize(size);
-      Wait(0.05s);
-      Inspect(fmt::format("{}_{}_{}", name, GetParam(), size.x));
-    }
-  }
-};
+class EngagementLanguages : public EngagementScenario, public testing::WithParamInterface<const char*> {};
 
 // The two gifts that carry their own figures, and so are not among the popups opened bare.
 TEST_P(EngagementLanguages, TheGiftsHoldTheirTexts) {
@@ -162,15 +153,15 @@ TEST_P(EngagementLanguages, TheGiftsHoldTheirTexts) {
     profile.SetLastSeenUpdateReward(0);
   });
   WaitForPopup("UpdateReward");
-  InspectAtTwoShapes("update_reward");
+  InspectNarrowAndWide(*this, "update_reward", GetParam());
   Tap("card/collect");
   WaitForView(ViewEntityId::Home);
   Quit(std::chrono::days(7));
   WaitForPopup("WelcomeBack");
-  InspectAtTwoShapes("welcome_back");
+  InspectNarrowAndWide(*this, "welcome_back", GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(In, EngagementLanguages, testing::Values("en", "fr", "de", "es", "nl", "pt", "it"));
+INSTANTIATE_TEST_SUITE_P(In, EngagementLanguages, testing::ValuesIn(GameLanguages));
 
 }  // namespace
 }  // namespace lorvane
