@@ -211,14 +211,18 @@ TEST_F(EndOfLevelScenario, ASingleRackHintIsLeftAlone) {
 
 class EndOfLevelLanguages : public EndOfLevelScenario, public testing::WithParamInterface<const char*> {};
 
-// The longest of the end screens: a world's, with its prize and its video.
-TEST_P(EndOfLevelLanguages, AWorldsEndHoldsItsTexts) {
+// The longest of the end screens, a world's with its prize and its video, and the list of chapters after it.
+TEST_P(EndOfLevelLanguages, AWorldsEndAndTheChaptersHoldTheirTexts) {
   Options.Launch.Locale = GetParam();
   Win(11, [](data::UserData& profile) {
     profile.SetPreferredLocale(GetParam());
     profile.SetEndGameRewardedVideoStep(1);
   });
   InspectNarrowAndWide(*this, "end_world", GetParam());
+  Tap("choices/collect");
+  Tap("next_chapter");
+  Wait(1.6s);
+  InspectNarrowAndWide(*this, "chapter_unlock", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(In, EndOfLevelLanguages, testing::ValuesIn(GameLanguages));
