@@ -241,6 +241,21 @@ TEST_F(DailyPuzzleScenario, AMissedDayThatThePlayerCannotAffordLeadsToTheShop) {
   EXPECT_TRUE(Shows("actions/replay_coins"));
 }
 
+// August 2026 begins on a Saturday: six rows of days, under the banner.
+TEST_F(DailyPuzzleScenario, ASixWeekMonthFitsAboveItsButton) {
+  Options.Now = DateTime(2026, 8, 20, 10);
+  PrepareProfile(120);
+  StartAtHome();
+  Tap("tiles/daily");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  for (const Vec2i size : {Vec2i{540, 960}, Vec2i{1280, 720}}) {
+    Game().Resize(size);
+    Wait(0.1s);
+    Inspect(fmt::format("calendar_six_weeks_{}", size.x));
+    EXPECT_LT(Game().Element("days/day_31").Bounds.Max.y, Game().Element("actions/play").Bounds.Min.y);
+  }
+}
+
 TEST_F(DailyPuzzleScenario, AVideoPaysForAMissedDay) {
   OpenCalendar(0, [](data::UserData& profile) { profile.SetPreferredLocale("de"); });
   Tap("days/day_5");
