@@ -2,9 +2,8 @@
 #include "contracts/session/language_changed_stream.h"
 #include "data/words/corpus.h"
 #include "engine/host/host.h"
-#include "foundation/cloud/cloud_streams.h"
-#include "foundation/streams/stream_bases.h"
 #include "platform/cloud/crash_reporter.h"
+#include "support/scenarios/cloud.h"
 #include "support/scenarios/scenario_test.h"
 
 namespace lorvane {
@@ -13,14 +12,6 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using StartUpScenario = ScenarioTest;
-
-class UnavailableCloud final : public RepeatableStream<ICloudAuthUserStream> {
- public:
-  UnavailableCloud() {
-    SetObservable(Observable<std::optional<platform::CloudUser>>::Throw(
-        std::make_exception_ptr(platform::CloudError("unavailable"))));
-  }
-};
 
 class BrokenCrashReporter final : public platform::ICrashReporter {
  public:
@@ -82,9 +73,7 @@ TEST_F(StartUpScenario, TheDevicesLanguageServesUnlessThePlayerChoseOneThatExist
 TEST_F(StartUpScenario, WithoutTheCloudThePlayerGoesOnSignedOut) {
   PrepareProfile(7);
   StartAtHome();
-  Game().Services().Root().Rebind<ICloudAuthUserStream>(std::make_shared<UnavailableCloud>());
-  Get<backend::AuthController>().Restart();
-  WaitFor("the restart", [&] { return Game().SceneName() == "StartUp"; });
+  RestartWithCloud<UnavailableCloud>(*this);
   StartAtHome();
   EXPECT_EQ(TextOf("main/play"), "Level 8");
   EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("playing signed out")));
