@@ -3,6 +3,8 @@
 #include "data/words/corpus.h"
 #include "engine/host/host.h"
 #include "platform/cloud/crash_reporter.h"
+#include "presentation/graphics/filled_sliced_image.h"
+#include "shell/start_up/loading_screen.h"
 #include "support/scenarios/cloud.h"
 #include "support/scenarios/scenario_test.h"
 
@@ -34,6 +36,28 @@ TEST_F(StartUpScenario, AReturningPlayerLandsAtHomeAndEveryChangeIsSavedWithItsF
   Profile().SetEffectsMuted(true);
   Quit();
   EXPECT_EQ(SavedProfile()["vantor.app.effects_muted"], Json(true));
+}
+
+// Frames are sampled, so a step that ends in the frame of the next one is not seen. The last value is read
+// once the screen has gone.
+TEST_F(StartUpScenario, TheBarOnlyGrowsThroughTheLoadingSteps) {
+  PrepareProfile(7);
+  const Ref<presentation::FilledSlicedImage> bar = Get<shell::LoadingScreen>().Fill;
+  std::vector<float> seen;
+  while (Game().SceneName() == "StartUp") {
+    if (seen.empty() || seen.back() != bar->FillAmount()) seen.push_back(bar->FillAmount());
+    Wait(driver::Driver::FrameTime);
+  }
+  seen.push_back(bar->FillAmount());
+  StartAtHome();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(seen)) << testing::PrintToString(seen);
+  EXPECT_EQ(seen.front(), 0.0f);
+  EXPECT_EQ(seen.back(), 1.0f);
+  EXPECT_THAT(seen, Contains(0.5f));
+  for (const float fill : seen) {
+    if (fill < 0.5f) EXPECT_THAT((std::array{0.0f, 0.1f, 0.15f, 0.2f, 0.3f, 0.4f}), Contains(fill));
+  }
 }
 
 TEST_F(StartUpScenario, AnotherLanguageKeepsLevelAndCoins) {
