@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "contracts/session/language_changed_stream.h"
 #include "data/package/asset_format.h"
 #include "data/package/content_catalog.h"
 #include "data/package/package_layout.h"
@@ -126,6 +127,30 @@ TEST_F(ProgressScenario, LettersBeyondAToZAreTracedAndWordsAreCountedByLanguage)
     EXPECT_EQ(Profile().GetTotalFoundWordCount(Language::En), 0);
     Quit();
   }
+}
+
+TEST_F(ProgressScenario, BonusWordsAreCountedByLanguageAndRewardedTogether) {
+  PrepareProfile(14, [](data::UserData& profile) {
+    profile.SetFirstBonusWordFound(true);
+    profile.ADRemovalEnabled.SetValue(true);
+  });
+  Play();
+  TraceWord(*this, FindBonusWord(*this));
+  Wait(0.5s);
+  Get<contracts::ILanguageChangedStream>().AskChange(Language::Fr);
+  WaitFor("the restart", [&] { return Game().SceneName() == "StartUp"; });
+  Play();
+  const std::string french = FindBonusWord(*this);
+  TraceWord(*this, french);
+  Wait(0.5s);
+  Quit();
+
+  Play();
+  EXPECT_EQ(Profile().GetBonusWordsTotalCount(Language::Fr), 1);
+  EXPECT_EQ(Profile().GetBonusWordsInLevelCount(Language::Fr), 1);
+  EXPECT_EQ(Profile().GetBonusWordsTotalCount(Language::En), 1);
+  EXPECT_EQ(Profile().PendingBonusWordsFound(), 2);
+  EXPECT_EQ(Profile().GetBonusWordsTotalCount(Language::De), 0);
 }
 
 }  // namespace
