@@ -1,5 +1,6 @@
 #include "backend/sign_in/auth_controller.h"
 #include "contracts/session/language_changed_stream.h"
+#include "data/dates/chrono.h"
 #include "data/words/corpus.h"
 #include "engine/host/host.h"
 #include "platform/cloud/crash_reporter.h"
@@ -57,6 +58,37 @@ TEST_F(StartUpScenario, TheBarOnlyGrowsThroughTheLoadingSteps) {
   EXPECT_THAT(seen, Contains(0.5f));
   for (const float fill : seen) {
     if (fill < 0.5f) EXPECT_THAT((std::array{0.0f, 0.1f, 0.15f, 0.2f, 0.3f, 0.4f}), Contains(fill));
+  }
+}
+
+// Three of home's checks have something to show; the side menu's tutorial, between them, ends the chain.
+TEST_F(StartUpScenario, HomeShowsWhatIsPendingOneAtATime) {
+  for (const bool menuExplained : {true, false}) {
+    SCOPED_TRACE(menuExplained ? "menu explained" : "menu not yet explained");
+    PrepareProfile(40, [&](data::UserData& profile) {
+      profile.ADRemovalEnabled.SetValue(true);
+      profile.SetLastSeenUpdateReward(0);
+      profile.SetLastDailyBonusDisplayDate(0);
+      profile.SetLastActivityDateInDays(data::Chrono::ToDays(Options.Now) - 7);
+      profile.SetNavigationTutorialShown(menuExplained ? 1 : 0);
+    });
+    WaitForPopup("UpdateReward");
+    Tap("card/collect");
+    WaitForPopup("WelcomeBack");
+    Back();
+    if (menuExplained) {
+      WaitForPopup("DailyBonus");
+    } else {
+      WaitForPopup("NavigationDrawerTutorial");
+      Wait(0.5s);
+      Tap("NavigationDrawerTutorial/safe/strip/settings_place/face/settings");
+      Wait(1s);
+      Tap("top/close");
+      WaitForView(ViewEntityId::Home);
+      Wait(2s);
+      EXPECT_TRUE(Game().Popups().empty());
+    }
+    Quit();
   }
 }
 
