@@ -2,10 +2,12 @@
 #include "contracts/session/language_changed_stream.h"
 #include "data/dates/chrono.h"
 #include "data/words/corpus.h"
+#include "driver/ui_elements.h"
 #include "engine/host/host.h"
 #include "platform/cloud/crash_reporter.h"
 #include "presentation/graphics/filled_sliced_image.h"
 #include "shell/start_up/loading_screen.h"
+#include "support/scenarios/board.h"
 #include "support/scenarios/cloud.h"
 #include "support/scenarios/scenario_test.h"
 
@@ -90,6 +92,56 @@ TEST_F(StartUpScenario, HomeShowsWhatIsPendingOneAtATime) {
     }
     Quit();
   }
+}
+
+// Each of the header's controls that shows, with whether a tap reaches it.
+std::map<std::string, bool> HeaderControls(ScenarioTest& player) {
+  player.Wait(0.5s);
+  std::map<std::string, bool> shown;
+  for (const driver::UiElement& element : player.Game().Ui()) {
+    for (const char* name : {"settings", "back", "dictionary", "help", "notifications", "event", "coins"}) {
+      if (element.Path.ends_with(fmt::format("Header/safe/strip/{}_place/face/{}", name, name)) ||
+          element.Path.ends_with(fmt::format("Header/safe/strip/wallets/{}_place/face/{}", name, name))) {
+        shown[name] = element.Tappable;
+      }
+    }
+  }
+  return shown;
+}
+
+TEST_F(StartUpScenario, TheHeaderOffersWhatEachScreenAllows) {
+  using Shown = std::map<std::string, bool>;
+  // A tournament runs on this date, so its wallet comes with the coins where the screen has both.
+  PrepareProfile(120, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  StartAtHome();
+  EXPECT_EQ(HeaderControls(*this), (Shown{{"settings", true}, {"event", true}, {"coins", true}}));
+
+  Tap("Header/safe/strip/wallets/coins_place/face/coins");
+  WaitForView(ViewEntityId::Shop);
+  EXPECT_EQ(HeaderControls(*this), (Shown{{"back", true}, {"coins", false}}));
+  Tap("Header/safe/strip/back_place/face/back");
+  WaitForPopup("ShopPostShop");
+  Tap("card/close");
+  WaitForView(ViewEntityId::Home);
+
+  Tap("tiles/daily");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  EXPECT_EQ(HeaderControls(*this), (Shown{{"back", true}, {"help", true}, {"coins", true}}));
+  Back();
+  WaitForView(ViewEntityId::Home);
+
+  Tap("badges");
+  WaitForView(ViewEntityId::Badges);
+  EXPECT_EQ(HeaderControls(*this), (Shown{{"back", true}, {"event", true}, {"coins", true}}));
+  Back();
+  WaitForView(ViewEntityId::Home);
+
+  // The dictionary comes with the first word found.
+  EnterLevel(*this);
+  EXPECT_EQ(HeaderControls(*this), (Shown{{"settings", true}, {"event", true}, {"coins", true}}));
+  TraceWord(*this, WordsToFind(*this).front());
+  EXPECT_EQ(HeaderControls(*this),
+            (Shown{{"settings", true}, {"dictionary", true}, {"event", true}, {"coins", true}}));
 }
 
 TEST_F(StartUpScenario, AnotherLanguageKeepsLevelAndCoins) {
