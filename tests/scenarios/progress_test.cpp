@@ -64,19 +64,33 @@ TEST_F(ProgressScenario, ANewPlayerIsSavedAtOnceAndTheDaysInARowAreCounted) {
   }
 }
 
-TEST_F(ProgressScenario, AKillLosesNoWord) {
-  PrepareProfile(100);
+TEST_F(ProgressScenario, AKillLosesNoWordAndAWonLevelEmptiesItsSlot) {
+  PrepareProfile(100, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
   Play();
   EXPECT_EQ(Game().Level()->SavedData().PuzzleHash, PackagedPuzzle(Language::En, 100).hash);
   TraceWord(*this, WordsToFind(*this).front());
+  TraceWord(*this, FindBonusWord(*this));
+  const std::size_t cellsBeforeTheHint = Game().Level()->SavedData().DiscoveredCells().size();
+  Tap("area/hint");
+  Wait(1s);
   const auto wordsLeft = WordsToFind(*this);
-  const Json atTheKill = SavedProfile();
+  const data::GameSave atTheKill = Game().Level()->SavedData();
+  ASSERT_GT(atTheKill.DiscoveredCells().size(), cellsBeforeTheHint);
+  ASSERT_EQ(atTheKill.DiscoveredBonusWords().size(), 1U);
+  const Json fileAtTheKill = SavedProfile();
 
   Quit();
-  WriteFile("user-defaults.json", atTheKill);
+  WriteFile("user-defaults.json", fileAtTheKill);
   Play();
 
   EXPECT_EQ(WordsToFind(*this), wordsLeft);
+  const data::GameSave resumed = Game().Level()->SavedData();
+  EXPECT_EQ(resumed.DiscoveredCells(), atTheKill.DiscoveredCells());
+  EXPECT_EQ(resumed.DiscoveredBonusWords(), atTheKill.DiscoveredBonusWords());
+
+  SolveLevel(*this);
+  Wait(0.5s);
+  EXPECT_EQ(Profile().GetSaveData(GameSaveType::HighestUnlockedMainLevel, {}).PuzzleHash, 0U);
 }
 
 TEST_F(ProgressScenario, ADamagedProfileIsKeptAsideAndTheGameStillStarts) {
@@ -88,6 +102,21 @@ TEST_F(ProgressScenario, ADamagedProfileIsKeptAsideAndTheGameStillStarts) {
   EXPECT_THAT(Game().TakeErrors(), SizeIs(2));
   EXPECT_EQ(ReadWholeFile(Folder.Path() / "user-defaults.json.corrupt"), Damaged);
   EXPECT_EQ(SavedProfile()["vantor.qorb.account_balance"], 200);
+}
+
+TEST_F(ProgressScenario, LevelsAreNumberedInWorldsAndChapters) {
+  for (const auto& [index, label] : {std::pair(3, "World 1-A · Level 4"),
+                                     {4, "World 1-B · Level 5"},
+                                     {11, "World 1-C · Level 12"},
+                                     {12, "World 2-A · Level 13"},
+                                     {32, "World 2-B · Level 33"},
+                                     {111, "World 2-E · Level 112"},
+                                     {112, "World 3-A · Level 113"}}) {
+    PrepareProfile(index, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+    Play();
+    EXPECT_EQ(TextOf("area/level/name"), label);
+    Quit();
+  }
 }
 
 TEST_F(ProgressScenario, ExpertModeGoesRoundTheLastLevelsInASlotOfItsOwn) {
