@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "contracts/session/language_changed_stream.h"
 #include "data/package/asset_format.h"
@@ -9,6 +10,7 @@
 #include "data/puzzle/puzzle_group.h"
 #include "engine/core/packaged.h"
 #include "support/scenarios/board.h"
+#include "support/scenarios/side_menu.h"
 
 namespace lorvane {
 namespace {
@@ -117,6 +119,37 @@ TEST_F(ProgressScenario, LevelsAreNumberedInWorldsAndChapters) {
     EXPECT_EQ(TextOf("area/level/name"), label);
     Quit();
   }
+}
+
+// Leaving a daily puzzle half done and coming back draws another, from the start.
+TEST_F(ProgressScenario, EachDailyPuzzleIsFreshAndLeavesTheMainLevelAlone) {
+  PrepareProfile(120, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  Play();
+  TraceWord(*this, WordsToFind(*this).front());
+  Wait(0.5s);
+  const data::GameSave main = Profile().GetSaveData(GameSaveType::HighestUnlockedMainLevel, {});
+  const auto goHome = [&] {
+    OpenSideMenu(*this);
+    Tap("shortcuts/home");
+    WaitForView(ViewEntityId::Home);
+  };
+  goHome();
+
+  std::set<std::uint64_t> drawn;
+  for (int visit = 0; visit < 3; ++visit) {
+    Tap("tiles/daily");
+    WaitForView(ViewEntityId::DailyPuzzleCalendar);
+    Tap("actions/play");
+    WaitForView(ViewEntityId::Game);
+    EXPECT_TRUE(Game().Level()->SavedData().DiscoveredWords().empty());
+    EXPECT_TRUE(drawn.insert(Game().Level()->SavedData().PuzzleHash).second);
+    TraceWord(*this, WordsToFind(*this).front());
+    goHome();
+  }
+  const data::GameSave after = Profile().GetSaveData(GameSaveType::HighestUnlockedMainLevel, {});
+  EXPECT_EQ(after.PuzzleHash, main.PuzzleHash);
+  EXPECT_EQ(after.DiscoveredWords(), main.DiscoveredWords());
+  EXPECT_EQ(Profile().HighestUnlockedMainLevel.Value(), 120);
 }
 
 TEST_F(ProgressScenario, ExpertModeGoesRoundTheLastLevelsInASlotOfItsOwn) {
