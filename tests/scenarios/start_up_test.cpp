@@ -111,9 +111,10 @@ std::map<std::string, bool> HeaderControls(ScenarioTest& player) {
 
 TEST_F(StartUpScenario, TheHeaderOffersWhatEachScreenAllows) {
   using Shown = std::map<std::string, bool>;
-  // A tournament runs on this date, so its wallet comes with the coins where the screen has both.
+  // A collection event runs on this date, so its wallet comes with the coins where the screen has both.
   PrepareProfile(120, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
   StartAtHome();
+  Inspect("home_with_features");
   EXPECT_EQ(HeaderControls(*this), (Shown{{"settings", true}, {"event", true}, {"coins", true}}));
 
   Tap("Header/safe/strip/wallets/coins_place/face/coins");
