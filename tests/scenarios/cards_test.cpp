@@ -267,11 +267,18 @@ TEST_F(CardsScenario, DuplicatesAreExplainedThenBuyACardOrCoins) {
   WaitForPopup("CollectionDuplicateExplanation");
 }
 
+// The oldest profiles kept a count for each card of the first categories, under their old names.
 TEST_F(CardsScenario, AnOldProfileIsPaidOnTheTutorialsLastPage) {
   PrepareProfile(Level, [](data::UserData& profile) {
     profile.SetAccountBalance(Coins);
+    profile.SetNewCollectiblesConverted(false);
+    profile.SetCollectionDataConverted(false);
     profile.SetNewCollectionExplained(false);
     profile.SetIncentiveBalance(60);
+    profile.SetValue("collectible_count.flower.0", 4);
+    profile.SetValue("collectible_count.flower.2", 1);
+    profile.SetValue("collectible_count.sky.3", 2);
+    profile.SetValue("collectible_reward_consumed.sky", true);
   });
   WaitForPopup("CollectionNewTutorial");
   Inspect("collection_new_first");
@@ -282,8 +289,17 @@ TEST_F(CardsScenario, AnOldProfileIsPaidOnTheTutorialsLastPage) {
   EXPECT_EQ(Profile().AccountBalance(), Coins);
   Tap("step3");
   WaitForView(ViewEntityId::Home);
-  EXPECT_EQ(Profile().AccountBalance(), Coins + 150);
+  // 60 clovers, and 4 spare copies.
+  EXPECT_EQ(Profile().AccountBalance(), Coins + 150 + 50);
   EXPECT_TRUE(Profile().NewCollectionExplained());
+  const CollectiblesSave save(Profile());
+  EXPECT_THAT(save.Get("flowers").ItemsCount, testing::ElementsAre(-1, 0, -1, 0));
+  EXPECT_THAT(save.Get("weather").ItemsCount, testing::ElementsAre(0, 0, 0, -1));
+  EXPECT_TRUE(save.Get("weather").IsRewarded);
+
+  OpenCollection();
+  Wait(0.5s);
+  Inspect("collection_after_old_profile");
 }
 
 }  // namespace

@@ -1,10 +1,24 @@
+#include <csignal>
+#include <random>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "data/dates/chrono.h"
 #include "economy/catalogue/shop_configuration.h"
+#include "economy/catalogue/shop_settings.h"
 #include "economy/offers/stop_ads_service.h"
+#include "economy/shop/product_cards.h"
 #include "economy/shop/shop_controller.h"
+#include "engine/assets/pictures.h"
+#include "engine/core/packaged.h"
 #include "platform/faults.h"
+#include "presentation/kit/kit.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
+#include "support/scenarios/patient_player.h"
 
 namespace lorvane {
 namespace {
@@ -17,6 +31,88 @@ using testing::Not;
 constexpr int PiggyBankLevel = 27;
 constexpr std::string_view ProfileFile = "user-defaults.json";
 constexpr std::string_view StoreFile = "store.json";
+
+// The driver program, fed a whole script at once. It can be killed at any moment, as a crash would.
+class DriverProcess {
+ public:
+  DriverProcess(const std::filesystem::path& data, const DateTime& now, const std::string& script) {
+    int input[2];
+    int output[2];
+    if (pipe(input) != 0 || pipe(output) != 0) throw std::runtime_error("no pipe");
+    const std::string program = (PackagedFolder() / "../../bin/lorvane-driver").string();
+    const std::vector<std::string> arguments{program, "--data", data.string(), "--now", now.ToString()};
+    process_ = fork();
+    if (process_ == 0) {
+      dup2(input[0], STDIN_FILENO);
+      dup2(output[1], STDOUT_FILENO);
+      const int nowhere = open("/dev/null", O_WRONLY);
+      dup2(nowhere, STDERR_FILENO);
+      close(input[1]);
+      close(output[0]);
+      std::vector<char*> argv;
+      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      execv(program.c_str(), argv.data());
+      _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    answerPipe_ = output[0];
+    // The script is far smaller than a pipe holds.
+    if (write(input[1], script.data(), script.size()) != static_cast<ssize_t>(script.size())) {
+      throw std::runtime_error("the script was not written");
+    }
+    close(input[1]);
+  }
+  ~DriverProcess() {
+    Kill();
+    close(answerPipe_);
+  }
+  DriverProcess(const DriverProcess&) = delete;
+  DriverProcess& operator=(const DriverProcess&) = delete;
+
+  // Reads answers until the program ends or the time is up. False if the program is still running.
+  bool ReadUntil(std::chrono::steady_clock::time_point deadline) {
+    while (true) {
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd waiting{answerPipe_, POLLIN, 0};
+      if (poll(&waiting, 1, static_cast<int>(left.count())) <= 0) continue;
+      if (!ReadSome()) return true;
+    }
+  }
+  // Answers written before the end still count.
+  void Kill() {
+    if (process_ <= 0) return;
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+    process_ = 0;
+    while (ReadSome()) {
+    }
+  }
+  const std::vector<Json>& Answers() const { return answers_; }
+  const std::vector<std::chrono::steady_clock::time_point>& AnswerTimes() const { return answerTimes_; }
+
+ private:
+  bool ReadSome() {
+    char buffer[4096];
+    const ssize_t count = read(answerPipe_, buffer, sizeof buffer);
+    if (count <= 0) return false;
+    pending_.append(buffer, static_cast<std::size_t>(count));
+    for (std::size_t end; (end = pending_.find('\n')) != std::string::npos; pending_.erase(0, end + 1)) {
+      answerTimes_.push_back(std::chrono::steady_clock::now());
+      answers_.push_back(Json::TryParse(pending_.substr(0, end)).value_or(Json()));
+    }
+    return true;
+  }
+
+  pid_t process_ = 0;
+  int answerPipe_ = -1;
+  std::string pending_;
+  std::vector<Json> answers_;
+  std::vector<std::chrono::steady_clock::time_point> answerTimes_;
+};
 
 class ShopScenario : public ScenarioTest {
  protected:
@@ -79,6 +175,32 @@ TEST_F(ShopScenario, APackIsCreditedAtOnceAndReported) {
   Back();
   WaitForView(ViewEntityId::Home);
   EXPECT_EQ(Coins(), 1350);
+}
+
+// The shop does not place these two, but they are ready for it: they must look like the others.
+TEST_F(ShopScenario, TheLimitedOfferAndRestoreCardsFitTheShelves) {
+  StartInShop();
+  SceneObject& shelves = *Game().Find("coins_250")->Object->Parent();
+  const presentation::Kit kit(Get<Pictures>(), shelves);
+  const auto& bundle = Get<economy::ShopConfiguration>().Bundles.front();
+  std::vector<const economy::ProductBase*> sold;
+  const Subscription selling =
+      kit.Template("limited", economy::BuildLimitedOfferCard)(shelves)
+          .Init(bundle, Get<economy::ShopSettings>())
+          .Subscribe([&](const economy::ProductBase* product) { sold.push_back(product); });
+  int restores = 0;
+  const Subscription restoring =
+      kit.Template("restore", economy::BuildRestoreCard)(shelves).Init().Subscribe([&] { ++restores; });
+  Game().Move({270, 500});
+  Game().Wheel(-60);
+  Wait(0.5s);
+  Inspect("shop_limited_and_restore");
+  // Cards are named after their product.
+  EXPECT_EQ(TextOf("bundle_sprout[2]/buy"), "$3.99");
+  Tap("bundle_sprout[2]/buy");
+  Tap("restore/restore");
+  EXPECT_THAT(sold, testing::ElementsAre(&bundle));
+  EXPECT_EQ(restores, 1);
 }
 
 TEST_F(ShopScenario, RemovingAdsTakesTheirCardAwayAndIsNotRestoredAtEachStart) {
@@ -177,6 +299,77 @@ TEST_F(ShopScenario, APurchaseIsPaidExactlyOnceWheneverTheProcessDies) {
   }
 }
 
+// Each round leaves the shop for a video's coins, then buys coins, in the real program, killed at a random
+// moment. The next launch must hold exactly what the store sold, and each video's coins at most once: they
+// are lost if the game dies before its thanks are closed.
+TEST_F(ShopScenario, AKilledGameNeitherLosesNorRepeatsAPurchaseOrAReward) {
+  PrepareProfile(5);
+  const std::vector<std::string> script{"wait 2",   "tap face/coins", "wait 1",   "back",
+                                        "wait 1",   "tap watch",      "wait 6",   "tap card/continue",
+                                        "wait 3",   "tap face/coins", "wait 1",   "tap coins_250/buy",
+                                        "wait 0.3", "tap pay",        "wait 2.5", "tap card/continue",
+                                        "wait 1"};
+  // The coins are paid as the thanks for the video close, a frame after the tap.
+  constexpr std::size_t VideoAsked = 5;
+  constexpr std::size_t VideoPaid = 8;
+  std::string lines;
+  for (const std::string& line : script) lines += line + "\n";
+
+  std::mt19937 random(std::random_device{}());
+  // Each kill lands within a random step of the script, timed by a first run that is not killed.
+  std::vector<std::chrono::steady_clock::duration> steps;
+  int videosSurelyPaid = 0;
+  int videosPerhapsPaid = 0;
+  for (int round = 0; round < 20; ++round) {
+    CloseGame();
+    const auto start = std::chrono::steady_clock::now();
+    DriverProcess game(Folder.Path(), Options.Now, lines);
+    std::chrono::steady_clock::duration killedAfter{};
+    if (round == 0) {
+      ASSERT_TRUE(game.ReadUntil(start + 120s)) << "the script takes too long";
+      for (const auto answered : game.AnswerTimes()) steps.push_back(answered - start);
+      ASSERT_EQ(game.Answers().size(), script.size());
+      for (std::size_t step = 0; step < script.size(); ++step) {
+        EXPECT_TRUE(game.Answers()[step]["ok"].Or<bool>(false))
+            << script[step] << game.Answers()[step].Dump();
+      }
+    } else {
+      const std::size_t step = std::uniform_int_distribution<std::size_t>(1, steps.size() - 1)(random);
+      const double within = std::uniform_real_distribution<double>(0, 1)(random);
+      killedAfter = steps[step - 1] + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          (steps[step] - steps[step - 1]) * within);
+      game.ReadUntil(start + killedAfter);
+      game.Kill();
+    }
+    const std::size_t answered = game.Answers().size();
+    if (answered > VideoAsked) ++videosPerhapsPaid;
+    if (answered > VideoPaid) ++videosSurelyPaid;
+
+    // What was sold and not yet confirmed comes at this launch.
+    WaitFor("home", [&] {
+      const auto popups = Game().Popups();
+      const auto button = Game().Find("card/continue");
+      if (!popups.empty() && popups.back() == "ShopPurchaseCompleted" && button && button->Tappable) {
+        Game().Tap("card/continue");
+      }
+      Wait(0.2s);
+      return Game().View() == ViewEntityId::Home && Game().Popups().empty();
+    });
+    Wait(1s);
+    const std::int64_t sold = ReadFile(StoreFile)["sales_made"].Or<std::int64_t>(0);
+    const std::int64_t videoCoins = Coins() - 200 - 250 * sold;
+    const std::string when =
+        fmt::format("round {}, killed after {} ms, {} answers", round,
+                    std::chrono::duration_cast<std::chrono::milliseconds>(killedAfter).count(), answered);
+    EXPECT_EQ(videoCoins % 25, 0) << when;
+    EXPECT_GE(videoCoins, 25 * videosSurelyPaid) << when;
+    EXPECT_LE(videoCoins, 25 * videosPerhapsPaid) << when;
+    EXPECT_EQ(Unconfirmed(), 0) << when;
+    // Count what this launch pays, and start the next round from what it knows.
+    videosSurelyPaid = videosPerhapsPaid = static_cast<int>(videoCoins / 25);
+  }
+}
+
 TEST_F(ShopScenario, APurchaseStaysWithTheStoreWhileItCannotBeSaved) {
   StartInShop();
   Buy("coins_250/buy");
@@ -215,6 +408,54 @@ TEST_F(ShopScenario, TheTwentiethLevelBringsAnOffer) {
   AcceptThanks("shop_thanks_offer");
   WaitForView(ViewEntityId::Game);
   EXPECT_EQ(Profile().Item2Balance(), 5);
+}
+
+TEST_F(ShopScenario, TheStopAdsOfferFollowsEveryThirdInterstitialUnlessASpecialOfferIsNear) {
+  SetRemoteConfig({{"ad_ad_removal_frequency_after_interstitial", 3}});
+  PrepareProfile(15);
+  StartAtHome();
+  std::vector<int> offeredBefore;
+  for (int board = 1; board <= 10; ++board) {
+    if (std::ranges::count(WinALevel(*this), "ShopStopAds") > 0) offeredBefore.push_back(board);
+  }
+  GetToABoard(*this);
+  // Going from home to the first board shows one too.
+  EXPECT_THAT(offeredBefore, testing::ElementsAre(3, 6, 9));
+  EXPECT_EQ(Profile().CountForADRemovalPopup(), 11);
+
+  Quit();
+  PrepareProfile(40, [](data::UserData& profile) {
+    profile.SetCountForADRemovalPopup(2);
+    profile.SetGameCountSinceSpecialOffer(19);
+  });
+  StartAtHome();
+  EXPECT_THAT(WinALevel(*this), Not(Contains("ShopStopAds")));
+  EXPECT_EQ(Profile().CountForADRemovalPopup(), 0);
+  EXPECT_THAT(WinALevel(*this), Contains("ShopSpecialOffer"));
+}
+
+// One chance in the number of offers plus one.
+TEST_F(ShopScenario, TheTwentiethLevelSometimesOffersCansInstead) {
+  std::set<std::string> offers;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    CloseGame();
+    Options.Seed = seed;
+    StartLevel(41, [](data::UserData& profile) {
+      profile.SetWateringCanUnlocked(true);
+      profile.SetWateringCanTutoDone(true);
+      profile.SetGameCountSinceSpecialOffer(19);
+    });
+    WaitForView(ViewEntityId::Game);
+    SolveLevel(*this);
+    WaitFor("an offer", [&] {
+      Wait(0.1s);
+      const auto popups = Game().Popups();
+      return !popups.empty() && popups.back().starts_with("Shop");
+    });
+    offers.insert(Game().Popups().back());
+    EXPECT_EQ(Profile().GameCountSinceSpecialOffer(), 0);
+  }
+  EXPECT_THAT(offers, testing::UnorderedElementsAre("ShopSpecialOffer", "ShopWateringCanBuyPopupEntity"));
 }
 
 class DrainedCansScenario : public ShopScenario {

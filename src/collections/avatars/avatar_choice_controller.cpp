@@ -31,8 +31,11 @@ void AvatarChoiceController::RefreshList() {
                    *userData_, userData_->LastKnownAvatar(), selections_);
 }
 
+// Taps that queued up while a choice was being made are dropped: only the next one counts.
 Task<> AvatarChoiceController::FollowSelections() {
   while (true) {
+    while (selections_.TryRead()) {
+    }
     const AvatarModel tapped = co_await selections_.ReadAsync(Lifetime());
     if (tapped.ItemState == AvatarModel::State::Unlocked) Choose(tapped.Id);
   }

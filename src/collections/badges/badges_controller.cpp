@@ -15,9 +15,11 @@ void BadgesController::InitializeController() {
   ConvertOlderProfile();
   language_ = data::ParseLanguage(localization_->SelectedLocale());
   SetupMilestones(userData_->GetBonusWordsTotalCount(language_));
+  // Only words found on a board count; every kind of level keeps its progress.
+  levelLoaded_->Subscribe([this](const data::LevelData&) { isOnABoard_ = true; }).AddTo(Disposable);
   foundWords_
       ->Subscribe([this](const data::FoundWordData& word) {
-        if (word.ValidationStatus == data::ValidationStatus::Bonus) CheckMilestone();
+        if (isOnABoard_ && word.ValidationStatus == data::ValidationStatus::Bonus) CheckMilestone();
       })
       .AddTo(Disposable);
 }

@@ -15,7 +15,8 @@ class UserData;
 
 namespace lorvane::contracts {
 class IFoundWordStream;
-}
+class ILevelDataLoadedStream;
+}  // namespace lorvane::contracts
 
 namespace lorvane::collections {
 
@@ -35,11 +36,13 @@ class BadgesController final : public AbstractController<BadgesController> {
   Inject<data::UserData> userData_{*this};
   Inject<Localization> localization_{*this};
   Inject<contracts::IFoundWordStream> foundWords_{*this};
+  Inject<contracts::ILevelDataLoadedStream> levelLoaded_{*this};
   Inject<BadgeUnlockPopupFlowEntity> unlockPopup_{*this};
 
   // A change of language reloads the scene.
   data::Language language_{};
   std::optional<Badge> next_;
+  bool isOnABoard_ = false;
 };
 
 void BadgesInstaller(Container& container);

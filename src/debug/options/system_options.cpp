@@ -74,7 +74,7 @@ void SystemOptions::Declare(OptionList& options) {
                                           .Title = "Titre",
                                           .Text = "A test notification.",
                                           .Delay = 30s,
-                                          .SmallIcon = "notification_icon"});
+                                          .SmallIcon = "logo/notification"});
               })
       .Action("TestFatalError", [] { std::abort(); });
 }

@@ -19,6 +19,7 @@ FetchedRemoteConfig::FetchedRemoteConfig(std::shared_ptr<const ICloudRemoteConfi
 template <class T>
 T FetchedRemoteConfig::Read(T (ICloudRemoteConfig::*view)(std::string_view) const,
                             std::string_view key) const {
+  CheckDefault<T>(key);
   try {
     return (*instance_.*view)(key);
   } catch (const std::exception&) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/core/packaged.h"
 
 namespace lorvane::inline foundation {
@@ -12,6 +13,10 @@ namespace lorvane::inline foundation {
 Json LoadDefaultConfig() {
   const auto folder = PackagedFolder() / "remote_config";
   return LoadMergedJson(folder / "common").Merge(LoadMergedJson(folder / "lorvane"));
+}
+
+void IRemoteConfig::ReportMissingDefault(std::string_view key) {
+  log::Error("The remote value \"{}\" has no packaged default of the kind it is read as", key);
 }
 
 int IRemoteConfig::GetInt(std::string_view key) const {

@@ -36,7 +36,27 @@ class IRemoteConfig {
     return std::floating_point<T> && !value.IsDouble() ? T{} : value.Or(T{});
   }
 
+ protected:
+  // Every key that the game reads has a packaged value of the kind it is read as; one that has not is
+  // logged as an error, which fails any scenario that meets it.
+  template <class T>
+  void CheckDefault(std::string_view key) const {
+    const Json& value = Defaults()[key];
+    bool isOfThisKind = false;
+    if constexpr (std::same_as<T, bool>)
+      isOfThisKind = value.IsBool();
+    else if constexpr (std::floating_point<T>)
+      isOfThisKind = value.IsDouble();
+    else if constexpr (std::integral<T>)
+      isOfThisKind = value.IsInteger();
+    else
+      isOfThisKind = value.IsString();
+    if (!isOfThisKind) ReportMissingDefault(key);
+  }
+
  private:
+  static void ReportMissingDefault(std::string_view key);
+
   virtual const Json& Defaults() const = 0;
 };
 
@@ -47,13 +67,18 @@ class DefaultConfigImpl : public IRemoteConfig {
  public:
   explicit DefaultConfigImpl(Json defaultConfig) : defaultConfig_(std::move(defaultConfig)) {}
 
-  std::int64_t GetLong(std::string_view key) const override { return GetDefault<std::int64_t>(key); }
-  double GetDouble(std::string_view key) const override { return GetDefault<double>(key); }
-  bool GetBool(std::string_view key) const override { return GetDefault<bool>(key); }
-  std::string GetString(std::string_view key) const override { return GetDefault<std::string>(key); }
+  std::int64_t GetLong(std::string_view key) const override { return Read<std::int64_t>(key); }
+  double GetDouble(std::string_view key) const override { return Read<double>(key); }
+  bool GetBool(std::string_view key) const override { return Read<bool>(key); }
+  std::string GetString(std::string_view key) const override { return Read<std::string>(key); }
 
  private:
   const Json& Defaults() const override { return defaultConfig_; }
+  template <class T>
+  T Read(std::string_view key) const {
+    CheckDefault<T>(key);
+    return GetDefault<T>(key);
+  }
 
   Json defaultConfig_;
 };

@@ -7,6 +7,8 @@ namespace lorvane::hud {
 namespace {
 
 constexpr std::string_view VisibleParameter = "visible";
+constexpr float StandDegrees = 10;
+constexpr Seconds StandTime = 0.8s;
 constexpr float HiddenScale = 0.6f;
 constexpr Seconds InTime = 0.25s;
 constexpr Seconds OutTime = 0.15s;
@@ -26,6 +28,7 @@ void HeaderButtonBehaviour::OnAdded() {
       VisibleParameter,
       Timeline().Activate(face_).FadeTo(face_, 1, OutTime).ScaleTo(face_, 1, InTime, Ease::OutBack),
       Timeline().FadeTo(face_, 0, OutTime).ScaleTo(face_, HiddenScale, OutTime).Then().Deactivate(face_));
+  animator_->WhenTrigger(RandomStandTrigger, Timeline().Wobble(face_, StandDegrees, StandTime));
   notificationAnimation_ =
       Object().Add<TimelinePlayer>(Timeline().Pulse(Object(), PulseScale, PulseTime).Then(PulseRest));
 }
@@ -45,6 +48,7 @@ void HeaderButtonBehaviour::Animate() {
   // A button on its way out must not take the tap meant for the one that replaces it.
   face_->GetOrAdd<CanvasGroup>().SetBlocksRaycasts(shown);
   animator_->SetBool(VisibleParameter, shown);
+  animator_->SetBool(LockedParameter, !shown);
 }
 
 }  // namespace lorvane::hud

@@ -13,10 +13,16 @@ namespace lorvane::hud {
 
 class HeaderButtonBehaviour final : public Component {
  public:
+  // Its animator stirs the button now and then, unless it is locked: the parameters of the header's idle
+  // animation.
+  static constexpr std::string_view RandomStandTrigger = "RandomStand";
+  static constexpr std::string_view LockedParameter = "Locked";
+
   // `face` is the child that comes and goes, with the button in it. It starts hidden.
   HeaderButtonBehaviour(Ref<SceneObject> face, Ref<engine::Button> button, Ref<SceneObject> pivot);
 
   const Ref<engine::Button>& Button() const { return button_; }
+  const Ref<Animator>& GetAnimator() const { return animator_; }
   Observable<Unit> OnClickAsObservable() const { return button_->OnClickAsObservable(); }
   // What flights and tutorials aim at. It stays in place while the button is hidden.
   const Ref<SceneObject>& Pivot() const { return pivot_; }

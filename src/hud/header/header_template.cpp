@@ -1,10 +1,12 @@
 #include "hud/header/header_template.h"
 
+#include "engine/animation/animator.h"
 #include "engine/scene/safe_area.h"
 #include "engine/scene/screen.h"
 #include "hud/header/header_exposer.h"
 #include "hud/wallet/event_currency_visibility_behaviour.h"
 #include "hud/wallet/wallet_counter.h"
+#include "presentation/decor/rounded_button_random_animation.h"
 #include "presentation/kit/plate.h"
 
 namespace lorvane::hud {
@@ -151,6 +153,14 @@ std::shared_ptr<HeaderExposer> BuildHeader(Kit& kit) {
   header->HelpButton = AddRoundButton(strip, "help", "icons/help", SecondPlace);
   header->NotificationButton = AddRoundButton(strip, "notifications", "icons/bell", ThirdPlace);
   AddWallets(strip, *header);
+  // Now and then one of the round buttons that show stirs, to catch the eye.
+  std::vector<Ref<Animator>> roundButtons;
+  for (const auto& button : {header->SettingsButton, header->CloseButton, header->DictionaryButton,
+                             header->HelpButton, header->NotificationButton}) {
+    roundButtons.push_back(button->GetAnimator());
+  }
+  strip.Object().Add<presentation::RoundedButtonRandomAnimation>(
+      presentation::RoundedButtonRandomAnimation::Settings{.Animators = std::move(roundButtons)});
   return header;
 }
 

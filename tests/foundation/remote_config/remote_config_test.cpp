@@ -29,6 +29,22 @@ TEST(DefaultConfig, ReadsOnlyTheExactKindAndRefusesToNarrow) {
   EXPECT_THROW(config.GetInt("huge"), std::overflow_error);
 }
 
+TEST(DefaultConfig, AKeyReadWithoutADefaultOfItsKindIsAnError) {
+  std::vector<std::string> errors;
+  const Subscription listening = log::AddSink([&](log::Level level, std::string_view line) {
+    if (level == log::Level::Error) errors.emplace_back(line);
+  });
+  const DefaultConfigImpl config(Json::Parse(R"({"whole": 5, "real": 5.0, "on": true, "name": "x"})"));
+  config.GetInt("whole");
+  config.GetDouble("real");
+  config.GetBool("on");
+  config.GetString("name");
+  EXPECT_THAT(errors, testing::IsEmpty());
+  config.GetDouble("whole");
+  config.GetBool("absent");
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("\"whole\""), HasSubstr("\"absent\"")));
+}
+
 TEST(DefaultConfig, ThePackagedTablesAgreeWithThemselves) { EXPECT_NO_THROW(LoadDefaultConfig()); }
 
 class CloudLaunch : public LoopTest {
