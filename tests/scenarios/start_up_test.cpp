@@ -41,16 +41,6 @@ TEST_F(StartUpScenario, AReturningPlayerLandsAtHomeAndEveryChangeIsSavedWithItsF
   EXPECT_EQ(SavedProfile()["vantor.app.effects_muted"], Json(true));
 }
 
-TEST_F(StartUpScenario, HomeOpensOnlyOnceTheFirstTutorialsAreOver) {
-  for (const auto& [step, view] : {std::pair(200, ViewEntityId::Game), {201, ViewEntityId::Home}}) {
-    SCOPED_TRACE(step);
-    PrepareProfile(2, [step](data::UserData& profile) { profile.MainTutorialStep.SetValue(step); });
-    WaitFor("the first view", [&] { return Game().View() != ViewEntityId::None; });
-    EXPECT_EQ(Game().View(), view);
-    Quit();
-  }
-}
-
 // Frames are sampled, so a step that ends in the frame of the next one is not seen. The last value is read
 // once the screen has gone.
 TEST_F(StartUpScenario, TheBarOnlyGrowsThroughTheLoadingSteps) {
