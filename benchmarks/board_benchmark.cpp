@@ -1,17 +1,20 @@
-// The game's own work in a frame while a large board is being solved, drawing aside. The aims: 1 ms at the
-// 99th percentile, and no frame over 16 ms.
+// The game's own work on a large board, drawing aside. The aims: a frame takes 1 ms at the 99th percentile
+// and never over 16 ms; a level is built, cells and all, within 8 ms.
 #include <algorithm>
 #include <chrono>
 
 #include <benchmark/benchmark.h>
 
+#include "contracts/level/level_data_loader.h"
+#include "data/words/corpus.h"
 #include "support/scenarios/board.h"
 #include "support/scenarios/patient_player.h"
 
 namespace lorvane {
 namespace {
 
-constexpr int LargeLevel = 1503;
+// One of the largest boards: ten by ten with its bounty row, twelve words on seven letters.
+constexpr int LargeLevel = 1979;
 constexpr int FramesPerWord = 90;
 
 struct Player final : ScenarioTest {
@@ -39,6 +42,36 @@ void FramesOnALargeBoard(benchmark::State& state) {
   state.counters["worst_ms"] = frames.back();
 }
 BENCHMARK(FramesOnALargeBoard)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+
+// From the puzzle's arrival to a board that every controller has set up, as when a level opens.
+void BuildingALargeLevel(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Player player;
+  player.PrepareProfile(LargeLevel);
+  GetToABoard(player);
+  const data::LevelData shown = player.Game().Level().value();
+  auto& loader = player.Get<contracts::ILevelDataLoader>();
+  auto& random = player.Get<Random>();
+  const auto corpus = player.Game().Services().ResolveShared<data::ICorpus>();
+
+  std::vector<double> builds;
+  for (auto _ : state) {
+    data::Puzzle puzzle(shown.OverallIndex(), shown.PuzzleData(), random);
+    data::GameSave save(data::GameSaveType::HighestUnlockedMainLevel, {}, shown.PuzzleData().hash);
+    const auto before = Clock::now();
+    loader.SetLevel(corpus, std::move(puzzle), std::move(save));
+    const std::chrono::duration<double> spent = Clock::now() - before;
+    state.SetIterationTime(spent.count());
+    builds.push_back(spent.count() * 1000);
+    player.Wait(driver::Driver::FrameTime);
+  }
+  std::ranges::sort(builds);
+  state.counters["cells"] =
+      static_cast<double>(player.Game().Level()->HintData().GameboardLettersData.size());
+  state.counters["p99_ms"] = builds[builds.size() * 99 / 100];
+  state.counters["worst_ms"] = builds.back();
+}
+BENCHMARK(BuildingALargeLevel)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
 
 }  // namespace
 }  // namespace lorvane

@@ -5,10 +5,13 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/recycling_list.h"
+#include "goal.h"
 #include "support/engine/stage_test.h"
 
 namespace lorvane {
 namespace {
+
+const Goal Aim("list", "ScrollFrame/10000 takes no longer than ScrollFrame/50");
 
 constexpr float RowHeight = 150;
 

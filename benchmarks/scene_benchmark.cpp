@@ -1,5 +1,6 @@
 // A board of 500 elements. The aims: a millisecond a frame, 20 draw calls, and no allocation while at rest.
 #include <cstdlib>
+#include <memory>
 #include <new>
 
 #include <benchmark/benchmark.h>
@@ -7,12 +8,14 @@
 #include "engine/assets/pictures.h"
 #include "engine/core/packaged.h"
 #include "engine/host/host.h"
+#include "engine/render/atlas.h"
 #include "engine/render/batcher.h"
 #include "engine/scene/canvas.h"
 #include "engine/ui/grid_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_element.h"
+#include "goal.h"
 
 namespace {
 thread_local std::int64_t allocations = 0;
@@ -28,6 +31,9 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace lorvane {
 namespace {
+
+const Goal Aim("board", "AllMoving under 1000 us with draw_calls at most 20; AtRest with 0 allocations");
+const Goal LandscapeAim("landscape", "LandscapeFirstShown under 16 ms, the length of a frame");
 
 constexpr Vec2i PixelSize{1080, 1920};
 // Each is a tile, a letter and a coin.
@@ -107,6 +113,24 @@ void BoardFrame(benchmark::State& state, bool moving) {
 }
 BENCHMARK_CAPTURE(BoardFrame, AllMoving, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BoardFrame, AtRest, false)->Unit(benchmark::kMicrosecond);
+
+// A landscape, already decoded, made ready at the size it is shown on a full-height window.
+void LandscapeFirstShown(benchmark::State& state) {
+  Host host{PixelSize};
+  const std::optional<Bitmap> pixels = Bitmap::Load(PackagedFolder() / "art/backgrounds/lake.png");
+  if (!pixels) return state.SkipWithError("no landscape");
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto atlas = std::make_unique<Atlas>(host.GetStage().GetFont());
+    const Sprite landscape = Sprite::FromBitmap(*pixels, Vec2{2400, 1920});
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(atlas->Find(landscape, 1, 0.5f));
+    state.PauseTiming();
+    atlas.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(LandscapeFirstShown)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lorvane

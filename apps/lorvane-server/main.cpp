@@ -1,12 +1,15 @@
 // Runs the game's backend alone, for several games to share.
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "engine/core/clock.h"
 #include "server/local_server.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +18,8 @@ int main(int argc, char** argv) {
   std::string database;
   std::string seed;
   ListenOptions listen{.Port = 8470, .Threads = 16};
+  // Added to the machine's clock, which the server otherwise keeps.
+  std::int64_t clockShift = 0;
 
   CLI::App app("The Lorvane server. Start games with --backend URL to share it.");
   app.set_version_flag("--version", "lorvane-server " LORVANE_VERSION);
@@ -28,6 +33,14 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(0, 65535));
   app.add_option("--seed", seed, "Players, teams and seasons to put in a database that has no player yet")
       ->check(CLI::ExistingFile);
+  app.add_option_function<std::string>(
+      "--now",
+      [&clockShift](const std::string& text) {
+        const std::optional<lorvane::DateTime> now = lorvane::DateTime::Parse(text);
+        if (!now) throw CLI::ValidationError("--now", "expected a time such as 2026-03-02T10:00:00");
+        clockShift = lorvane::ToUniversalTime(*now).UnixSeconds() - std::time(nullptr);
+      },
+      "The local time to start at, for trying out seasons and periods; the clock then runs on");
   CLI11_PARSE(app, argc, argv);
 
   // Blocked before any thread starts, so that only the wait below receives them.
@@ -38,7 +51,7 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   try {
-    LocalServer server(database, [] { return std::time(nullptr); }, listen);
+    LocalServer server(database, [clockShift] { return std::time(nullptr) + clockShift; }, listen);
     if (!seed.empty() && !server.Controls().HasPlayers()) server.Controls().SeedFromFile(seed);
     fmt::print("Listening on {}\n", server.Url());
     std::fflush(stdout);

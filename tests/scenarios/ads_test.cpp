@@ -142,6 +142,25 @@ TEST_F(AdsScenario, ComingBackShowsAnInterstitialUnlessAnAdWasTheReasonForLeavin
   EXPECT_THAT(Game().Popups(), IsEmpty());
 }
 
+TEST_F(AdsScenario, LeavingForThePrivacyPageOrToPayShowsNoInterstitialOnReturn) {
+  StartAt(11);
+  ChooseInSideMenu(*this, "privacy");
+  LeaveFor(20s);
+  EXPECT_THAT(InterstitialsRequested(*this), IsEmpty());
+
+  Tap("coins");
+  WaitForView(ViewEntityId::Shop);
+  Tap("coins_250/buy");
+  LeaveFor(20s);
+  EXPECT_THAT(InterstitialsRequested(*this), IsEmpty());
+  Tap("cancel");
+  Wait(1s);
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(testing::HasSubstr("UserCancelled")));
+
+  LeaveFor(20s);
+  EXPECT_THAT(InterstitialsRequested(*this), ElementsAre("Resume"));
+}
+
 TEST_F(AdsScenario, InterstitialsBeginAtTheTwelfthLevelAndThenFollowEachOne) {
   StartAt(8);
   for (int level = 8; level < 10; ++level) WinALevel(*this);
@@ -151,6 +170,56 @@ TEST_F(AdsScenario, InterstitialsBeginAtTheTwelfthLevelAndThenFollowEachOne) {
   for (int level = 10; level < 13; ++level) WinALevel(*this);
   GetToABoard(*this);
   EXPECT_THAT(InterstitialsRequested(*this), ElementsAre("PostGame", "PostGame", "PostGame"));
+}
+
+// And the banner stays at the bottom of the screens of play, and of them only.
+TEST_F(AdsScenario, HomeAndTheDailyPuzzleHaveInterstitialsOfTheirOwn) {
+  StartAt(120);
+  EXPECT_TRUE(Shows("BannerAd"));
+  Tap("tiles/daily");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  EXPECT_TRUE(Shows("BannerAd"));
+  Tap("actions/play");
+  CloseInterstitial(*this);
+  WaitForView(ViewEntityId::Game);
+  EXPECT_TRUE(Shows("BannerAd"));
+  SolveLevel(*this);
+  WaitForView(ViewEntityId::DailyEndOfGame);
+  EXPECT_TRUE(Shows("BannerAd"));
+  Tap("pending/calendar");
+  CloseInterstitial(*this);
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  EXPECT_THAT(InterstitialsRequested(*this), ElementsAre("PlayDaily", "PostDaily"));
+
+  Back();
+  WaitForView(ViewEntityId::Home);
+  Tap("coins");
+  WaitForView(ViewEntityId::Shop);
+  EXPECT_FALSE(Shows("BannerAd"));
+  Back();
+  WaitForPopup("ShopPostShop");
+  Tap("card/close");
+  WaitForView(ViewEntityId::Home);
+  Tap("main/play");
+  CloseInterstitial(*this);
+  WinALevel(*this);
+  WaitFor("the end screen", [&] { return Game().View() == ViewEntityId::EndOfGame; });
+  EXPECT_TRUE(Shows("BannerAd"));
+  EXPECT_THAT(InterstitialsRequested(*this), ElementsAre("PlayDaily", "PostDaily", "PostHome"));
+}
+
+TEST_F(AdsScenario, AnExpertSeesAnInterstitialEveryThirdLevel) {
+  PrepareProfile(2011, [](data::UserData& profile) {
+    profile.SetExpertModeUnlocked(true);
+    profile.SetExpertModeExplained(true);
+    profile.UnlockExpertLevel(2012);
+    profile.SetNextLevelForInterstitial(2012);
+  });
+  StartAtHome();
+  for (int level = 0; level < 4; ++level) WinALevel(*this);
+  GetToABoard(*this);
+  EXPECT_EQ(Game().Level()->LevelKind(), data::LevelKindEnum::ExpertMode);
+  EXPECT_THAT(InterstitialsRequested(*this), ElementsAre("PostHome", "PostGame", "PostGame"));
 }
 
 TEST_F(AdsScenario, ALevelIsReportedFromItsStartToItsEnd) {
@@ -185,8 +254,14 @@ TEST_F(AdsScenario, RemovingAdsLeavesOnlyTheVideos) {
 }
 
 TEST_F(AdsScenario, ConsentIsRemembered) {
-  SetSettings({{"ad_consent_required", true}});
   StartAt(3);
+  OpenSideMenu(*this);
+  EXPECT_TRUE(Shows("actions/rate"));
+  EXPECT_FALSE(Shows("actions/consent")) << "where no consent is needed";
+  Quit();
+
+  SetSettings({{"ad_consent_required", true}});
+  StartAtHome();
   EXPECT_EQ(Get<native::CoreServices>().GetConsentStatus(), native::ConsentStatus::Required);
   ChooseInSideMenu(*this, "consent");
   Wait(0.5s);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/dates/chrono.h"
+#include "engine/core/clock.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "modes/daily_bonus/daily_bonus_popup.h"
 #include "modes/daily_puzzle/daily_puzzle_helper.h"
@@ -45,6 +47,12 @@ class DailyPuzzleScenario : public ScenarioTest {
       Wait(1s);
       if (starredWords == 0) Inspect("daily_board");
     }
+  }
+
+  void PlayToday(int starredWords) {
+    Tap("actions/play");
+    WaitForView(ViewEntityId::Game);
+    Solve(starredWords);
   }
 
   int StarsOn(int day) { return Get<modes::DailyPuzzleHelper>().GetConvertedScores(Options.Now).at(day - 1); }
@@ -103,9 +111,7 @@ TEST_F(DailyPuzzleScenario, BrowsingMonthsNeverMakesAMissedDayFree) {
 
 TEST_F(DailyPuzzleScenario, AGameWithNoStarStillEndsOnItsScreen) {
   OpenCalendar(0);
-  Tap("actions/play");
-  WaitForView(ViewEntityId::Game);
-  Solve(0);
+  PlayToday(0);
   WaitForView(ViewEntityId::DailyEndOfGame);
   ASSERT_EQ(StarsOn(17), 0);
   Inspect("daily_end_no_star");
@@ -115,9 +121,7 @@ TEST_F(DailyPuzzleScenario, AGameWithNoStarStillEndsOnItsScreen) {
 
 TEST_F(DailyPuzzleScenario, APerfectGameOpensAChestThatAVideoDoubles) {
   OpenCalendar(0);
-  Tap("actions/play");
-  WaitForView(ViewEntityId::Game);
-  Solve(99);
+  PlayToday(99);
   const auto coins = Profile().AccountBalance();
   Tap("choices/double");
   WatchVideo(*this);
@@ -155,6 +159,19 @@ TEST_F(DailyPuzzleScenario, AMissedDayIsBoughtOnceAndRetried) {
   Tap("retry_coins");
   EXPECT_EQ(DayBeingPlayed(), 9);
   EXPECT_EQ(Profile().AccountBalance(), 150);
+}
+
+TEST_F(DailyPuzzleScenario, AVideoRetriesADayUnderThreeStars) {
+  OpenCalendar(0, [](data::UserData& profile) { profile.SetDailyPuzzleCalendarScores({0, 0, 0, 0, 0}); });
+  PlayToday(1);
+  WaitForView(ViewEntityId::DailyEndOfGame);
+  ASSERT_LT(StarsOn(17), 3);
+  Tap("retry_video");
+  WatchVideo(*this);
+  EXPECT_EQ(DayBeingPlayed(), 17);
+  EXPECT_EQ(WordsToFind(*this).size(), Game().Level()->Words().size());
+  EXPECT_THAT(VideosRequested(*this), ElementsAre("DailyPuzzleRetry"));
+  EXPECT_EQ(Profile().AccountBalance(), 0);
 }
 
 TEST_F(DailyPuzzleScenario, ComingBackFromTheShopOpensNoSecondChest) {
@@ -210,6 +227,19 @@ TEST_F(DailyPuzzleScenario, TheTutorialFollowsAStarThatAHintMovesToAnotherWord) 
   EXPECT_THAT(TextOf("tutorial/message"), testing::HasSubstr(starred()));
 }
 
+TEST_F(DailyPuzzleScenario, AMissedDayThatThePlayerCannotAffordLeadsToTheShop) {
+  OpenCalendar(50);
+  Tap("days/day_9");
+  Tap("actions/replay_coins");
+  WaitForView(ViewEntityId::Shop);
+  EXPECT_EQ(Profile().AccountBalance(), 50);
+  Back();
+  WaitForPopup("ShopPostShop");
+  Tap("card/close");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  EXPECT_TRUE(Shows("actions/replay_coins"));
+}
+
 TEST_F(DailyPuzzleScenario, AVideoPaysForAMissedDay) {
   OpenCalendar(0, [](data::UserData& profile) { profile.SetPreferredLocale("de"); });
   Tap("days/day_5");
@@ -241,6 +271,27 @@ TEST_F(DailyBonusScenario, ComesOnceADay) {
   StartAtHome();
   Quit(std::chrono::hours(2));
   WaitForPopup("DailyBonus");
+}
+
+TEST_F(DailyBonusScenario, ComesDueWhileAtHomeAndShowsAsALevelOpens) {
+  PrepareProfile(12, [](data::UserData& profile) {
+    profile.ADRemovalEnabled.SetValue(true);
+    profile.SetAccountBalance(0);
+  });
+  StartAtHome();
+  Profile().SetLastDailyBonusDisplayDate(data::Chrono::NowToHours(Get<IClock>()));
+  Game().Skip(std::chrono::hours(24));
+  Tap("main/play");
+  WaitForPopup("DailyBonus");
+  EXPECT_EQ(Game().View(), ViewEntityId::Game);
+  Tap("gift/open");
+  Wait(1.5s);
+  Back();
+  Wait(1.5s);
+  Back();
+  WaitForView(ViewEntityId::Game);
+  EXPECT_GT(Profile().AccountBalance(), 0);
+  Tap("area/hint");
 }
 
 TEST_F(DailyBonusScenario, EachRewardIsPaid) {

@@ -1,11 +1,14 @@
+#include "collections/avatars/avatar_configuration.h"
 #include "contracts/session/debug_settings.h"
 #include "data/puzzle/level_design_data.h"
 #include "debug/auto_play/auto_play_controller.h"
 #include "debug/options/debug_options_controller.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/image.h"
 #include "foundation/binding.h"
 #include "hud/screens/home_view_exposer.h"
 #include "navigation/views/i_navigation_manager.h"
+#include "presentation/backgrounds/background_exposer.h"
 #include "support/scenarios/board.h"
 
 namespace lorvane {
@@ -85,7 +88,10 @@ TEST_F(DebugScenario, EveryOptionIsListedAndCanBeRead) {
 }
 
 TEST_F(DebugScenario, ValuesOutOfRangeAreIgnored) {
+  SetRemoteConfig({{"first_level_for_league_event", 0}});
   StartAtHome();
+  WaitFor("the team service", [&] { return Game().Option("TeamState") == "Online"; });
+  const std::size_t levelsSent = Journal("/TeamMember/SetLevel").size();
   const struct {
     const char *Name, *Written, *Read;
   } cases[] = {
@@ -101,12 +107,26 @@ TEST_F(DebugScenario, ValuesOutOfRangeAreIgnored) {
   };
   for (const auto& [name, written, read] : cases) EXPECT_EQ(Game().Option(name, written), read) << name;
   EXPECT_EQ(Profile().NextLevelForInterstitial(), 3);
+  EXPECT_EQ(Profile().LastPlayedMainLevel.Value(), 3);
+  // The team hears of the one level that was kept.
+  Wait(1s);
+  EXPECT_EQ(Journal("/TeamMember/SetLevel").size(), levelsSent + 1);
   EXPECT_THROW(Game().Option("DontSave", "perhaps"), driver::DriverError);
 }
 
 TEST_F(DebugScenario, SettingsOutlastAReloadButNotALaunch) {
   StartAtHome();
+  // The landscape changes at once, under the player's eyes.
+  const auto landscape = [&] {
+    std::vector<std::filesystem::path> files;
+    for (const auto& image : Get<presentation::BackgroundExposer>().Object().GetAllInChildren<Image>())
+      if (image->IsActiveAndEnabled()) files.push_back(image->GetSprite().File());
+    return files;
+  };
+  const auto seasonal = landscape();
   Game().Option("HomeBackgroundTheme", "Default");
+  Wait(1s);
+  EXPECT_NE(landscape(), seasonal);
   Reload();
   EXPECT_EQ(Game().Option("CurrentHomeBackgroundTheme"), "default");
 
@@ -138,6 +158,46 @@ TEST_F(DebugScenario, APopupThatLacksItsDataSaysSoAndPaysNothing) {
   WaitForView(ViewEntityId::Home);
   EXPECT_THAT(Game().TakeErrors(), testing::Contains(testing::HasSubstr("No data")));
   EXPECT_EQ(Profile().AccountBalance(), 200);
+}
+
+TEST_F(DebugScenario, EachDailyBonusShownFromTheConsolePaysOnce) {
+  PrepareProfile(9, [](data::UserData& profile) { profile.SetAccountBalance(0); });
+  StartAtHome();
+  const std::int64_t shownBefore = Profile().LastDailyBonusDisplayDate();
+  auto& debugging = Get<debug::DebugOptionsController>();
+  const auto collect = [&] {
+    WaitForPopup("DailyBonus");
+    Tap("gift/open");
+    Wait(1.5s);
+    Back();
+    Wait(1.5s);
+    Back();
+    WaitForView(ViewEntityId::Home);
+    Wait(3s);
+  };
+  debugging.ShowDailyBonusPopup(modes::DailyBonusType::CoinsReward3);
+  collect();
+  EXPECT_EQ(Profile().AccountBalance(), 15);
+  // The console's popup list keeps the reward last forced.
+  Game().Option("PopupToDisplay", "DailyBonus");
+  Game().Option("DisplayPopup");
+  collect();
+  EXPECT_EQ(Profile().AccountBalance(), 30);
+  EXPECT_EQ(Profile().LastDailyBonusDisplayDate(), shownBefore);
+}
+
+TEST_F(DebugScenario, ChestsOpenWithThePiecesGiven) {
+  StartAtHome();
+  const auto specials =
+      Get<collections::AvatarConfiguration>().OfCategory(collections::AvatarCategory::Special);
+  ASSERT_FALSE(specials.empty());
+  Get<debug::DebugOptionsController>().ShowAvatarUnlocked({{.Avatar = specials[0], .Count = 1}}, 1);
+  WaitForPopup("LeaderboardUnlockChest");
+  Wait(2s);
+  Inspect("debug_chest");
+  EXPECT_TRUE(Shows("specials/slot/pieces"));
+  Tap("collect");
+  WaitForView(ViewEntityId::Home);
 }
 
 TEST_F(DebugScenario, TheRackHintRefundIsNotPaidAgain) {
@@ -173,6 +233,17 @@ TEST_F(DebugScenario, TeamOptionsFollowAndForceTheState) {
   EXPECT_EQ(Game().Option("TeamState"), "ServerMaintenance");
   Game().Option("QuitTeam");
   WaitFor("the refresh", [&] { return Game().Option("TeamState") == "Online"; }, 1s);
+
+  Game().Option("OpenLeagueEndTournamentPopup");
+  WaitForPopup("LeagueEndTournament");
+  EXPECT_EQ(TextOf("coins_prize/amount"), "+13");
+  Inspect("debug_league_end");
+  // The made-up result is claimed from the real service, which knows nothing of it.
+  Tap("continue");
+  WaitForPopup("SimpleMessageNormal");
+  EXPECT_THAT(Game().TakeErrors(), testing::ElementsAre(testing::HasSubstr("NotInTeam")));
+  Tap("card/ok");
+  WaitFor("the popups to close", [&] { return Game().Popups().empty(); });
 
   Game().Option("LeagueCoinsRewardDisplayOverride", "300");
   Game().Option("OpenLeagueEndTournamentPopup");

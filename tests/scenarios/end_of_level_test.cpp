@@ -161,6 +161,25 @@ TEST_F(EndOfLevelScenario, TheLastLevelOpensExpertModeWhichIsExplainedOnce) {
   WaitForView(ViewEntityId::Game);
 }
 
+TEST_F(EndOfLevelScenario, EveryTwentiethExpertLevelEndsAChapter) {
+  Win(MainLevels - 1, [](data::UserData& profile) {
+    profile.SetWateringCanUnlocked(true);
+    profile.SetExpertModeUnlocked(true);
+    profile.SetExpertModeExplained(true);
+    profile.UnlockExpertLevel(MainLevels + 19);
+  });
+  ASSERT_EQ(Game().Level()->LevelKind(), data::LevelKindEnum::ExpertMode);
+  EXPECT_EQ(Profile().HighestUnlockedExpertLevel.Value(), MainLevels + 20);
+  Inspect("end_expert_chapter");
+  EXPECT_EQ(TextOf("prize/amount"), "+ 25");
+  Tap("choices/collect");
+  Tap("next_chapter");
+  EXPECT_EQ(Profile().AccountBalance(), Coins + 25);
+  WaitForView(ViewEntityId::Game);
+  EXPECT_EQ(Game().Level()->LevelKind(), data::LevelKindEnum::ExpertMode);
+  EXPECT_FALSE(Shows("chapter_A/row/count"));
+}
+
 TEST_F(EndOfLevelScenario, RackHintsAreRefundedOnce) {
   PrepareProfile(5, [](data::UserData& profile) {
     profile.SetAccountBalance(Coins);

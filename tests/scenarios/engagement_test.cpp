@@ -68,6 +68,21 @@ TEST_F(EngagementScenario, AnUpdateIsRewardedOnce) {
   EXPECT_EQ(Profile().AccountBalance(), 100);
 }
 
+TEST_F(EngagementScenario, APlayerStillInTheTutorialIsOwedNoUpdateReward) {
+  PrepareProfile(1, [](data::UserData& profile) {
+    profile.SetAccountBalance(0);
+    profile.MainTutorialStep.SetValue(0);
+    profile.SetLastSeenUpdateReward(0);
+  });
+  Wait(5s);
+  EXPECT_THAT(Game().Popups(), testing::Not(testing::Contains("UpdateReward")));
+  EXPECT_GT(Profile().LastSeenUpdateReward(), 0);
+  Quit();
+  Wait(5s);
+  EXPECT_THAT(Game().Popups(), testing::Not(testing::Contains("UpdateReward")));
+  EXPECT_EQ(Profile().AccountBalance(), 0);
+}
+
 TEST_F(EngagementScenario, AMandatoryUpdateCannotBePutOff) {
   PlayVersion(1100);
   WaitForPopup("UpdateNeeded");

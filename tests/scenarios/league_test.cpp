@@ -1,6 +1,7 @@
 #include "contracts/level/end_game_steps.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "platform/faults.h"
+#include "screens/teams/league/league_view_entity.h"
 #include "screens/teams/state/team_controller.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
@@ -36,14 +37,19 @@ class LeagueScenario : public ScenarioTest {
     WaitFor("the league's state", [&] { return Known().LeagueInfo.State == state; });
   }
 
-  // It ends on the league view.
-  void JoinAndScore() {
+  // The first team of the suggestions, which plays in the running period.
+  void Join() {
     Prepare();
     StartAtHome();
     Tap("team/button");
     Tap("teams/content/row");
     Tap("card/join");
     WaitForLeague(TeamLeaderboardState::Active);
+  }
+
+  // It ends on the league view.
+  void JoinAndScore() {
+    Join();
     WaitForView(ViewEntityId::Team);
     Back();
     WaitForPopup("LeagueEvent");
@@ -77,6 +83,11 @@ TEST_F(LeagueScenario, AWonLevelIsRankedAndTheResultIsPaidOnce) {
   Wait(0.5s);
   EXPECT_EQ(TextOf("teams/list/row/score/value"), "42");
   Inspect("league-teams");
+  Tap("teams/list/row");
+  WaitForPopup("LeagueTeamInfo");
+  Inspect("league-team-card");
+  Back();
+  WaitForView(ViewEntityId::League);
   Tap("tabs/members");
   EXPECT_EQ(TextOf("members/list/row/score/value"), "1");
   Inspect("league-members");
@@ -105,6 +116,31 @@ TEST_F(LeagueScenario, AWonLevelIsRankedAndTheResultIsPaidOnce) {
   StartAtHome();
   Wait(1s);
   EXPECT_FALSE(Shows("league/button"));
+}
+
+// Our server counts every member's points, so the service's word that the player's did not is put in here.
+TEST_F(LeagueScenario, AMemberWhosePointsDidNotCountSeesNoResultAndIsPaidNothing) {
+  Join();
+  Quit(2h);
+
+  StartAtHome();
+  WaitForLeague(TeamLeaderboardState::HasResult);
+  const int coins = Profile().AccountBalance();
+  screens::TeamInfo notCounted = Known();
+  notCounted.LeagueInfo.ResultInfo->MemberScoreStatus = backend::MemberScoreStatus::NotAllowed;
+  Get<screens::LeagueViewEntity>().TryToGoTo(notCounted);
+  WaitForPopup("LeagueHelp");
+  Tap("ok");
+  WaitForView(ViewEntityId::League);
+  WaitForLeague(TeamLeaderboardState::ResultDisplayed);
+  EXPECT_TRUE(Game().Popups().empty());
+  EXPECT_EQ(Profile().AccountBalance(), coins);
+  Back();
+  StartAtHome();
+  Wait(1s);
+  EXPECT_FALSE(Shows("league/button"));
+  // The season has no period after that one.
+  EXPECT_EQ(Known().LeagueInfo.State, TeamLeaderboardState::Unknown);
 }
 
 TEST_F(LeagueScenario, AResultThatCannotBeMarkedAsSeenPaysNothing) {

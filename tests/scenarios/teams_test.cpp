@@ -119,6 +119,17 @@ TEST_F(TeamScenario, TheTutorialLeadsToTheViewWhichExplainsItselfOnce) {
   WaitForPopup("TeamHelp");
 }
 
+TEST_F(TeamScenario, TheTutorialClosedByTheBackKeyAlsoLeadsToTheView) {
+  Prepare([](data::UserData& profile) { profile.SetTeamTutorialViewed(false); });
+  WaitForPopup("TeamTutorial");
+  Back();
+  WaitForView(ViewEntityId::Team);
+  Back();
+  StartAtHome();
+  Wait(1s);
+  EXPECT_TRUE(Game().Popups().empty());
+}
+
 TEST_F(TeamScenario, TheFormsFitInOtherLanguages) {
   for (const std::string language : {"de", "fr"}) {
     Prepare([&](data::UserData& profile) { profile.SetPreferredLocale(language); });
@@ -278,6 +289,26 @@ TEST_F(TeamScenario, EachEditIsSentInItsOwnTimeAndBackSendsWhatIsLeft) {
   EXPECT_EQ(team.Logo, "bee");
   EXPECT_EQ(team.Visibility, server::TeamVisibility::VisibleButPrivate);
   EXPECT_EQ(TextOf("header/words/name"), "Bees");
+  EXPECT_EQ(Known().BasicInfo->Visibility, backend::TeamVisibility::VisibleButPrivate);
+}
+
+TEST_F(TeamScenario, ARefusedEnrollmentChangeIsExplainedAndCanBeMadeAgain) {
+  Prepare();
+  FoundATeamAndEditIt();
+  Break("/Team/SetTeamVisibility", "500");
+  Tap("closed");
+  Wait(2.2s);
+  ReadMessage("");
+  EXPECT_THAT(Game().TakeErrors(), Not(IsEmpty()));
+  EXPECT_EQ(StoredTeam("Dragons").Visibility, server::TeamVisibility::VisibleToEveryone);
+
+  Break("/Team/SetTeamVisibility", "off");
+  Tap("open");
+  Tap("closed");
+  Wait(2.2s);
+  EXPECT_EQ(StoredTeam("Dragons").Visibility, server::TeamVisibility::VisibleButPrivate);
+  Back();
+  WaitForView(ViewEntityId::Team);
   EXPECT_EQ(Known().BasicInfo->Visibility, backend::TeamVisibility::VisibleButPrivate);
 }
 

@@ -1,3 +1,4 @@
+#include "collections/avatars/avatar_save.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "platform/faults.h"
 #include "presentation/currency/add_currency_data.h"
@@ -5,6 +6,7 @@
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
 #include "support/scenarios/scenario_test.h"
+#include "support/scenarios/side_menu.h"
 
 namespace lorvane {
 namespace {
@@ -43,6 +45,8 @@ class TournamentScenario : public ScenarioTest {
                                       {"Pia", 2}}) {
       players.Append(Json::Object{{"id", name}, {"name", name}, {"score", score}});
     }
+    // A picture that this game does not have.
+    players.Append(Json::Object{{"id", "Zoe"}, {"name", "Zoe"}, {"score", 1}, {"picture", "zebra-9"}});
     const Json season =
         Json::Object{{"id", Season},
                      {"type", "individual"},
@@ -143,6 +147,21 @@ TEST_F(TournamentScenario, TheFirstDiamondLeadsFromTheBoardToTheRanking) {
   EXPECT_EQ(TextOf("list/row/place/rank"), "9");
 }
 
+TEST_F(TournamentScenario, TheSpinnerShowsOnlyForARankingSlowerThanTwoSeconds) {
+  Prepare();
+  Join(12);
+  Break("/Leaderboard/GetCurrentGroup", "slow");
+  Tap("cup_button");
+  WaitForView(ViewEntityId::Leaderboard);
+  Wait(1.5s);
+  EXPECT_FALSE(Shows("spinner"));
+  Wait(1s);
+  EXPECT_TRUE(Shows("spinner"));
+  Wait(1s);
+  EXPECT_FALSE(Shows("spinner"));
+  EXPECT_EQ(TextOf("list/row/place/rank"), "4");
+}
+
 TEST_F(TournamentScenario, APressWaitsFourSecondsAtMostForAServerThatSaysNothing) {
   Prepare();
   Join(1);
@@ -175,6 +194,9 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   TryName("Fourteen units🦊");
   EXPECT_EQ(TextOf("messages/error"), "A name needs 3 to 15 characters.");
   EraseName(15);
+  TryName("Idiot");
+  EXPECT_EQ(TextOf("messages/error"), "This name is not allowed.");
+  EraseName(5);
   Break("server", "503");
   TryName("Ada");
   EXPECT_THAT(TextOf("messages/error"), HasSubstr("unavailable"));
@@ -191,6 +213,7 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
 
   WaitForView(ViewEntityId::Leaderboard);
   EXPECT_EQ(TextOf("season/value"), "MAR 2026");
+  EXPECT_THAT(TextOf("time_left/value"), StartsWith("Ends in 09:5"));
   EXPECT_EQ(TextOf("list/row/words/heading/name"), "Ada");
   EXPECT_EQ(TextOf("chest_4/target/value"), "68");
   Tap("chest_2");
@@ -211,6 +234,21 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   Tap("list/row");
   WaitForView(ViewEntityId::Avatar);
   EXPECT_EQ(Profile().LastKnownAvatar(), "owl");
+}
+
+TEST_F(TournamentScenario, APickIsNotUndoneByTheServersLateWord) {
+  Prepare();
+  StartAtHome();
+  // The read comes back late, and the pick never reaches the server.
+  Break("/UserProfile/GetUserInfo", "slow");
+  Break("/UserProfile/SetUserPicture", "silent");
+  OpenSideMenu(*this);
+  Tap("shortcuts/avatar");
+  WaitForView(ViewEntityId::Avatar);
+  Tap("owl/face");
+  Wait(4s);
+  EXPECT_EQ(Profile().LastKnownAvatar(), "owl");
+  EXPECT_TRUE(Shows("owl/face/selected"));
 }
 
 TEST_F(TournamentScenario, AResultPaysOnceAndOpensEveryChestThatItReaches) {
@@ -273,14 +311,56 @@ TEST_F(TournamentScenario, AnAbandonedVideoPaysTheCoinsOnceAndTheCups) {
   EXPECT_EQ(Balance(CurrencyType::Coins), 500);
 }
 
-TEST_F(TournamentScenario, QuittingDuringTheVideoStillPaysTheCoins) {
-  Prepare();
+TEST_F(TournamentScenario, QuittingDuringTheVideoStillPaysTheCoinsAndTheCups) {
+  Prepare([](UserData& profile) {
+    profile.SetActualLeaderboardSeasonId(Season);
+    profile.SetActualLeaderboardCupCount(25);
+  });
   WinAndOpenResult();
   Tap("double");
   WaitFor("the video", [&] { return !VideosRequested(*this).empty(); });
   Quit();
   StartAtHome();
   EXPECT_EQ(Balance(CurrencyType::Coins), 500);
+  EXPECT_EQ(Profile().ActualLeaderboardCupCount(), 45);
+  // The chest at 30 cups was opened with them.
+  EXPECT_TRUE(Get<collections::IAvatarUserData>().HasAnyAvatarsOrPieces());
+}
+
+TEST_F(TournamentScenario, AResultThatCannotBeMarkedAsSeenPaysNothingAndComesBack) {
+  Prepare();
+  WinAndOpenResult();
+  Break("/Leaderboard/SetResultDisplayed", "500");
+  Tap("continue");
+  WaitForPopup("SimpleMessageNormal");
+  Tap("ok");
+  WaitForView(ViewEntityId::Leaderboard);
+  EXPECT_EQ(Balance(CurrencyType::Coins), 100);
+  EXPECT_EQ(Profile().ActualLeaderboardCupCount(), 0);
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("SetResultDisplayed")));
+
+  Break("/Leaderboard/SetResultDisplayed", "off");
+  Back();
+  WaitForState(LeaderboardState::HasResult);
+  Tap("cup_button");
+  WaitForPopup("LeaderboardEndTournament");
+  Tap("continue");
+  WaitFor("the cups", [&] { return Profile().ActualLeaderboardCupCount() == 20; });
+  EXPECT_EQ(Balance(CurrencyType::Coins), 500);
+}
+
+TEST_F(TournamentScenario, NotificationsAskedForAreTurnedOnOnceAndStayAsThePlayerLeavesThem) {
+  Prepare([](UserData& profile) {
+    profile.SetLeaderboardNotificationsEnabled(false);
+    profile.LeaderboardNotificationsEnableRequired.SetValue(true);
+  });
+  StartAtHome();
+  EXPECT_TRUE(Profile().LeaderboardNotificationsEnabled());
+  EXPECT_FALSE(Profile().LeaderboardNotificationsEnableRequired.Value());
+  Profile().SetLeaderboardNotificationsEnabled(false);
+  Quit();
+  StartAtHome();
+  EXPECT_FALSE(Profile().LeaderboardNotificationsEnabled());
 }
 
 TEST_F(TournamentScenario, AFailedScoreDoesNotEndTheTournamentAndItRecoversUnaided) {
@@ -305,6 +385,26 @@ TEST_F(TournamentScenario, AFailedScoreDoesNotEndTheTournamentAndItRecoversUnaid
                                                               contracts::UpdateReason::Debug, 100);
   Collect(1);
   WaitFor("the server's score", [&] { return Balance(CurrencyType::Event) < 100; });
+}
+
+TEST_F(TournamentScenario, AnyOtherFailureHasTheErrorLookAndMessage) {
+  Prepare();
+  Join(12);
+  Break("server", "500");
+  Collect(1);
+  WaitForState(LeaderboardState::ServiceError);
+  Wait(0.5s);
+  EXPECT_TRUE(Shows("cup_button/error"));
+  EXPECT_FALSE(Shows("cup_button/maintenance"));
+  Tap("cup_button");
+  WaitForPopup("SimpleMessageHigh");
+  EXPECT_THAT(TextOf("message"), Not(HasSubstr("maintenance")));
+  Inspect("tournament-error");
+  Tap("ok");
+  Break("server", "off");
+  WaitForState(LeaderboardState::InGroup);
+  EXPECT_FALSE(Shows("cup_button/error"));
+  Game().TakeErrors();
 }
 
 TEST_F(TournamentScenario, BetweenPeriodsTheButtonCountsDownAndTheStartIsNoticed) {

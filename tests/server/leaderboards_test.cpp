@@ -96,6 +96,17 @@ TEST_F(ServerTournament, RefusesScoresThatHaveNoPlace) {
   EXPECT_EQ(service_.Send(ada_, "/Leaderboard/AddScore", R"({"sid":2026031,"s":-1})")["s"].Or(0), 6);
 }
 
+TEST_F(ServerTournament, DescribesPastRunningAndComingSeasons) {
+  for (const auto& [season, running] : {std::pair{2026021, false}, {2026031, true}, {2026041, false}}) {
+    const Json answer = service_.Post({}, "/Config/GetSeason", {{"sid", season}});
+    EXPECT_EQ(answer["id"].Or(0), season);
+    EXPECT_EQ(answer["ia"].Or(!running), running) << season;
+    EXPECT_LT(answer["st"].Or(0), answer["et"].Or(0));
+    EXPECT_GT(answer["p"].Size(), 0U) << season;
+  }
+  EXPECT_EQ(service_.Send({}, "/Config/GetSeason", R"({"gid":"game","sid":7})")["s"].Or(0), 5);
+}
+
 TEST_F(ServerTournament, SeededSeasonsReplaceTheRollingOnesAndCountDown) {
   service_.Seed(JsonReader::Parse(R"({"seasons": [
       {"id": 7, "type": "individual", "start": -60, "end": 9000, "periods": [
@@ -131,6 +142,11 @@ TEST(ServerLeague, PointsAddUpAndEachMemberOfTheTimeIsPaidOnce) {
   EXPECT_EQ(post(bo, "GetTeamStatus").Dump(), R"({"ts":2,"prs":[],"s":2.0,"us":1.0,"pr":[],"uss":1})");
   EXPECT_EQ(service.Post(ada, "/Team/GetCurrentTeamMembers")["m"][1]["l"].Or(0), 77);
   EXPECT_EQ(post(late, "GetCurrentGroup")["ms"].Size(), 0U);
+  const Json group = post(ada, "GetCurrentGroup");
+  ASSERT_EQ(group["ms"].Size(), 2U);
+  for (const Json& member : group["ms"].Items()) EXPECT_EQ(member["st"].Or(0), 1) << member.Dump();
+  // The status is also asked without a season.
+  EXPECT_EQ(service.Post(bo, "/TeamLeaderboard/GetTeamStatus", {{"tid", team}})["ts"].Or(0), 2);
   EXPECT_EQ(post(ada, "GetTopLeaderboard")["ts"][0]["s"].Or(0.0), 2);
 
   service.EndPeriod(LeaderboardType::Team);

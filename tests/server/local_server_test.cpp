@@ -1,6 +1,8 @@
 #include "server/local_server.h"
 
 #include <csignal>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -37,7 +39,9 @@ TEST_F(LocalServerTest, AnswersOverHttpAndLogsTheRequestAsSent) {
 
   EXPECT_EQ(client_.Get("/com.example.game.dev")->body, "0");
   EXPECT_EQ(client_.Get("/User/Login")->status, 404);
-  EXPECT_EQ(LogIn(std::string(200'000, ' '))->status, 413);
+  const auto tooLong = LogIn(std::string(200'000, ' '));
+  EXPECT_EQ(tooLong->status, 413);
+  EXPECT_TRUE(tooLong->get_header_value("Date").ends_with(" GMT"));
 }
 
 TEST_F(LocalServerTest, ChunksAndCompressionDoNotGetAroundTheSizeLimit) {
@@ -50,11 +54,47 @@ TEST_F(LocalServerTest, ChunksAndCompressionDoNotGetAroundTheSizeLimit) {
   const auto chunked = client_.Post("/User/Login", sendInChunks, "application/json");
   ASSERT_TRUE(chunked);
   EXPECT_EQ(chunked->status, 413);
+  EXPECT_TRUE(chunked->get_header_value("Date").ends_with(" GMT"));
 
   const auto compressed = client_.Post("/User/Login", {{"Content-Encoding", "gzip"}}, "", "application/json");
   ASSERT_TRUE(compressed);
   EXPECT_EQ(compressed->status, 415);
+  EXPECT_TRUE(compressed->get_header_value("Date").ends_with(" GMT"));
   EXPECT_FALSE(server_.Controls().HasPlayers());
+}
+
+TEST_F(LocalServerTest, ServesClientsAtOnceAndLosesNoScore) {
+  constexpr int Clients = 8;
+  constexpr int Scores = 10;
+  std::vector<std::string> tokens(Clients);
+  std::vector<std::thread> clients;
+  for (int i = 0; i < Clients; ++i) {
+    clients.emplace_back([&, i] {
+      httplib::Client client(server_.Url());
+      const std::string login = fmt::format(R"({{"gid":"game","ugid":"player{}","did":"device"}})", i);
+      const auto answer = client.Post("/User/Login?tag_game_id=game", login, "application/json");
+      if (!answer || answer->status != 200) return;
+      tokens[i] = Json::Parse(answer->body)["r"]["ut"].Text();
+      const std::string score =
+          fmt::format(R"({{"gid":"game","sid":{},"s":1}})", TestService::TournamentSeason);
+      for (int s = 0; s < Scores; ++s) {
+        client.Post("/Leaderboard/AddScore?tag_game_id=game", {{"Vantor-UserToken", tokens[i]}}, score,
+                    "application/json");
+      }
+    });
+  }
+  for (std::thread& client : clients) client.join();
+
+  for (const std::string& token : tokens) {
+    ASSERT_FALSE(token.empty());
+    const std::string body = fmt::format(R"({{"gid":"game","sid":{}}})", TestService::TournamentSeason);
+    const auto group = client_.Post("/Leaderboard/GetCurrentGroup?tag_game_id=game",
+                                    {{"Vantor-UserToken", token}}, body, "application/json");
+    ASSERT_TRUE(group);
+    const Json rows = Json::Parse(group->body)["r"]["gs"];
+    EXPECT_EQ(rows.Size(), static_cast<std::size_t>(Clients));
+    for (const Json& row : rows.Items()) EXPECT_EQ(row["s"].Or(0.0), Scores) << row.Dump();
+  }
 }
 
 TEST_F(LocalServerTest, AFaultLastsForItsCallsAndCarriesNothingOut) {

@@ -37,7 +37,10 @@ Refresh AddButton(const Box& row, const Option& option, CompositeDisposable& lif
 
 Refresh AddValue(const Box& row, const Option& option) {
   const auto value = row.Caption("value").Width(EditorWidth).Verbatim();
-  return [value, &option] { value.Showing(option.Read()); };
+  return [value, &option] {
+    const std::string read = option.Read();
+    value.Showing(read.empty() ? "None" : read);
+  };
 }
 
 Refresh AddSwitch(const Box& row, const Option& option, CompositeDisposable& life) {
@@ -69,7 +72,10 @@ Refresh AddStepper(const Box& row, const Option& option, CompositeDisposable& li
   const auto next = row.RoundButton("next", "icons/next", StepperSize);
   previous->OnClickAsObservable().Subscribe([&option] { Step(option, -1); }).AddTo(life);
   next->OnClickAsObservable().Subscribe([&option] { Step(option, 1); }).AddTo(life);
-  return [value, &option] { value.Showing(option.Read()); };
+  return [value, &option] {
+    const std::string read = option.Read();
+    value.Showing(read.empty() ? "None" : read);
+  };
 }
 
 }  // namespace

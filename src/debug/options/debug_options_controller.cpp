@@ -5,8 +5,10 @@
 #include "engine/core/random.h"
 #include "hud/events/event_manager_schedule.h"
 #include "hud/events/word_game_event_user_data.h"
+#include "modes/daily_bonus/daily_bonus_popup.h"
 #include "platform/cloud/cloud_suite.h"
 #include "platform/cloud/push_messaging.h"
+#include "screens/tournament/popups/unlock_chest_popup.h"
 
 namespace lorvane::debug {
 
@@ -37,5 +39,18 @@ void DebugOptionsController::StartEvent(contracts::WordGameEventType type,
 }
 
 void DebugOptionsController::StopEvent() { registration_->ClearRegisterEvent(); }
+
+void DebugOptionsController::ShowDailyBonusPopup(modes::DailyBonusType type) {
+  dailyBonus_->ShowDebugPopup(type);
+}
+
+void DebugOptionsController::ShowAvatarUnlocked(std::vector<collections::AvatarReward> rewards,
+                                                int chestLevel) {
+  ShowAvatarUnlocked({{.Rewards = std::move(rewards), .Level = chestLevel}});
+}
+
+void DebugOptionsController::ShowAvatarUnlocked(std::vector<screens::OpenedChest> chests) {
+  chests_->DisplayPopup(std::move(chests)).Subscribe().AddTo(Disposable);
+}
 
 }  // namespace lorvane::debug

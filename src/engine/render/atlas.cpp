@@ -1,7 +1,9 @@
 #include "engine/render/atlas.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/font.h"
 
@@ -76,22 +78,41 @@ TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit
     entry.Owner = identity;
     Prepare(entry, sprite, size);
   }
+  if (entry.Shrinking.valid()) TakeShrunk(entry);
   entry.LastFrame = frame_;
   return entry.Region;
 }
 
 void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size) {
-  Bitmap pixels;
-  if (!sprite.Recorded()) {
-    pixels = sprite.Pixels()->Shrunk(size);
-    pixels.BleedEdges();
-    if (std::max(size.x, size.y) <= LargestSharedSide * sheet_.Pixels.Size().x) {
-      entry.Region = Pack(pixels);
-      return;
-    }
+  if (sprite.Recorded()) {
+    entry.OwnTexture = std::make_unique<Texture>(Texture{{}, sprite.Recorded(), {0, size.y}});
+    entry.Region = {entry.OwnTexture.get(), WholeTexture};
+    return;
   }
-  entry.OwnTexture = std::make_unique<Texture>(Texture{std::move(pixels), sprite.Recorded(), {0, size.y}});
+
+  const std::shared_ptr<const Bitmap> source = sprite.Pixels();
+  const auto shrink = [source, size] {
+    Bitmap pixels = source->Shrunk(size);
+    pixels.BleedEdges();
+    return pixels;
+  };
+  if (std::max(size.x, size.y) <= LargestSharedSide * sheet_.Pixels.Size().x) {
+    entry.Region = Pack(shrink());
+    return;
+  }
+  // Shrinking a landscape takes longer than a frame.
+  entry.Shrinking = std::async(std::launch::async, shrink).share();
+  entry.OwnTexture = std::make_unique<Texture>(Texture{*source, nullptr, {0, source->Size().y}});
   entry.Region = {entry.OwnTexture.get(), WholeTexture};
+}
+
+void Atlas::TakeShrunk(PictureEntry& entry) {
+  if (entry.Shrinking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  Texture& texture = *entry.OwnTexture;
+  texture.Pixels = std::exchange(entry.Shrinking, {}).get();
+  texture.StaleRows = {0, texture.Pixels.Size().y};
+  // Its size has changed.
+  texture.OnDevice.reset();
 }
 
 const GlyphRegion& Atlas::Find(char32_t character, float size, float spread, int subpixelStep) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -73,10 +74,13 @@ class Atlas {
     std::weak_ptr<const void> Owner;
     TextureRegion Region;
     std::unique_ptr<Texture> OwnTexture;
+    // A large picture is shrunk on a worker; until then its full pixels stand in.
+    std::shared_future<Bitmap> Shrinking;
     std::uint64_t LastFrame = 0;
   };
 
   void Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size);
+  static void TakeShrunk(PictureEntry& entry);
   std::optional<Vec2i> Reserve(Vec2i size);
   TextureRegion Pack(const Bitmap& bitmap);
 

@@ -1,5 +1,6 @@
 #include "engine/render/video_system.h"
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -11,12 +12,23 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown mod
 #endif
 
 namespace lorvane::inline engine {
+namespace {
+
+bool IsSet(const char* variable) {
+  const char* const value = std::getenv(variable);
+  return value && *value;
+}
+
+}  // namespace
 
 VideoSystem::VideoSystem(Output output) {
   if (output == Output::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // With no window to close, an interrupt should simply end the process.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("XDG_RUNTIME_DIR")) {
+    // Asking would only add the display libraries' own complaints to ours.
+    throw DisplayError("No display: neither X11 nor Wayland can be reached");
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw DisplayError(std::string("No display: ") + SDL_GetError());

@@ -213,8 +213,22 @@ void SceneObject::TearDown() {
   for (const Slot& slot : std::exchange(slots_, {})) slot.Owner->deadObject_ = *this;
 }
 
+// A hidden popup keeps its spinning rays and running tweens, and they must not repaint a still screen.
+// Whatever hides them asks for a drawing itself when it lets them show again.
 void SceneObject::RequestRedraw() const {
-  if (stage_) ++stage_->revision_;
+  if (!stage_ || stage_->composedRevision_ != stage_->revision_ || IsHiddenByParents()) return;
+  ++stage_->revision_;
+}
+
+bool SceneObject::IsHiddenByParents() const {
+  for (const SceneObject* object = parent_; object; object = object->parent_) {
+    DrawEffect effect;
+    for (const Slot& slot : object->slots_) {
+      if (slot.Modifier) slot.Modifier->Modify(effect);
+    }
+    if (effect.Hidden) return true;
+  }
+  return false;
 }
 
 }  // namespace lorvane::inline engine

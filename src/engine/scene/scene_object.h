@@ -170,6 +170,7 @@ class SceneObject final : public SceneElement {
   // For controllers: puts it `offset` from the parent's left or top edge and makes it `length` long.
   void PlaceAlong(Axis axis, float offset, float length);
 
+  // Asks for a new drawing, unless the object lies below something that hides it.
   void RequestRedraw() const;
 
  private:
@@ -185,6 +186,8 @@ class SceneObject final : public SceneElement {
     Drawable* Drawn = nullptr;
     IDrawModifier* Modifier = nullptr;
   };
+
+  bool IsHiddenByParents() const;
 
   template <class T, class S>
   static Ref<T> As(const S& slot) {

@@ -34,8 +34,9 @@ void GiftController::ShowReadiness(bool isReady) {
 void GiftController::RequestVideo() {
   if (exposer_->rackSelection->IsTracing()) return;
   common_->SfxController->PlayClick();
+  if (!coins_) return;
   common_->RewardedVideoRequestedStream->RewardedVideoRequested(
-      {contracts::RewardedVideoPlacement::Regular, contracts::Reward::Coins(coins_)});
+      {contracts::RewardedVideoPlacement::Regular, contracts::Reward::Coins(*coins_)});
 }
 
 }  // namespace lorvane::game

@@ -1,6 +1,8 @@
 // The board's button that offers coins for a video. It appears once a first video is ready.
 #pragma once
 
+#include <optional>
+
 #include "foundation/abstract_controller.h"
 
 namespace lorvane::hud {
@@ -20,7 +22,8 @@ class GiftController final : public AbstractController<GiftController> {
   Inject<hud::CommonInjectables> common_{*this};
   Inject<GameViewExposer> exposer_{*this};
 
-  int coins_ = 0;
+  // Unknown until the first configuration.
+  std::optional<int> coins_;
 };
 
 }  // namespace lorvane::game

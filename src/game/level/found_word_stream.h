@@ -6,6 +6,7 @@
 
 #include "contracts/level/level_streams.h"
 #include "engine/core/task_scope.h"
+#include "foundation/streams/stream_bases.h"
 
 namespace lorvane::inline foundation {
 struct LocalConfigurationScriptable;
@@ -46,6 +47,18 @@ class FoundWordStream final : public SubjectStream<contracts::IFoundWordStream> 
   Inject<contracts::IExpertModeUnlockedStream> expertModeUnlockedStream_{*this};
   Inject<backend::ITeamService> teamService_{*this};
   Inject<TaskScope> tasks_{*this};
+};
+
+class ILastFoundWordStream : public IStream<data::FoundWordData> {};
+
+// The word that ends each level, heard from the moment the stream is made. Nothing listens to it yet.
+class LastFoundWordStream final : public AbstractHotStream<ILastFoundWordStream> {
+ private:
+  Observable<data::FoundWordData> Describe() override {
+    return foundWords_->Where([](const data::FoundWordData& word) { return word.IsLast(); });
+  }
+
+  Inject<contracts::IFoundWordStream> foundWords_{*this};
 };
 
 }  // namespace lorvane::game

@@ -18,13 +18,16 @@ namespace {
 
 constexpr int DailyPuzzleLevel = 100;
 constexpr int Never = std::numeric_limits<int>::max();
+// The first level of any later world lies beyond a level number.
+constexpr int LastNumberedWorld = (std::numeric_limits<int>::max() - data::PuzzleInfo::FirstWorldNbLevel) /
+                                  data::PuzzleInfo::OtherWorldNbLevel;
 
 }  // namespace
 
 std::optional<NextStep> FindNextStep(std::int64_t highestLevel, std::optional<int> letterHintWorld) {
   std::optional<NextStep> next;
   if (highestLevel <= DailyPuzzleLevel) next = {NextStep::Message::DailyPuzzle, DailyPuzzleLevel};
-  if (letterHintWorld) {
+  if (letterHintWorld && *letterHintWorld <= LastNumberedWorld) {
     const int level = data::PuzzleInfo::GetLevelIndexForLevelIndexInChapter(0, *letterHintWorld, 0);
     if (level > highestLevel && (!next || level <= next->Level)) next = {NextStep::Message::NewHint, level};
   }

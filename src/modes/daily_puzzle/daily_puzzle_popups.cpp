@@ -34,7 +34,7 @@ void AddRule(const Box& body, std::string_view picture, const LocalizedString& t
 }
 
 CloseButtonPopupFlowExposer BuildHelpPopup(Kit& kit) {
-  const PopupFrame popup = kit.Popup(Text("DailyPuzzle/Title")).Wide();
+  const PopupFrame popup = kit.Popup(Text("Common/Help")).Wide();
   const Box body = popup.Body();
   AddRule(body, "items/calendar", Text("DailyPuzzle/HelpDays"));
   AddRule(body, "items/star", Text("DailyPuzzle/HelpStars"));

@@ -14,19 +14,25 @@ constexpr float BarHeight = 176;
 constexpr float ChestSize = 124;
 constexpr float ScoreIconSize = 96;
 constexpr float CheckSize = 32;
+constexpr float ChestGlowSize = 168;
+constexpr float ChestGlowAlpha = 0.55f;
 // As fractions of the bar: what a chest covers on each side of its middle, and the rounded start.
 constexpr float ChestReach = 0.05f;
 constexpr float StartReach = 0.02f;
 
 MultiProgressionStepRewardBehaviour AddChest(const GaugePiece& gauge, int number, float at) {
   const Box marker = gauge.AddMarker(at, fmt::format("chest_{}", number));
+  const PicturePiece glow =
+      marker.Picture("effects/glow", ChestGlowSize).Tinted(look::Gold.WithAlpha(ChestGlowAlpha));
   const PicturePiece closed = marker.Picture(fmt::format("chests/closed_{}", number), ChestSize);
   const PicturePiece open = marker.Picture(fmt::format("chests/open_{}", number), ChestSize);
   const Vec2 below{0, -look::Step};
   const Box collected = marker.Pill(Surface::Gold, "collected").Straddle(anchor::Bottom, below);
   collected.Icon("icons/check", CheckSize);
   const Box target = marker.Pill(Surface::Highlight, "target").Straddle(anchor::Bottom, below);
-  return {marker, closed, open, collected, {target.Object(), target.Line("value").Sized(look::CaptionSize)}};
+  return {
+      marker,       closed, open, collected, {target.Object(), target.Line("value").Sized(look::CaptionSize)},
+      glow.Object()};
 }
 
 void ShowScore(const RewardBar& bar, std::span<const int> stepValues, int score) {
@@ -47,6 +53,7 @@ void MultiProgressionStepRewardBehaviour::SetCollected(bool collected) const {
   StepValueText.Object().SetActive(!collected);
   ImageNotCollected->SetEnabled(!collected);
   ImageCollected->SetEnabled(collected);
+  FxCollected->SetActive(!collected);
 }
 
 void RewardBar::Init(std::span<const int> stepValues, int score) const {

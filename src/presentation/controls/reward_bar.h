@@ -21,6 +21,8 @@ struct MultiProgressionStepRewardBehaviour {
   Ref<Image> ImageCollected;
   Ref<SceneObject> collectedObject;
   LabelPiece StepValueText;
+  // A soft light behind a chest still to be reached.
+  Ref<SceneObject> FxCollected;
 };
 
 struct RewardBar {

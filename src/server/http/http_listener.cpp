@@ -33,6 +33,12 @@ httplib::Server::HandlerResponse RefuseCompressed(const httplib::Request& in, ht
   return httplib::Server::HandlerResponse::Handled;
 }
 
+// Every answer is dated, also the refusals that the library makes by itself.
+httplib::Server::HandlerResponse DateRefusal(const httplib::Request&, httplib::Response& out) {
+  if (!out.has_header("Date")) out.set_header("Date", HttpDate());
+  return httplib::Server::HandlerResponse::Unhandled;
+}
+
 }  // namespace
 
 // Answers one request on each connection, so that an idle client holds no thread and never delays a stop.
@@ -42,6 +48,7 @@ class HttpListener::Engine final : public httplib::Server {
     new_task_queue = [threads] { return std::make_unique<httplib::ThreadPool>(threads).release(); };
     set_payload_max_length(MaxBodyBytes);
     set_pre_routing_handler(RefuseCompressed);
+    set_error_handler(HandlerWithResponse(DateRefusal));
     set_tcp_nodelay(true);
     // The library's own options would let two servers share a port without a word.
     set_socket_options([](socket_t socket) {

@@ -1,6 +1,13 @@
 #include "backend/http/http_service.h"
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
 #include <gmock/gmock.h>
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include "backend/user/authentication_network_service.h"
 #include "backend/user/user_service.h"
@@ -75,6 +82,55 @@ TEST_F(HttpServiceTest, OnlyHttpsLeavesTheMachine) {
     EXPECT_THROW(request.Result(), HttpError) << url;
   }
   EXPECT_THAT(Log.TakeErrors(), SizeIs(6));
+}
+
+// A TLS server on loopback whose certificate, made on the spot, nobody vouches for.
+class SelfSignedServer {
+ public:
+  SelfSignedServer() : key_(EVP_RSA_gen(2048), EVP_PKEY_free), certificate_(X509_new(), X509_free) {
+    X509_set_version(certificate_.get(), 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate_.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate_.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate_.get()), 3600);
+    X509_set_pubkey(certificate_.get(), key_.get());
+    X509_NAME* name = X509_get_subject_name(certificate_.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate_.get(), name);
+    X509_sign(certificate_.get(), key_.get(), EVP_sha256());
+
+    server_ = std::make_unique<httplib::SSLServer>(certificate_.get(), key_.get());
+    server_->Get("/", [this](const httplib::Request&, httplib::Response& out) {
+      ++answered_;
+      out.set_content("secret", "text/plain");
+    });
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::yield();
+  }
+  ~SelfSignedServer() {
+    server_->stop();
+    thread_.join();
+  }
+
+  std::string Url() const { return fmt::format("https://127.0.0.1:{}/", port_); }
+  int Answered() const { return answered_; }
+
+ private:
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key_;
+  std::unique_ptr<X509, decltype(&X509_free)> certificate_;
+  std::unique_ptr<httplib::SSLServer> server_;
+  std::thread thread_;
+  std::atomic<int> answered_ = 0;
+  int port_ = 0;
+};
+
+TEST_F(HttpServiceTest, HttpsRefusesACertificateThatNobodyVouchesFor) {
+  SelfSignedServer server;
+  EXPECT_THROW(Await(Get<HttpService>().SendAsync(HttpRequestContext::Get(server.Url(), 30s), {})),
+               HttpError);
+  EXPECT_THAT(Log.TakeErrors(), ElementsAre(HasSubstr("certificate")));
+  EXPECT_EQ(server.Answered(), 0);
 }
 
 TEST_F(HttpServiceTest, AnOversizedAnswerIsAnError) {

@@ -89,6 +89,37 @@ TEST_F(WindowTest, ARealPointerAndKeyboardReachTheStage) {
   EXPECT_THAT(heard, testing::ElementsAre("resized", "click", "lift", "lift", "a"));
 }
 
+TEST_F(WindowTest, AHiddenWindowPausesTheGameAndIsDrawnAgainWhenShown) {
+  Window window(Vec2i{270, 480});
+  Host host(window.PixelSize());
+  std::vector<bool> pauses;
+  std::uint64_t revisionWhenHidden = 0;
+  CompositeDisposable listening;
+  host.Lifecycle()
+      .PauseChanged()
+      .Subscribe([&](bool paused) {
+        pauses.push_back(paused);
+        if (paused) revisionWhenHidden = host.GetStage().Revision();
+        if (!paused) host.Loop().AfterFrames(5, [&] { host.Lifecycle().RequestQuit(); }).AddTo(listening);
+      })
+      .AddTo(listening);
+  host.Loop().After(120s, [&] { host.Lifecycle().RequestQuit(); }).AddTo(listening);
+
+  Pipe player(nullptr, pclose);
+  host.Loop()
+      .AfterFrames(
+          2,
+          [&] {
+            player = StartShell(
+                "w=$(xdotool search --sync --onlyvisible --name Lorvane); xdotool windowunmap --sync $w "
+                "sleep 0.3 windowmap --sync $w");
+          })
+      .AddTo(listening);
+  RunFrames(window, host);
+  EXPECT_THAT(pauses, testing::ElementsAre(true, false));
+  EXPECT_GT(host.GetStage().Revision(), revisionWhenHidden);
+}
+
 TEST_F(WindowTest, TheProgramRefusesASecondCopyOrNoDisplayAndQuitsCleanly) {
   const TemporaryFolder data;
   const std::string game =

@@ -47,7 +47,10 @@ TEST_F(AssetsTest, AFailureGivesNothingAndIsLoggedOnce) {
     EXPECT_FALSE(Load<ConfigPtr>("lost"));
     EXPECT_FALSE(Load<std::shared_ptr<const float>>("number"));
   }
-  EXPECT_EQ(Log.TakeErrors().size(), 4u);
+  using testing::HasSubstr;
+  EXPECT_THAT(Log.TakeErrors(),
+              testing::UnorderedElementsAre(HasSubstr("../art/coins/coin"), HasSubstr("sound/lost"),
+                                            HasSubstr("lost"), HasSubstr("number")));
   EXPECT_EQ(*Load<std::shared_ptr<const int>>("number"), 3);
 }
 

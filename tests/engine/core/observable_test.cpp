@@ -124,6 +124,11 @@ TEST_F(ObservableTest, OperatorsOnSeveralStreams) {
       {"WithLatestFrom", "1-2-3|", "-5-|", "- - 25 - 35 |",
        [](Ints a, Ints b) { return a.WithLatestFrom(b, Digits); }},
       {"Sample", "12--3|-", "--00--0", "- - 2 - - - 3,|", [](Ints a, Ints b) { return a.Sample(b); }},
+      {"Never", "1|", "", "- -", [](Ints, Ints) { return Ints::Never(); }},
+      {"FromEvent", "12|", "", "1 2 -",
+       [](Ints a, Ints) { return Ints::FromEvent([a](auto handler) { return a.Subscribe(handler); }); }},
+      {"Publish and RefCount", "12|", "", "1 2 |", [](Ints a, Ints) { return a.Publish().RefCount(); }},
+      {"Replay and RefCount", "12#", "", "1 2 #", [](Ints a, Ints) { return a.Replay(1).RefCount(); }},
   });
 }
 
@@ -141,6 +146,14 @@ TEST_F(ObservableTest, OperatorsInTime) {
       {"End of frame", "1|-", "", "- 1 |", [](Ints a, Ints) { return a.ObserveAtEndOfFrame(); }},
       {"Timer", "----", "", "- - 7,| -", [=] { return Timer(Two).Select([] { return 7; }); }},
       {"Interval", "-----", "", "- - 7 - 7", [=] { return Interval(Two).Select([] { return 7; }); }},
+      {"EveryUpdate", "---", "", "- 7 7", [] { return EveryUpdate().Select([] { return 7; }); }},
+      {"EveryLateUpdate", "---", "", "- 7 7", [] { return EveryLateUpdate().Select([] { return 7; }); }},
+      {"BufferFrame", "12-3|", "", "- - 12 - 3,0,|",
+       [](Ints a, Ints) {
+         return a.BufferFrame(2).Select([](const std::vector<int>& list) {
+           return std::accumulate(list.begin(), list.end(), 0, Digits);
+         });
+       }},
   });
 }
 

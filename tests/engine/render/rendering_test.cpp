@@ -1,5 +1,8 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
+#include "engine/render/atlas.h"
 #include "engine/render/batcher.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/canvas_group.h"
@@ -121,6 +124,23 @@ TEST_F(RenderingTest, AnUnreadablePictureOrFontIsLoggedOnceAndSkipped) {
   EXPECT_GT(font.Advance(U'a'), 0);
   EXPECT_THAT(Log.TakeErrors(),
               testing::ElementsAre(testing::HasSubstr("status"), testing::HasSubstr("missing.ttf")));
+}
+
+TEST_F(RenderingTest, ALargePictureShowsAtOnceAndIsShrunkAwayFromTheFrame) {
+  Atlas atlas(GetStage().GetFont());
+  const Sprite landscape = Sprite::FromBitmap(Bitmap({1600, 1200}, Red), {1600, 1200});
+  const auto shown = [&] { return atlas.Find(landscape, 1, 0.5f).Source; };
+  Texture* const texture = shown();
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->Pixels.Size(), Vec2i(1600, 1200));
+
+  for (int frame = 0; frame < 10'000 && texture->Pixels.Size().x == 1600; ++frame) {
+    std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(shown(), texture);
+  }
+  EXPECT_EQ(texture->Pixels.Size(), Vec2i(800, 600));
+  EXPECT_EQ(texture->Pixels.At(400, 300), Red);
+  EXPECT_EQ(texture->StaleRows, Vec2i(0, 600));
 }
 
 TEST(BitmapTest, ShrinkingKeepsThinStrokesAndTheirColour) {

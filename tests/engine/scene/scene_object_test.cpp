@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/canvas.h"
 #include "engine/scene/object_pool.h"
 #include "engine/scene/safe_area.h"
 #include "engine/scene/screen_cover.h"
@@ -208,6 +209,30 @@ TEST_F(SceneObjectTest, LayoutSettlesWidthsBeforeHeightsAndThenRests) {
   StepFrames(3);
   EXPECT_EQ(column.Arrangements, arrangements);
   EXPECT_EQ(GetStage().Revision(), revision);
+}
+
+TEST_F(SceneObjectTest, OnlyWhatCanShowAsksForANewDrawing) {
+  SceneObject& popup = Root().AddChild("popup").Stretch();
+  Canvas& canvas = popup.Add<Canvas>();
+  SceneObject& rays = popup.AddChild("rays").Place(anchor::Center, {}, {10, 10});
+  const auto changesAfter = [&](const auto& change) {
+    StepFrames();
+    GetStage().Drawing();
+    const std::uint64_t before = GetStage().Revision();
+    change();
+    return GetStage().Revision() != before;
+  };
+
+  EXPECT_TRUE(changesAfter([&] { rays.SetRotation(10); }));
+  EXPECT_TRUE(changesAfter([&] { canvas.SetEnabled(false); }));
+  EXPECT_FALSE(changesAfter([&] {
+    rays.SetRotation(20);
+    rays.AddChild("spark").SetScale(2);
+  }));
+  EXPECT_TRUE(changesAfter([&] { canvas.SetEnabled(true); }));
+  EXPECT_TRUE(changesAfter([&] { rays.SetRotation(30); }));
+  EXPECT_TRUE(changesAfter([&] { canvas.SetEnabled(false); }));
+  EXPECT_TRUE(changesAfter([&] { rays.SetParent(Root()); }));
 }
 
 TEST_F(SceneObjectTest, SafeAreaPanelsFollowTheScreenWhileEnabled) {

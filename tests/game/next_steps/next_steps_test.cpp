@@ -11,6 +11,8 @@ TEST(NextSteps, NameTheNearestThingStillToUnlock) {
   EXPECT_EQ(FindNextStep(40, 1), NextStep(DailyPuzzle, 100));
   EXPECT_EQ(FindNextStep(5, std::nullopt), NextStep(DailyPuzzle, 100));
   EXPECT_EQ(FindNextStep(150, std::nullopt), std::nullopt);
+  // A world too far away to have a level number is never reached.
+  EXPECT_EQ(FindNextStep(150, 50'000'000), std::nullopt);
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include "support/data/puzzles.h"
 #include "support/engine/recorder.h"
 #include "support/hud/hud_test.h"
+#include "support/navigation/slow_game_view.h"
 
 namespace lorvane::modes {
 namespace {
 
 using contracts::ViewEntityId;
+using navigation::SlowGameView;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -42,21 +44,13 @@ struct FakePiggyBank final : contracts::IEndGamePiggyBank {
   Observable<Unit> Done = Observable<Unit>::Return({});
 };
 
-// Reports nothing when it opens, so that navigation stays busy until it is told to.
-class SlowView final : public navigation::ViewEntity {
- public:
-  SlowView() : ViewEntity(ViewEntityId::Game) {}
-  void Open(ViewEntity*) override {}
-  using ViewEntity::InformOpened;
-};
-
 class EndGameViewTest : public hud::HudTest {
  protected:
   void Install(Container& container) override {
     container.BindReference<contracts::IEndGameLeagueButton>(League);
     container.BindReference<contracts::IEndGamePiggyBank>(PiggyBank);
     engagement::RateApplicationInstaller(container);
-    container.Bind<SlowView, SlowView, navigation::ViewEntity>();
+    container.Bind<SlowGameView, SlowGameView, navigation::ViewEntity>();
     BindBlankView(ViewEntityId::League);
     using CanOffer = navigation::IShowPopupFlowStream<economy::WateringCanBuyPopupFlowEntity>;
     BindStream<SubjectStream<CanOffer>, CanOffer>(container);
@@ -139,7 +133,7 @@ TEST_F(EndGameViewTest, ARefusedEntranceGivesInputBackAndLeadsHome) {
               ElementsAre(HasSubstr("Try to go to endGame, but can't due to InvalidIsTransiting")));
   EXPECT_FALSE(IsBlocked());
 
-  Get<SlowView>().InformOpened();
+  Get<SlowGameView>().InformOpened();
   Advance(1s);
   EXPECT_EQ(CurrentView(), ViewEntityId::Home);
 }

@@ -20,6 +20,7 @@ TEST_F(RewardBarTest, AChestsOwnScoreIsAtItsMiddleAndASmallGainStillMovesTheBar)
     bar.Init(targets, score);
     EXPECT_NEAR(bar.ProgressBar->Completion(), completion, 1e-4) << score;
     EXPECT_EQ(bar.RewardSteps[1].collectedObject->IsActive(), score >= 30);
+    EXPECT_EQ(bar.RewardSteps[1].FxCollected->IsActive(), score < 30);
   }
 
   bar.InitAndAnimate(targets, 30, 29);

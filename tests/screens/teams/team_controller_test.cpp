@@ -1,5 +1,6 @@
 #include "screens/teams/state/team_controller.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "contracts/level/level_streams.h"
@@ -20,6 +21,36 @@ using enum TeamLeaderboardState;
 constexpr const char* CurrentTeamPath = "/Team/GetCurrentTeamInfo";
 constexpr const char* StatusPath = "/TeamLeaderboard/GetTeamStatus";
 
+// The service, but its first score increase throws.
+class ThrowingOnceLeaderboard final : public backend::ITeamLeaderboardService {
+ public:
+  explicit ThrowingOnceLeaderboard(backend::ITeamLeaderboardService& service) : service_(service) {}
+
+  Task<backend::ServiceResult<backend::AddTeamScoreResponse, backend::IncreaseTeamScoreError>>
+  IncreaseTeamScoreAsync(double amount, std::optional<std::int64_t> userLevel,
+                         CancellationToken token) override {
+    if (std::exchange(throws_, false)) throw std::runtime_error("unreadable answer");
+    return service_.IncreaseTeamScoreAsync(amount, userLevel, token);
+  }
+  Task<backend::ServiceResult<backend::GetTeamStatusResponse, backend::GetTeamStatusError>>
+  GetTeamStatusAsync(std::optional<int> seasonId, CancellationToken token) override {
+    return service_.GetTeamStatusAsync(seasonId, token);
+  }
+  Task<backend::ServiceResult<backend::GetLastPeriodTeamResultResponse,
+                              backend::GetLastTeamPeriodTeamResultError>>
+  GetLastPeriodTeamResultAsync(int seasonId, CancellationToken token) override {
+    return service_.GetLastPeriodTeamResultAsync(seasonId, token);
+  }
+  Task<backend::ServiceResult<void, backend::SetResultDisplayedError>> SetTeamResultDisplayedAsync(
+      int seasonId, CancellationToken token) override {
+    return service_.SetTeamResultDisplayedAsync(seasonId, token);
+  }
+
+ private:
+  backend::ITeamLeaderboardService& service_;
+  bool throws_ = true;
+};
+
 class TeamControllerTest : public backend::LeaderboardTest {
  protected:
   void SetUp() override {
@@ -32,8 +63,9 @@ class TeamControllerTest : public backend::LeaderboardTest {
     LeaderboardTest::TearDown();
   }
 
-  void Start() {
+  void Start(backend::ITeamLeaderboardService* league = nullptr) {
     scene_.emplace(Root.get());
+    if (league) scene_->BindReference<backend::ITeamLeaderboardService>(*league);
     scene_->BindInstance(Profile.Shared());
     scene_->BindReference<IRemoteConfigStream>(RemoteConfig);
     scene_->BindReference<contracts::IServiceUpdateStream>(Reports);
@@ -49,7 +81,9 @@ class TeamControllerTest : public backend::LeaderboardTest {
     Teams().RefreshData(reason);
     Settle();
   }
-  void Win() { levelCompleted_.OnNext({MakeLevel()}); }
+  void Win(data::GameSaveType slot = data::GameSaveType::HighestUnlockedMainLevel) {
+    levelCompleted_.OnNext({MakeLevel({.SaveType = slot})});
+  }
 
   TeamController& Teams() { return scene_->Resolve<TeamController>(); }
   TeamInfo Info() { return Teams().Info().Value(); }
@@ -115,6 +149,48 @@ TEST_F(TeamControllerTest, APeriodRunsFromTheFirstPointToItsResultAndOnlyMovesOn
   EXPECT_EQ(LeagueState(), Unknown);
 }
 
+// By the wall clock: the machine may have slept through it.
+TEST_F(TeamControllerTest, ThePeriodsEndIsNoticedAndItsResultAskedForEveryTwoSeconds) {
+  Start();
+  Win();
+  Settle();
+  ASSERT_EQ(LeagueState(), Active);
+  Answer(StatusPath, R"({"ts": 8})");
+  Skip(1h - 1min);
+  Advance(2s);
+  EXPECT_EQ(LeagueState(), Active);
+
+  Skip(2min);
+  Advance(1.1s);
+  ASSERT_EQ(LeagueState(), WaitForResult);
+  TakeRequests();
+  Advance(7s);
+  EXPECT_THAT(TakeBodies(StatusPath), testing::SizeIs(3));
+  EXPECT_EQ(LeagueState(), WaitForResult);
+  StopAnswering(StatusPath);
+  EXPECT_TRUE(StepUntil([&] { return LeagueState() == HasResult; }, 3s));
+}
+
+TEST_F(TeamControllerTest, OnlyAPlayerListedAsAllowedInTheResultHasAShare) {
+  Start();
+  const std::string team = Info().TeamId();
+  Answer(StatusPath, R"({"ts": 4, "prs": [31]})");
+  using enum backend::MemberScoreStatus;
+  for (const auto& [members, status] : {std::pair{fmt::format(R"([{{"uid": "{}", "st": 1}}])", Me), Allowed},
+                                        {fmt::format(R"([{{"uid": "{}", "st": 2}}])", Me), NotAllowed},
+                                        {std::string(R"([{"uid": "someone", "st": 1}])"), NotAllowed}}) {
+    Answer(
+        "/TeamLeaderboard/GetLastPeriodResult",
+        fmt::format(
+            R"({{"ts": [{{"uid": "other", "rk": 1, "s": 9}}, {{"uid": "{}", "rk": 2, "s": 5}}], "ms": {}}})",
+            team, members));
+    Refresh();
+    ASSERT_EQ(LeagueState(), HasResult) << members;
+    EXPECT_EQ(Info().LeagueInfo.ResultInfo->MemberScoreStatus, status) << members;
+    EXPECT_EQ(Info().LeagueInfo.ResultInfo->TeamPosition, 2);
+  }
+}
+
 TEST_F(TeamControllerTest, RetriesSlowDownUntilTheServiceIsBack) {
   Start();
   Break(CurrentTeamPath, "503");
@@ -137,7 +213,10 @@ TEST_F(TeamControllerTest, RetriesSlowDownUntilTheServiceIsBack) {
 
 TEST_F(TeamControllerTest, AnOvertakenPointStillArrivesAndAFailedOneIsTakenBack) {
   Start();
-  Win();
+  Win(data::GameSaveType::DailyLevelSave);
+  Settle();
+  EXPECT_THAT(TakeBodies(AddTeamScorePath), testing::IsEmpty());
+  Win(data::GameSaveType::ExpertMainLevel);
   Win();
   Settle();
   Refresh();
@@ -148,6 +227,22 @@ TEST_F(TeamControllerTest, AnOvertakenPointStillArrivesAndAFailedOneIsTakenBack)
   EXPECT_EQ(Score().value().Score, 3);
   Settle();
   EXPECT_EQ(Score(), (TeamLeagueScoreInfo{2, true, false}));
+  EXPECT_EQ(Info().State, TeamState::ServerMaintenance);
+}
+
+TEST_F(TeamControllerTest, AThrowingIncreaseIsLoggedAndLaterPointsAndReportsStillCount) {
+  ThrowingOnceLeaderboard league(League());
+  Start(&league);
+  Win();
+  Settle();
+  EXPECT_THAT(Log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("unreadable answer")));
+  // The refresh that follows the first point puts the service's word back.
+  EXPECT_EQ(Score(), (TeamLeagueScoreInfo{0, true, true}));
+
+  Win();
+  Settle();
+  EXPECT_EQ(Score(), (TeamLeagueScoreInfo{1, true, true}));
+  Reports.OnNext(contracts::ServiceUpdateReason::ServerMaintenance);
   EXPECT_EQ(Info().State, TeamState::ServerMaintenance);
 }
 
@@ -191,6 +286,17 @@ TEST(TeamLeagueInfoTest, ThePeriodEndsAtTheServicesDateOnlyIfTheClocksAgree) {
   for (const auto& [clockAhead, endShift] : {std::pair{59s, 0s}, {60s, 60s}, {-5s, -5s}}) {
     EXPECT_EQ(TeamLeagueInfo::Active(1, period, announced - 1h + clockAhead).CurrentPeriodEndPeriodDateTime,
               announced + endShift);
+  }
+}
+
+TEST(WholePointsTest, AServiceScoreAlwaysGivesAnInt) {
+  using Limits = std::numeric_limits<double>;
+  for (const auto& [score, points] : {std::pair{41.9, 41},
+                                      {-2.5, -2},
+                                      {1e12, std::numeric_limits<int>::max()},
+                                      {-Limits::infinity(), std::numeric_limits<int>::min()},
+                                      {Limits::quiet_NaN(), 0}}) {
+    EXPECT_EQ(WholePoints(score), points) << score;
   }
 }
 

@@ -112,13 +112,13 @@ void ScenarioTest::WaitFor(std::string_view what, const Callback<bool()>& condit
 }
 
 Json ScenarioTest::ReadFile(const std::filesystem::path& relativePath) const {
-  std::ifstream file(Folder.Path() / relativePath);
+  std::ifstream file(Options.Launch.DataFolder / relativePath);
   return Json::TryParse(std::string(std::istreambuf_iterator<char>(file), {})).value_or(Json());
 }
 
 std::vector<Json> ScenarioTest::Journal(std::string_view containing) const {
   std::vector<Json> lines;
-  std::ifstream file(Folder.Path() / "journal.jsonl");
+  std::ifstream file(Options.Launch.DataFolder / "journal.jsonl");
   for (std::string line; std::getline(file, line);) {
     if (line.find(containing) != std::string::npos) lines.push_back(Json::Parse(line));
   }
@@ -136,7 +136,7 @@ void ScenarioTest::Inspect(std::string_view name) {
 }
 
 void ScenarioTest::WriteFile(const std::filesystem::path& relativePath, const Json& content) const {
-  const std::filesystem::path file = Folder.Path() / relativePath;
+  const std::filesystem::path file = Options.Launch.DataFolder / relativePath;
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file) << content.Dump();
 }

@@ -5,6 +5,7 @@
 #include "hud/header/header_exposer.h"
 #include "hud/header/header_template.h"
 #include "navigation/popups/popup_binding.h"
+#include "presentation/kit/board_look.h"
 
 namespace lorvane::collections {
 namespace {
@@ -60,7 +61,8 @@ std::optional<Rect> PlaceOf(const data::LevelData& level, data::Cell cell) {
 
 void AddCellCopy(const Box& parent, data::Cell cell, const Rect& place) {
   const Vec2 size = place.Size();
-  const Box copy = parent.Stack(fmt::format("{}_{}", cell.x, cell.y)).On(Surface::White, look::CellRadius);
+  // Drawn as the board draws a hidden cell, but opaque, since it lies over the dim.
+  const Box copy = parent.Stack(fmt::format("{}_{}", cell.x, cell.y)).On(CellStyle(look::Cream, size.x));
   copy.Picture("items/leaf", size.x * LeafShare);
   copy.Size(size.x, size.y).Pin(anchor::Center, parent.Object().ToLocal(place.Center()));
 }

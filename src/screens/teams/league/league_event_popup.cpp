@@ -27,6 +27,7 @@ navigation::SimpleConfirmCancelPopupFlowExposer BuildLeagueEventPopup(Kit& kit) 
 
 Task<> LeagueEventPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, PopupFlowToken token,
                                               CancellationToken cancellation) {
+  confirmed_ = false;
   co_await ConfirmCancelButtonWithResultPopupFlowEntity::LivingLoop(exposer, token, cancellation);
   if (confirmed_) game_->GoFromEventPopup();
 }

@@ -1,6 +1,7 @@
 #include "screens/teams/league/league_score.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace lorvane::screens {
@@ -14,6 +15,7 @@ constexpr int LargestShare = std::numeric_limits<int>::max() / 2;
 
 int WholePoints(double score) {
   using Limits = std::numeric_limits<int>;
+  if (std::isnan(score)) return 0;
   return static_cast<int>(std::clamp<double>(score, Limits::min(), Limits::max()));
 }
 

@@ -5,7 +5,7 @@
 
 namespace lorvane::screens {
 
-// Without the fraction, and within what an int can hold.
+// Without the fraction, and within what an int can hold. What is no number counts as none.
 int WholePoints(double score);
 
 // A team's reward is divided among all its places, taken or not.

@@ -20,6 +20,8 @@ namespace {
 using Reason = TeamController::RefreshReason;
 
 constexpr Seconds ResultPollPeriod{2};
+// Frame time stands still while the machine sleeps, so a date is awaited by watching the wall clock.
+constexpr Seconds ClockWatchPeriod{1};
 
 Reason ReasonFor(contracts::ServiceUpdateReason report) {
   switch (report) {
@@ -132,10 +134,17 @@ void TeamController::SetLeagueState(TeamLeaderboardState state) {
   SetInfo(std::move(info));
 }
 
+Observable<Reason> TeamController::RaiseAt(DateTime due, Reason reason) const {
+  return TimerFrame(1)
+      .Merge(Interval(ClockWatchPeriod, TimeKind::Unscaled))
+      .Where([this, due] { return clock_->UtcNow() >= due; })
+      .Take(1)
+      .Select([reason] { return reason; });
+}
+
 Observable<Reason> TeamController::TimerFor(const TeamInfo& info) {
   const TeamLeagueInfo& league = info.LeagueInfo;
-  const DateTime now = clock_->UtcNow();
-  if (league.NextPeriodStartDateTime) return RaiseAfter(*league.NextPeriodStartDateTime - now, Reason::Retry);
+  if (league.NextPeriodStartDateTime) return RaiseAt(*league.NextPeriodStartDateTime, Reason::Retry);
   if (info.IsError()) return RaiseAfter(RetryDelay(++retryAttempts_), Reason::Retry);
 
   retryAttempts_ = 0;
@@ -144,7 +153,7 @@ Observable<Reason> TeamController::TimerFor(const TeamInfo& info) {
       return Reason::LoadResult;
     });
   if (league.CurrentPeriodEndPeriodDateTime)
-    return RaiseAfter(*league.CurrentPeriodEndPeriodDateTime - now, Reason::CurrentPeriodTimeout);
+    return RaiseAt(*league.CurrentPeriodEndPeriodDateTime, Reason::CurrentPeriodTimeout);
   return Observable<Reason>::Never();
 }
 

@@ -81,6 +81,8 @@ class TeamController final : public AbstractController<TeamController> {
   void SetLeagueState(TeamLeaderboardState state);
   // What the record is waiting for, if anything.
   Observable<RefreshReason> TimerFor(const TeamInfo& info);
+  // Never inside the write that asks for it, even when it is overdue.
+  Observable<RefreshReason> RaiseAt(DateTime due, RefreshReason reason) const;
 
   void CancelRefresh();
   Task<> RefreshTeamState();

@@ -3,6 +3,7 @@
 #include "backend/leaderboard/leaderboard_services.h"
 #include "contracts/tournament/screen_signals.h"
 #include "data/profile/user_data.h"
+#include "engine/core/log.h"
 
 namespace lorvane::screens {
 namespace {
@@ -12,6 +13,17 @@ constexpr double PointsPerLevel = 1;
 }  // namespace
 
 Task<> TeamScoreKeeper::IncrementScore(CancellationToken token) {
+  try {
+    co_await SendPoint(token);
+  } catch (const OperationCanceled&) {
+    throw;
+  } catch (...) {
+    // The score stays as shown: the next refresh puts it right. The won level's road must not end here.
+    log::Exception(std::current_exception(), "Team score increase failed");
+  }
+}
+
+Task<> TeamScoreKeeper::SendPoint(CancellationToken token) {
   const int increase = ++latestIncrease_;
   const std::optional<TeamLeagueScoreInfo> initial = score_.Value();
   if (initial) score_.SetValueAndForceNotify({{initial->Score + PointsPerLevel, initial->IsAllowed, false}});

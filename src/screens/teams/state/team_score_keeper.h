@@ -23,7 +23,8 @@ class TeamScoreKeeper final : public Injectable {
  public:
   ReadOnlyReactiveProperty<std::optional<TeamLeagueScoreInfo>> Score() const { return score_; }
 
-  // Sends one point. A request that a later one overtakes still arrives, but its answer is ignored.
+  // Sends one point. A request that a later one overtakes still arrives, but its answer is ignored. Fails
+  // only when cancelled.
   Task<> IncrementScore(CancellationToken token);
 
   // Both take the service's word. The second keeps points that it may not have counted yet.
@@ -36,6 +37,8 @@ class TeamScoreKeeper final : public Injectable {
   Inject<data::UserData> userData_{*this};
   Inject<backend::ITeamLeaderboardService> leaderboard_{*this};
   Inject<contracts::IServiceUpdateStream> serviceUpdates_{*this};
+
+  Task<> SendPoint(CancellationToken token);
 
   ReactiveProperty<std::optional<TeamLeagueScoreInfo>> score_;
   int latestIncrease_ = 0;

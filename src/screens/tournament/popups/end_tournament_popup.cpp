@@ -13,6 +13,7 @@
 #include "navigation/popups/popup_binding.h"
 #include "presentation/currency/add_currency_data.h"
 #include "screens/shared/service_trouble.h"
+#include "screens/tournament/view/leaderboard_chests.h"
 
 namespace lorvane::screens {
 namespace {
@@ -52,14 +53,28 @@ void LeaderboardEndTournamentPopupFlowEntity::ConfigureExposer(PopupFlowToken, E
 
 Task<> LeaderboardEndTournamentPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, PopupFlowToken token,
                                                            CancellationToken cancellation) {
-  Trouble trouble = contracts::ServiceUpdateReason::ServiceError;
-  if (HasResult()) {
-    const Ref<Button> choice =
-        co_await WaitForButton(token, {exposer->continueButton, exposer->rewardedButton});
-    trouble = co_await Claim(exposer, choice == exposer->rewardedButton, cancellation);
+  try {
+    Trouble trouble = contracts::ServiceUpdateReason::ServiceError;
+    if (HasResult()) {
+      const Ref<Button> choice =
+          co_await WaitForButton(token, {exposer->continueButton, exposer->rewardedButton});
+      trouble = co_await Claim(exposer, choice == exposer->rewardedButton, cancellation);
+    }
+    if (trouble) trouble_->Report(*trouble, ServiceTrouble::Message::AfterOpenPopups);
+    co_await Close(token);
+  } catch (const OperationCanceled&) {
+    KeepUnshownCups();
+    throw;
   }
-  if (trouble) trouble_->Report(*trouble, ServiceTrouble::Message::AfterOpenPopups);
-  co_await Close(token);
+}
+
+// The view that shows the cups goes with the popup when the game closes, yet the result is acknowledged and
+// will not come back: its cups, and the chests that they open, are kept without a show.
+void LeaderboardEndTournamentPopupFlowEntity::KeepUnshownCups() {
+  if (!rewardToGive_ || !currentInfo_.ResultInfo || !currentInfo_.SeasonId) return;
+  RewardGiven();
+  chests_->AddCups(currentInfo_.ResultInfo->Reward.EventCurrency, *currentInfo_.SeasonId,
+                   currentInfo_.ChestsConfigs);
 }
 
 auto LeaderboardEndTournamentPopupFlowEntity::Claim(Ref<ExposerType> exposer, bool withVideo,

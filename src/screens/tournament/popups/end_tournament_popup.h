@@ -19,6 +19,7 @@ class IIndividualLeaderboardService;
 namespace lorvane::screens {
 
 class ServiceTrouble;
+class LeaderboardChests;
 
 using LeaderboardEndTournamentPopupFlowExposer = PeriodEndPopupExposer;
 
@@ -47,10 +48,12 @@ class LeaderboardEndTournamentPopupFlowEntity final
   Task<bool> RewardedProcess(int coins, CancellationToken cancellation);
   // Returns how long the coins fly.
   Seconds Pay(const ExposerType& exposer, int coins, bool rewardedSeen);
+  void KeepUnshownCups();
 
   Inject<hud::CommonInjectables> common_{*this};
   Inject<backend::IIndividualLeaderboardService> leaderboardService_{*this};
   Inject<ServiceTrouble> trouble_{*this};
+  Inject<LeaderboardChests> chests_{*this};
   Inject<Localization> localization_{*this};
   Inject<contracts::DebugSettings> debug_{*this};
 

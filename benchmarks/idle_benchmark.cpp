@@ -1,0 +1,48 @@
+// The whole game on a still board, in front and minimised. The aim: nothing drawn, and under 1% of a core
+// for sixty frames a second of the game's own work.
+#include <chrono>
+#include <utility>
+
+#include "engine/host/host.h"
+#include "goal.h"
+#include "support/scenarios/patient_player.h"
+
+namespace lorvane {
+namespace {
+
+const Goal Aim("idle", "0 frames drawn, share_of_core under 1 %");
+
+constexpr int Level = 40;
+constexpr Seconds Settle{5};
+
+struct Player final : ScenarioTest {
+  void TestBody() override {}
+};
+
+void StillBoard(benchmark::State& state, bool minimised) {
+  using Clock = std::chrono::steady_clock;
+  Player player;
+  player.PrepareProfile(Level);
+  GetToABoard(player);
+  player.Game().SetPaused(minimised);
+  player.Wait(Settle);
+
+  const Stage& stage = player.Game().GetHost().GetStage();
+  std::uint64_t drawn = stage.Revision();
+  std::int64_t frames = 0;
+  std::int64_t framesDrawn = 0;
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    player.Wait(driver::Driver::FrameTime);
+    ++frames;
+    if (std::exchange(drawn, stage.Revision()) != drawn) ++framesDrawn;
+  }
+  const double frameSeconds = std::chrono::duration<double>(Clock::now() - start).count() / frames;
+  state.counters["share_of_core_%"] = frameSeconds * 60 * 100;
+  state.counters["frames_drawn"] = static_cast<double>(framesDrawn);
+}
+BENCHMARK_CAPTURE(StillBoard, InFront, false)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK_CAPTURE(StillBoard, Minimised, true)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+}  // namespace
+}  // namespace lorvane

@@ -1,0 +1,98 @@
+#include "engine/ui/image.h"
+#include "presentation/kit/plate.h"
+#include "support/scenarios/board.h"
+
+namespace lorvane {
+namespace {
+
+using testing::HasSubstr;
+
+// What the home screen and the board look like, which follows the date, the chapter and the language.
+class LooksScenario : public ScenarioTest {
+ protected:
+  // The file of the picture that this element shows.
+  std::string PictureOf(std::string_view path) {
+    const Sprite picture = Game().Element(path).Object->Get<Image>()->GetSprite();
+    return picture ? picture.File().stem().string() : std::string();
+  }
+  std::string Landscape() { return PictureOf("Background/landscape/picture"); }
+  Color RackColor() { return Game().Element("rack/border").Object->Get<presentation::Plate>()->Style().Face; }
+  // How long the landscape that was shown before stays over the new one, fading.
+  Seconds FadeLength() {
+    Seconds shown{};
+    while (Shows("Background/previous") && shown < 5s) {
+      Wait(driver::Driver::FrameTime);
+      shown += driver::Driver::FrameTime;
+    }
+    return shown;
+  }
+};
+
+TEST_F(LooksScenario, TheHomeLandscapeFollowsTheSeason) {
+  const struct {
+    int Month, Day;
+    std::string_view Landscape;
+  } days[] = {
+      {1, 1, "home_winter"},  {3, 19, "home_winter"},  {3, 20, "home_summer"},     {9, 21, "home_summer"},
+      {9, 22, "home_autumn"}, {10, 20, "home_autumn"}, {10, 21, "home_halloween"}, {11, 3, "home_halloween"},
+      {11, 4, "home_winter"}, {12, 16, "home_winter"}, {12, 17, "home_christmas"}, {12, 31, "home_christmas"},
+  };
+  PrepareProfile(5);
+  for (const auto& [month, day, landscape] : days) {
+    Options.Now = {2026, month, day, 10, 0, 0};
+    CloseGame();
+    // A long absence may greet the player first; the landscape is there behind it.
+    WaitFor("home", [&] { return Game().View() == ViewEntityId::Home && !Landscape().empty(); });
+    EXPECT_EQ(Landscape(), landscape) << month << "/" << day;
+  }
+}
+
+TEST_F(LooksScenario, EachChapterBringsItsLandscapeAndRackColourWithAFade) {
+  SetSettings({{"ad_video_seconds", 1}});
+  PrepareProfile(3, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  StartAtHome();
+  const std::string home = Landscape();
+  Tap("main/play");
+  WaitFor("the board's landscape", [&] { return Landscape() != home; });
+  EXPECT_NEAR(FadeLength().count(), 0.6, 0.05);
+  WaitForView(ViewEntityId::Game);
+  const std::string first = Landscape();
+  const Color firstRack = RackColor();
+
+  // The last level of the chapter leads into the next one, which looks otherwise.
+  SolveLevel(*this);
+  WaitFor("the end screen", [&] { return Game().View() == ViewEntityId::EndOfGame && !Game().IsBlocked(); });
+  Tap("choices/collect");
+  Tap("next_chapter");
+  WaitFor("the next chapter's landscape", [&] { return Landscape() != first; }, 60s);
+  EXPECT_NEAR(FadeLength().count(), 0.6, 0.05);
+  WaitForView(ViewEntityId::Game);
+  EXPECT_EQ(Game().Level()->OverallIndex(), 4);
+  EXPECT_NE(RackColor(), firstRack);
+  Inspect("board_next_chapter");
+}
+
+TEST_F(LooksScenario, TheLogoIsInTheLanguageAndPlayNamesTheNextLevel) {
+  const struct {
+    std::string_view Locale, Logo, Play;
+  } languages[] = {
+      {"en", "logo_en", "Level 42"}, {"fr", "logo_fr", "42"},       {"de", "logo_de", "42"},
+      {"es", "logo_es", "42"},       {"it", "logo_it", "42"},       {"nl", "logo_nl", "42"},
+      {"pt", "logo_pt", "42"},       {"pl", "logo_en", "Level 42"},
+  };
+  PrepareProfile(50);
+  for (const auto& [locale, logo, play] : languages) {
+    Options.Launch.Locale = std::string(locale);
+    CloseGame();
+    StartAtHome();
+    EXPECT_EQ(PictureOf("Home/safe/area/logo"), logo) << locale;
+    EXPECT_THAT(TextOf("main/play"), HasSubstr("51")) << locale;
+    // The button follows the level last played, whenever it changes.
+    Profile().LastPlayedMainLevel.SetValue(41);
+    Wait(0.1s);
+    EXPECT_THAT(TextOf("main/play"), HasSubstr(play)) << locale;
+  }
+}
+
+}  // namespace
+}  // namespace lorvane
