@@ -131,8 +131,8 @@ TEST_F(AchievementsScenario, TheTenthTournamentEarnsOne) {
 }
 
 TEST_F(AchievementsScenario, ClaimingACompleteCategoryEarnsTheMilestoneItReaches) {
-  constexpr const char* Rewarded[] = {"orchard", "pets", "bakery", "little_creatures"};
-  for (const auto& [before, achievement] : {std::pair{0, "first_category"}, {4, "categories_5"}}) {
+  for (const auto& [before, achievement] :
+       {std::pair{0, "first_category"}, {4, "categories_5"}, {19, "categories_20"}, {49, "categories_50"}}) {
     SCOPED_TRACE(achievement);
     PrepareProfile(20, [&](data::UserData& profile) {
       profile.CollectiblesUnlocked.SetValue(true);
@@ -140,8 +140,10 @@ TEST_F(AchievementsScenario, ClaimingACompleteCategoryEarnsTheMilestoneItReaches
       profile.SetCollectibleUnclaimedRewardCount(1);
       collections::CollectiblesSave save(profile);
       save.CreateCategoryItem({"flowers", 0, {-1, -1, -1, -1}}, /*write=*/true);
-      for (int i = 0; i < before; ++i) {
-        save.CreateCategoryItem({Rewarded[i], i + 1, {-1, -1, -1, -1}, /*IsRewarded=*/true}, /*write=*/true);
+      // Categories claimed before, whichever they are: only their number counts.
+      for (int i = 1; i <= before; ++i) {
+        save.CreateCategoryItem({fmt::format("claimed-{}", i), i, {-1, -1, -1, -1}, /*IsRewarded=*/true},
+                                /*write=*/true);
       }
     });
     StartAtHome();
