@@ -2,6 +2,7 @@
 
 #include "collections/cards/collectibles_controller.h"
 #include "collections/cards/record/collectibles_save.h"
+#include "hud/events/word_game_event_user_data.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
@@ -265,6 +266,39 @@ TEST_F(CardsScenario, DuplicatesAreExplainedThenBuyACardOrCoins) {
 
   Tap("meters/duplicates");
   WaitForPopup("CollectionDuplicateExplanation");
+}
+
+// Monday's event is joined, keeps the leaves won on the board across a restart and counts down; once it is
+// over, the next week's starts from nothing.
+TEST_F(CardsScenario, AWeeksLeavesLastUntilItsEventEndsAndTheNextStartsFromNothing) {
+  StartWith({}, {}, [](data::UserData& profile) {
+    profile.ADRemovalEnabled.SetValue(true);
+    profile.SetCollectionWelcomePackGiven(true);
+  });
+  const auto leaves = [&] { return Get<hud::WordGameEventUserData>().GetCurrencyStock(); };
+  EXPECT_THAT(Profile().CurrentEventData(), HasSubstr("collection-2026-W10"));
+  EnterLevel(*this);
+  TraceWord(*this, Game().Level()->GetNextIncentiveWord()->word);
+  WaitFor("a leaf", [&] { return leaves() > 0; });
+  const int won = leaves();
+
+  Quit();
+  StartAtHome();
+  EXPECT_EQ(leaves(), won);
+  OpenCollection();
+  EXPECT_EQ(TextOf("timer/time"), "Ends in 3d 13h");
+
+  Quit(std::chrono::days{3} + std::chrono::hours{2});
+  StartAtHome();
+  OpenCollection();
+  EXPECT_THAT(TextOf("timer/time"), testing::StartsWith("Ends in 11:59:"));
+
+  Quit(std::chrono::days{4} - std::chrono::hours{2});
+  WaitForPopup("CollectionEvent");
+  Tap("card/close");
+  StartAtHome();
+  EXPECT_THAT(Profile().CurrentEventData(), HasSubstr("collection-2026-W11"));
+  EXPECT_EQ(leaves(), 0);
 }
 
 // The oldest profiles kept a count for each card of the first categories, under their old names.

@@ -118,6 +118,8 @@ TEST_F(DailyPuzzleScenario, AGameWithNoStarStillEndsOnItsScreen) {
   Inspect("daily_end_no_star");
   Tap("pending/calendar");
   WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  Back();
+  WaitForView(ViewEntityId::Home);
 }
 
 TEST_F(DailyPuzzleScenario, APerfectGameOpensAChestThatAVideoDoubles) {

@@ -160,6 +160,7 @@ class ShopScenario : public ScenarioTest {
 TEST_F(ShopScenario, APackIsCreditedAtOnceAndReported) {
   StartInShop();
   Inspect("shop");
+  EXPECT_FALSE(Shows("cans_5")) << "cans are not unlocked yet";
   Tap("coins_250/buy");
   Wait(0.2s);
   Inspect("shop_sheet");
@@ -175,6 +176,44 @@ TEST_F(ShopScenario, APackIsCreditedAtOnceAndReported) {
   Back();
   WaitForView(ViewEntityId::Home);
   EXPECT_EQ(Coins(), 1350);
+}
+
+// A debit counts down at once; a payment that cannot be made takes nothing and opens the shop; a credit
+// flies to its counter, which waits for the first coin to land; and it all survives a restart.
+TEST_F(ShopScenario, TheWalletCountsAsCoinsGoAndComeAndSendsAPlayerShortOfCoinsToTheShop) {
+  StartLevel(17, [](data::UserData& profile) { profile.SetAccountBalance(30); });
+  WaitForView(ViewEntityId::Game);
+  Wait(1s);
+  EXPECT_EQ(TextOf("face/coins"), "30");
+  Tap("area/hint");
+  Wait(0.1s);
+  EXPECT_LT(std::stoi(TextOf("face/coins")), 30);
+  Wait(1s);
+  EXPECT_EQ(TextOf("face/coins"), "5");
+
+  Tap("area/hint");
+  WaitForView(ViewEntityId::Shop);
+  EXPECT_EQ(Coins(), 5);
+
+  Buy("coins_250/buy");
+  WaitForPopup("ShopPurchaseCompleted");
+  std::vector<std::pair<Seconds, int>> shown;
+  for (Seconds time{}; time < 6s; time += driver::Driver::FrameTime) {
+    if (const auto counter = Game().Find("counter/value")) shown.emplace_back(time, std::stoi(counter->Text));
+    Wait(driver::Driver::FrameTime);
+  }
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front().second, 5);
+  EXPECT_EQ(shown.back().second, 255);
+  EXPECT_TRUE(std::ranges::is_sorted(shown, {}, &std::pair<Seconds, int>::second));
+  const auto firstLanding = std::ranges::find_if(shown, [](const auto& sample) { return sample.second > 5; });
+  EXPECT_GT(firstLanding->first, 0.5s) << "the counter ran ahead of the coins";
+  Tap("card/continue");
+
+  Quit();
+  StartAtHome();
+  EXPECT_EQ(Coins(), 255);
+  EXPECT_EQ(TextOf("face/coins"), "255");
 }
 
 // The shop does not place these two, but they are ready for it: they must look like the others.
@@ -211,6 +250,7 @@ TEST_F(ShopScenario, RemovingAdsTakesTheirCardAwayAndIsNotRestoredAtEachStart) {
   Game().Wheel(-40);
   Wait(1s);
   Inspect("shop_de_end");
+  EXPECT_TRUE(Shows("cans_5"));
   Game().Wheel(40);
   Wait(1s);
   Get<economy::StopAdsService>().DisplayStopAdsPopup();

@@ -12,6 +12,7 @@
 #include "hud/wallet/wallet_counter.h"
 #include "navigation/popups/popup_binding.h"
 #include "presentation/currency/add_currency_data.h"
+#include "presentation/decor/star_effects.h"
 
 namespace lorvane::collections {
 namespace {
@@ -30,6 +31,8 @@ constexpr float FanSpacing = 160;
 constexpr float FanDroop = 14;
 constexpr float FanDegrees = 7;
 constexpr Seconds FanStagger = 0.1s;
+// Once dealt, the cards light up one after another.
+constexpr float StarDelaySeconds = 0.35f;
 
 Exposer BuildCoinsPopup(const PopupFrame& popup) {
   const Box body = popup.Body();
@@ -55,6 +58,7 @@ Exposer BuildGiveCoinsPopup(Kit& kit) {
 void AddFan(const Box& parent, const CollectibleCategory& category) {
   const Box fan = parent.Stack("fan").Height(FanHeight).FillWidth();
   Timeline dealing;
+  std::vector<Ref<SceneObject>> stars;
   for (const CollectibleItem& card : category.Items) {
     const float fromMiddle = static_cast<float>(SlotOf(card.Quality)) - (RaritiesCount - 1) / 2.f;
     const CardFace face(fan, card.Id, FanCardWidth);
@@ -63,8 +67,10 @@ void AddFan(const Box& parent, const CollectibleCategory& category) {
     face.Whole.Pin(anchor::Center, {fromMiddle * FanSpacing, FanDroop * (1 - fromMiddle * fromMiddle)});
     face.Whole.Object().SetRotation(-fromMiddle * FanDegrees);
     dealing.At(look::PopupInTime + FanStagger * SlotOf(card.Quality)).PopIn(face.Whole);
+    stars.push_back(face.Whole.Sparkles(Vec2{FanCardWidth}));
   }
   Animate(fan, dealing);
+  fan.Object().Add<presentation::StarFxController>(std::move(stars), RaritiesCount, StarDelaySeconds);
 }
 
 std::string RewardText(int coins) { return fmt::format("+{}<sprite=1>", coins); }
