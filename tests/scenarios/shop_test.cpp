@@ -564,5 +564,19 @@ TEST_F(ShopScenario, ThePiggyBankUnlocksGrowsAndIsSoldOnce) {
   EXPECT_EQ(Profile().PiggyBankCurrentAmount.Value(), 0);
 }
 
+TEST_F(ShopScenario, AFullPiggyBankSaysSoAndGlows) {
+  PrepareProfile(PiggyBankLevel + 5, [&](data::UserData& profile) {
+    profile.PiggyBankCurrentAmount.SetValue(900);
+    profile.SetPiggyBankUnlockTimestamp(data::Chrono::ToSeconds(Options.Now) - 60);
+  });
+  StartAtHome();
+  Tap("piggy_bank/open");
+  WaitForPopup("ShopPiggyBank");
+  Wait(1s);
+  Inspect("piggy_bank_full");
+  EXPECT_TRUE(Shows("full/shine"));
+  EXPECT_EQ(TextOf("title"), "It's full!");
+}
+
 }  // namespace
 }  // namespace lorvane
