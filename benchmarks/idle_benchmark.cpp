@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "engine/host/host.h"
+#include "engine/render/batcher.h"
 #include "goal.h"
 #include "support/scenarios/patient_player.h"
 
 namespace lorvane {
 namespace {
 
-const Goal Aim("idle", "0 frames drawn, share_of_core under 1 %");
+const Goal Aim("idle", "0 frames drawn, share_of_core under 1 %, draw_calls at most 20");
 
 constexpr int Level = 40;
 constexpr Seconds Settle{5};
@@ -40,6 +41,10 @@ void StillBoard(benchmark::State& state, bool minimised) {
   const double frameSeconds = std::chrono::duration<double>(Clock::now() - start).count() / frames;
   state.counters["share_of_core_%"] = frameSeconds * 60 * 100;
   state.counters["frames_drawn"] = static_cast<double>(framesDrawn);
+  // What the board costs the device when it is drawn.
+  Stage& shown = player.Game().GetHost().GetStage();
+  state.counters["draw_calls"] = static_cast<double>(
+      Batcher(shown.GetFont()).Build(shown.Drawing(), shown.GetScreen().PixelSize()).size());
 }
 BENCHMARK_CAPTURE(StillBoard, InFront, false)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK_CAPTURE(StillBoard, Minimised, true)->Unit(benchmark::kMicrosecond)->Iterations(600);

@@ -2,9 +2,12 @@
 
 # What decides the output: the generator, our lists, and the code that draws numbers and writes the formats.
 file(GLOB_RECURSE content_inputs CONFIGURE_DEPENDS src/content/* apps/lorvane-content/* assets/words/*)
+# The settings that the levels are checked against.
+list(APPEND content_inputs "${PROJECT_SOURCE_DIR}/assets/config/daily_puzzle.json"
+     "${PROJECT_SOURCE_DIR}/assets/remote_config/lorvane/levels.json")
 list(FILTER content_inputs EXCLUDE REGEX "/src/content/review\\.")
 foreach(file data/codec/byte_stream.cpp data/package/asset_format.cpp data/package/content_catalog.cpp
-             data/package/package_layout.cpp data/words/coded_word.cpp data/words/definition.cpp
+             data/package/package_layout.cpp data/save/game_save.cpp data/words/coded_word.cpp data/words/definition.cpp
              data/words/language.cpp engine/core/random.cpp foundation/utilities/lists.h)
   list(APPEND content_inputs "${PROJECT_SOURCE_DIR}/src/${file}")
 endforeach()
@@ -23,5 +26,5 @@ file(GLOB content_sources CONFIGURE_DEPENDS
 
 lorvane_cached_step(content
                     TOOL lorvane-content
-                    ARGS --lists "${PROJECT_SOURCE_DIR}/assets/words" package @OUT@
+                    ARGS --lists "${PROJECT_SOURCE_DIR}/assets/words" package --assets "${PROJECT_SOURCE_DIR}/assets" @OUT@
                     INPUTS ${content_inputs} ${content_sources})

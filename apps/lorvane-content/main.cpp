@@ -6,18 +6,29 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "content/build_content.h"
+#include "content/content_error.h"
 #include "content/package/package_files.h"
 #include "content/review.h"
+#include "content/validation/package_rules.h"
+#include "data/package/content_catalog.h"
+#include "data/package/package_layout.h"
 
 namespace {
 
 using namespace lorvane;
 
-void Package(const content::BuildOptions& options, const std::filesystem::path& folder) {
+void Package(const content::BuildOptions& options, const std::filesystem::path& assets,
+             const std::filesystem::path& folder) {
+  const auto rules = content::ReadPlayRules(assets);
   const auto languages = content::BuildContent(data::PackagedLanguages, options);
-  content::WritePackage(content::EncodePackage(languages), folder);
+  const auto files = content::EncodePackage(languages);
+  const auto faults = content::CheckCatalogue(data::ContentCatalog::Decode(files.at(data::CataloguePath())),
+                                              data::PackagedLanguages, rules);
+  if (!faults.empty()) throw content::ContentError(fmt::format("{}", fmt::join(faults, "\n")));
+  content::WritePackage(files, folder);
   for (const auto& language : languages) fmt::print("{}", content::Summarize(language));
 }
 
@@ -31,6 +42,7 @@ int main(int argc, char** argv) {
   content::BuildOptions options{.ListsFolder = "assets/words",
                                 .Threads = std::thread::hardware_concurrency()};
   std::filesystem::path folder;
+  std::filesystem::path assets = "assets";
   std::string language;
   bool drawsBoards = false;
 
@@ -43,7 +55,9 @@ int main(int argc, char** argv) {
 
   auto* package = app.add_subcommand("package", "Write the packaged files of every language");
   package->add_option("folder", folder)->required();
-  package->callback([&] { Package(options, folder); });
+  package->add_option("--assets", assets, "The game's assets, whose settings the levels must suit")
+      ->capture_default_str();
+  package->callback([&] { Package(options, assets, folder); });
 
   auto* puzzles = app.add_subcommand("puzzles", "Print a language's puzzles");
   puzzles->add_option("language", language)->required();

@@ -45,6 +45,37 @@ TEST_F(AchievementsScenario, WinningTheFirstLevelEarnsOne) {
   EXPECT_TRUE(Shows("first_level/earned"));
 }
 
+TEST_F(AchievementsScenario, LevelMilestonesAreEarnedByTheLevelThatReachesThem) {
+  for (const auto& [index, achievement] : {std::pair{9, "levels_10"}, {49, "levels_50"}}) {
+    SCOPED_TRACE(achievement);
+    PrepareProfile(index - 1);
+    StartAtHome();
+    EnterLevel(*this);
+    SolveLevel(*this);
+    Wait(10s);
+    EXPECT_THAT(Journal(fmt::format("\"lorvane.{}\"", achievement)), testing::IsEmpty());
+    // The next level follows on the board.
+    WaitForView(ViewEntityId::Game);
+    SolveLevel(*this);
+    Wait(10s);
+    EXPECT_THAT(Journal(fmt::format("\"unlock\",\"id\":\"lorvane.{}\"", achievement)), testing::SizeIs(1));
+    OpenList();
+    EXPECT_TRUE(Shows(fmt::format("{}/earned", achievement)));
+    Quit();
+  }
+}
+
+TEST_F(AchievementsScenario, PlayingOnSevenDaysInARowEarnsOne) {
+  PrepareProfile(3);
+  const auto earned = [&] { return Journal(R"("unlock","id":"lorvane.seven_days_in_a_row")").size(); };
+  for (int day = 1; day <= 7; ++day) {
+    StartAtHome();
+    Wait(1s);
+    EXPECT_EQ(earned(), day == 7 ? 1U : 0U) << "day " << day;
+    Quit(24h);
+  }
+}
+
 TEST_F(AchievementsScenario, APlayerWhoDeclinedCanSignInFromTheSideMenu) {
   SetSettings({{"games_silent_sign_in", "canceled"}});
   PrepareProfile(3);

@@ -3,6 +3,7 @@
 #include "data/words/corpus.h"
 #include "platform/cloud/cloud_auth.h"
 #include "support/scenarios/board.h"
+#include "support/scenarios/cloud.h"
 #include "support/scenarios/scenario_test.h"
 #include "support/scenarios/side_menu.h"
 
@@ -107,6 +108,53 @@ TEST_F(CloudProfileScenario, ANewLanguageWaitsForTheCopyAndSurvivesItsFailure) {
   StartAtHome();
   EXPECT_EQ(Get<data::ICorpus>().Language(), data::Language::Fr);
   EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("Cannot flush")));
+}
+
+// Whatever went wrong with the cloud, the game played on from one of the device's two files. Its progress
+// must be there when the cloud is back.
+TEST_F(CloudProfileScenario, ProgressMadeWhileTheCloudWasAwayOutlivesItsReturn) {
+  const auto unavailable = [&] { RestartWithCloud<UnavailableCloud>(*this); };
+  const auto unread = [&] {
+    Quit();
+    Remove("user-connected.json");
+    SetFault("cloud/read", "fail");
+  };
+  for (const auto& [label, fault] :
+       {std::pair<const char*, Callback<void()>>("unavailable", unavailable), {"unread", unread}}) {
+    SCOPED_TRACE(label);
+    const std::int64_t before = Level();
+    fault();
+    StartAtHome();
+    EXPECT_FALSE(Game().TakeErrors().empty());
+    EXPECT_FALSE(Profile().Connected());
+    EnterLevel(*this);
+    SolveLevel(*this);
+    Wait(0.5s);
+    Quit();
+
+    StartAtHome();
+    EXPECT_TRUE(Profile().Connected());
+    EXPECT_EQ(Level(), before + 1);
+    EXPECT_EQ(SavedProfile()[LevelKey], before + 1);
+    EXPECT_EQ(ReadFile("user-connected.json")[LevelKey], before + 1);
+    EnterLevel(*this);
+    SolveLevel(*this);
+    Wait(0.5s);
+    EXPECT_EQ(ReadFile(document_)[LevelKey], before + 2);
+  }
+}
+
+TEST_F(CloudProfileScenario, ACloudThatNeverAnswersHoldsTheLoadingScreenOnlyAWhile) {
+  RestartWithCloud<SilentCloud>(*this);
+  WaitFor("home", [&] { return Game().View() == ViewEntityId::Home; }, 10s);
+  EXPECT_FALSE(Profile().Connected());
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("did not answer")));
+
+  Quit();
+  SetFault("cloud/read", "hang");
+  WaitFor("home", [&] { return Game().View() == ViewEntityId::Home; }, 10s);
+  EXPECT_EQ(Level(), 7);
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("Cannot retrieve login data")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "modes/daily_puzzle/replay_vendor.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
+#include "support/scenarios/languages.h"
 
 namespace lorvane {
 namespace {
@@ -117,6 +118,8 @@ TEST_F(DailyPuzzleScenario, AGameWithNoStarStillEndsOnItsScreen) {
   Inspect("daily_end_no_star");
   Tap("pending/calendar");
   WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  Back();
+  WaitForView(ViewEntityId::Home);
 }
 
 TEST_F(DailyPuzzleScenario, APerfectGameOpensAChestThatAVideoDoubles) {
@@ -240,6 +243,21 @@ TEST_F(DailyPuzzleScenario, AMissedDayThatThePlayerCannotAffordLeadsToTheShop) {
   EXPECT_TRUE(Shows("actions/replay_coins"));
 }
 
+// August 2026 begins on a Saturday: six rows of days, under the banner.
+TEST_F(DailyPuzzleScenario, ASixWeekMonthFitsAboveItsButton) {
+  Options.Now = DateTime(2026, 8, 20, 10);
+  PrepareProfile(120);
+  StartAtHome();
+  Tap("tiles/daily");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  for (const Vec2i size : {Vec2i{540, 960}, Vec2i{1280, 720}}) {
+    Game().Resize(size);
+    Wait(0.1s);
+    Inspect(fmt::format("calendar_six_weeks_{}", size.x));
+    EXPECT_LT(Game().Element("days/day_31").Bounds.Max.y, Game().Element("actions/play").Bounds.Min.y);
+  }
+}
+
 TEST_F(DailyPuzzleScenario, AVideoPaysForAMissedDay) {
   OpenCalendar(0, [](data::UserData& profile) { profile.SetPreferredLocale("de"); });
   Tap("days/day_5");
@@ -249,6 +267,27 @@ TEST_F(DailyPuzzleScenario, AVideoPaysForAMissedDay) {
   EXPECT_EQ(DayBeingPlayed(), 5);
   EXPECT_THAT(VideosRequested(*this), ElementsAre("DailyPuzzleReplay"));
 }
+
+class DailyLanguages : public DailyPuzzleScenario, public testing::WithParamInterface<const char*> {};
+
+// The end screen with the most on it, and the longest of the daily bonus's pages.
+TEST_P(DailyLanguages, TheEndScreenAndTheBonusHoldTheirTexts) {
+  Options.Launch.Locale = GetParam();
+  OpenCalendar(0, [](data::UserData& profile) { profile.SetPreferredLocale(GetParam()); });
+  PlayToday(1);
+  WaitForView(ViewEntityId::DailyEndOfGame);
+  InspectNarrowAndWide(*this, "daily_end", GetParam());
+
+  Tap("pending/calendar");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  Get<modes::DailyBonusPopupFlowEntity>().ShowDebugPopup(DailyBonusType::DiscountReward);
+  WaitForPopup("DailyBonus");
+  Tap("gift/open");
+  Wait(1.5s);
+  InspectNarrowAndWide(*this, "daily_bonus_discount", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(In, DailyLanguages, testing::ValuesIn(GameLanguages));
 
 class DailyBonusScenario : public ScenarioTest {
  protected:

@@ -5,6 +5,7 @@
 #include "debug/options/debug_options_controller.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "foundation/binding.h"
 #include "hud/screens/home_view_exposer.h"
 #include "navigation/views/i_navigation_manager.h"
@@ -58,7 +59,7 @@ TEST_F(DebugScenario, TwentyTapsAndTheCodeOpenTheConsole) {
   ASSERT_TRUE(GestureOpensConsole(20));
   Submit("2468");
   EXPECT_EQ(TextOf("pages/page"), "Console");
-  for (int page = 0; page < 4; ++page) Tap("pages/next");
+  for (int page = 0; page < 5; ++page) Tap("pages/next");
   Tap("AllowLockedPuzzleAccess/value");
   Tap("GoToLastLevel/run");
   Wait(0.5s);
@@ -74,6 +75,33 @@ TEST_F(DebugScenario, TwentyTapsAndTheCodeOpenTheConsole) {
   Game().Back();
   EXPECT_FALSE(Shows("pages/page"));
   WaitForView(ViewEntityId::Home);
+}
+
+TEST_F(DebugScenario, TheProfilePageShowsEachValueAsItStoodWhenTheRowWasMade) {
+  SetSettings({{"debug_console_code", "2468"}});
+  StartAtHome();
+  Profile().SetUserRandomKey(77);
+  Profile().SetMusicMuted(true);
+  ASSERT_TRUE(GestureOpensConsole(20));
+  Submit("2468");
+  Tap("pages/next");
+  Wait(0.1s);
+  EXPECT_EQ(TextOf("pages/page"), "Profile");
+  Inspect("debug_profile");
+  EXPECT_EQ(TextOf("UserId/name"), "UserId");
+  EXPECT_EQ(TextOf("UserId/text"), Profile().UserId());
+  EXPECT_FALSE(Shows("UserId/number"));
+  EXPECT_EQ(TextOf("UserRandomKey/number"), "77");
+  EXPECT_FALSE(Shows("UserRandomKey/text"));
+
+  Profile().SetMusicMuted(false);
+  Game().Move({270, 600});
+  for (int turn = 0; turn < 30 && !Shows("MusicMuted/toggle"); ++turn) {
+    Game().Wheel(-1);
+    Wait(0.1s);
+  }
+  EXPECT_EQ(Game().Element("MusicMuted/toggle").Object->Get<Slider>()->Value(), 1);
+  EXPECT_FALSE(Shows("MusicMuted/text"));
 }
 
 TEST_F(DebugScenario, EveryOptionIsListedAndCanBeRead) {

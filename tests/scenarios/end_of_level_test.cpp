@@ -4,6 +4,7 @@
 #include "support/engine/recorder.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
+#include "support/scenarios/languages.h"
 
 namespace lorvane {
 namespace {
@@ -207,6 +208,24 @@ TEST_F(EndOfLevelScenario, ASingleRackHintIsLeftAlone) {
   EXPECT_TRUE(Profile().RackHintRefunded());
   EXPECT_EQ(Profile().Item4Balance(), 1);
 }
+
+class EndOfLevelLanguages : public EndOfLevelScenario, public testing::WithParamInterface<const char*> {};
+
+// The longest of the end screens, a world's with its prize and its video, and the list of chapters after it.
+TEST_P(EndOfLevelLanguages, AWorldsEndAndTheChaptersHoldTheirTexts) {
+  Options.Launch.Locale = GetParam();
+  Win(11, [](data::UserData& profile) {
+    profile.SetPreferredLocale(GetParam());
+    profile.SetEndGameRewardedVideoStep(1);
+  });
+  InspectNarrowAndWide(*this, "end_world", GetParam());
+  Tap("choices/collect");
+  Tap("next_chapter");
+  Wait(1.6s);
+  InspectNarrowAndWide(*this, "chapter_unlock", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(In, EndOfLevelLanguages, testing::ValuesIn(GameLanguages));
 
 }  // namespace
 }  // namespace lorvane

@@ -1,6 +1,6 @@
 #include "engagement/rating/rate_application_popup.h"
 #include "platform/faults.h"
-#include "support/scenarios/scenario_test.h"
+#include "support/scenarios/languages.h"
 
 namespace lorvane {
 namespace {
@@ -141,6 +141,27 @@ TEST_F(EngagementScenario, QuittingLeavesAReminder) {
   Quit();
   EXPECT_THAT(Journal("The letters miss you!"), SizeIs(1));
 }
+
+class EngagementLanguages : public EngagementScenario, public testing::WithParamInterface<const char*> {};
+
+// The two gifts that carry their own figures, and so are not among the popups opened bare.
+TEST_P(EngagementLanguages, TheGiftsHoldTheirTexts) {
+  Options.Launch.Locale = GetParam();
+  PrepareProfile(5, [](data::UserData& profile) {
+    profile.SetPreferredLocale(GetParam());
+    profile.SetWateringCanUnlocked(true);
+    profile.SetLastSeenUpdateReward(0);
+  });
+  WaitForPopup("UpdateReward");
+  InspectNarrowAndWide(*this, "update_reward", GetParam());
+  Tap("card/collect");
+  WaitForView(ViewEntityId::Home);
+  Quit(std::chrono::days(7));
+  WaitForPopup("WelcomeBack");
+  InspectNarrowAndWide(*this, "welcome_back", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(In, EngagementLanguages, testing::ValuesIn(GameLanguages));
 
 }  // namespace
 }  // namespace lorvane

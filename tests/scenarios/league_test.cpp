@@ -1,8 +1,10 @@
+#include "backend/user/user_service.h"
 #include "contracts/level/end_game_steps.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "platform/faults.h"
 #include "screens/teams/league/league_view_entity.h"
 #include "screens/teams/state/team_controller.h"
+#include "server/teams/teams.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
 #include "support/scenarios/scenario_test.h"
@@ -33,6 +35,14 @@ class LeagueScenario : public ScenarioTest {
     SetSettings({{"server_seed", "seed.json"}});
   }
   screens::TeamInfo Known() { return Get<screens::TeamController>().Info().Value(); }
+  // The path of a tappable member's name, or nothing.
+  std::string NamePath(std::string_view name) {
+    for (const driver::UiElement& element : Game().Ui()) {
+      if (element.Tappable && element.Text == name && element.Path.find("/members/") != std::string::npos)
+        return element.Path;
+    }
+    return {};
+  }
   void WaitForLeague(TeamLeaderboardState state) {
     WaitFor("the league's state", [&] { return Known().LeagueInfo.State == state; });
   }
@@ -141,6 +151,59 @@ TEST_F(LeagueScenario, AMemberWhosePointsDidNotCountSeesNoResultAndIsPaidNothing
   EXPECT_FALSE(Shows("league/button"));
   // The season has no period after that one.
   EXPECT_EQ(Known().LeagueInfo.State, TeamLeaderboardState::Unknown);
+}
+
+TEST_F(LeagueScenario, ALeaderMayRemoveAMemberFromTheMembersRanking) {
+  JoinAndScore();
+  Back();
+  StartAtHome();
+  // Marta hands the team over, as another device would.
+  {
+    server::Database database(Folder.Path() / "server.db");
+    server::Teams teams(database);
+    server::Team owls = teams.Search("Owls").at(0);
+    owls.Owner = Get<backend::IUserService>().GetUserIdAsync({}).Result().Value();
+    teams.Update(owls);
+  }
+  Quit();
+  StartAtHome();
+  Tap("team/button");
+  WaitFor("the heir's message", [&] { return Shows("ok") && Shows("message"); });
+  Tap("ok");
+  WaitForView(ViewEntityId::Team);
+  Back();
+  StartAtHome();
+
+  Tap("league/button");
+  WaitForView(ViewEntityId::League);
+  Tap("tabs/members");
+  Wait(0.5s);
+  ASSERT_NE(NamePath("Marta"), "");
+  Tap(NamePath("Marta"));
+  Wait(0.6s);
+  Inspect("league-member-tooltip");
+  Tap("action");
+  WaitForPopup("TeamQuitConfirmation");
+  EXPECT_EQ(TextOf("message"), "Remove Marta from the team?");
+  Tap("confirm");
+  WaitForView(ViewEntityId::League);
+  Wait(0.5s);
+  EXPECT_EQ(NamePath("Marta"), "");
+}
+
+TEST_F(LeagueScenario, AtThePeriodsEndTheButtonWaitsForTheResultEvenAfterASleep) {
+  JoinAndScore();
+  Back();
+  StartAtHome();
+  // The machine sleeps past the end of the period: the wall clock moves on, frame time does not.
+  Game().Skip(1h);
+  WaitFor("the wait", [&] { return Known().LeagueInfo.State == TeamLeaderboardState::WaitForResult; }, 2s);
+  EXPECT_TRUE(Shows("league/button/waiting"));
+  Inspect("league-button-waiting");
+  WaitForLeague(TeamLeaderboardState::HasResult);
+  EXPECT_TRUE(Shows("league/button/result"));
+  EXPECT_FALSE(Shows("league/button/waiting"));
+  Inspect("league-button-result");
 }
 
 TEST_F(LeagueScenario, AResultThatCannotBeMarkedAsSeenPaysNothing) {

@@ -131,6 +131,41 @@ TEST_F(PopupsScenario, AMessageHoldsInputWhileItMovesAndClicksOnlyForItsButton) 
   EXPECT_FALSE(Game().IsBlocked());
 }
 
+TEST_F(PopupsScenario, KeysPressedWhileAPopupLeavesAreNotKeptForTheNextOne) {
+  PrepareProfile(5);
+  StartAtHome();
+  Say("One");
+  Say("Two");
+  WaitForPopup("SimpleMessageNormal");
+  Tap("card/ok");
+  for (int press = 0; press < 3; ++press) {
+    Game().Back();
+    Wait(driver::Driver::FrameTime * 4);
+  }
+  WaitFor("the second message", [&] { return MessagesShown() == std::vector<std::string>{"Two"}; });
+  WaitForPopup("SimpleMessageNormal");
+  Wait(1s);
+  EXPECT_THAT(MessagesShown(), ElementsAre("Two"));
+}
+
+TEST_F(PopupsScenario, TheWindowMayChangeShapeInTheMiddleOfAMoveOrAPopup) {
+  PrepareProfile(5, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  StartAtHome();
+  Tap("face/coins");
+  Game().Resize({1280, 720});
+  WaitForView(ViewEntityId::Shop);
+  Say("Wide");
+  Wait(driver::Driver::FrameTime * 3);
+  Game().Resize({540, 1200});
+  WaitForPopup("SimpleMessageNormal");
+  Inspect("message_after_resize");
+  const Rect card = Game().Element("SimpleMessagePopup/card").Bounds;
+  EXPECT_GE(card.Min.x, 0);
+  EXPECT_LE(card.Max.x, 540);
+  Tap("card/ok");
+  WaitForView(ViewEntityId::Shop);
+}
+
 TEST_F(PopupsScenario, MessagesComeInTurnAndUrgentOnesGoInFront) {
   PrepareProfile(5);
   StartAtHome();

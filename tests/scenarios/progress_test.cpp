@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <fstream>
+#include <set>
 
+#include "contracts/session/language_changed_stream.h"
 #include "data/package/asset_format.h"
 #include "data/package/content_catalog.h"
 #include "data/package/package_layout.h"
@@ -8,6 +10,7 @@
 #include "data/puzzle/puzzle_group.h"
 #include "engine/core/packaged.h"
 #include "support/scenarios/board.h"
+#include "support/scenarios/side_menu.h"
 
 namespace lorvane {
 namespace {
@@ -63,19 +66,33 @@ TEST_F(ProgressScenario, ANewPlayerIsSavedAtOnceAndTheDaysInARowAreCounted) {
   }
 }
 
-TEST_F(ProgressScenario, AKillLosesNoWord) {
-  PrepareProfile(100);
+TEST_F(ProgressScenario, AKillLosesNoWordAndAWonLevelEmptiesItsSlot) {
+  PrepareProfile(100, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
   Play();
   EXPECT_EQ(Game().Level()->SavedData().PuzzleHash, PackagedPuzzle(Language::En, 100).hash);
   TraceWord(*this, WordsToFind(*this).front());
+  TraceWord(*this, FindBonusWord(*this));
+  const std::size_t cellsBeforeTheHint = Game().Level()->SavedData().DiscoveredCells().size();
+  Tap("area/hint");
+  Wait(1s);
   const auto wordsLeft = WordsToFind(*this);
-  const Json atTheKill = SavedProfile();
+  const data::GameSave atTheKill = Game().Level()->SavedData();
+  ASSERT_GT(atTheKill.DiscoveredCells().size(), cellsBeforeTheHint);
+  ASSERT_EQ(atTheKill.DiscoveredBonusWords().size(), 1U);
+  const Json fileAtTheKill = SavedProfile();
 
   Quit();
-  WriteFile("user-defaults.json", atTheKill);
+  WriteFile("user-defaults.json", fileAtTheKill);
   Play();
 
   EXPECT_EQ(WordsToFind(*this), wordsLeft);
+  const data::GameSave resumed = Game().Level()->SavedData();
+  EXPECT_EQ(resumed.DiscoveredCells(), atTheKill.DiscoveredCells());
+  EXPECT_EQ(resumed.DiscoveredBonusWords(), atTheKill.DiscoveredBonusWords());
+
+  SolveLevel(*this);
+  Wait(0.5s);
+  EXPECT_EQ(Profile().GetSaveData(GameSaveType::HighestUnlockedMainLevel, {}).PuzzleHash, 0U);
 }
 
 TEST_F(ProgressScenario, ADamagedProfileIsKeptAsideAndTheGameStillStarts) {
@@ -87,6 +104,52 @@ TEST_F(ProgressScenario, ADamagedProfileIsKeptAsideAndTheGameStillStarts) {
   EXPECT_THAT(Game().TakeErrors(), SizeIs(2));
   EXPECT_EQ(ReadWholeFile(Folder.Path() / "user-defaults.json.corrupt"), Damaged);
   EXPECT_EQ(SavedProfile()["vantor.qorb.account_balance"], 200);
+}
+
+TEST_F(ProgressScenario, LevelsAreNumberedInWorldsAndChapters) {
+  for (const auto& [index, label] : {std::pair(3, "World 1-A · Level 4"),
+                                     {4, "World 1-B · Level 5"},
+                                     {11, "World 1-C · Level 12"},
+                                     {12, "World 2-A · Level 13"},
+                                     {32, "World 2-B · Level 33"},
+                                     {111, "World 2-E · Level 112"},
+                                     {112, "World 3-A · Level 113"}}) {
+    PrepareProfile(index, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+    Play();
+    EXPECT_EQ(TextOf("area/level/name"), label);
+    Quit();
+  }
+}
+
+// Leaving a daily puzzle half done and coming back draws another, from the start.
+TEST_F(ProgressScenario, EachDailyPuzzleIsFreshAndLeavesTheMainLevelAlone) {
+  PrepareProfile(120, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  Play();
+  TraceWord(*this, WordsToFind(*this).front());
+  Wait(0.5s);
+  const data::GameSave main = Profile().GetSaveData(GameSaveType::HighestUnlockedMainLevel, {});
+  const auto goHome = [&] {
+    OpenSideMenu(*this);
+    Tap("shortcuts/home");
+    WaitForView(ViewEntityId::Home);
+  };
+  goHome();
+
+  std::set<std::uint64_t> drawn;
+  for (int visit = 0; visit < 3; ++visit) {
+    Tap("tiles/daily");
+    WaitForView(ViewEntityId::DailyPuzzleCalendar);
+    Tap("actions/play");
+    WaitForView(ViewEntityId::Game);
+    EXPECT_TRUE(Game().Level()->SavedData().DiscoveredWords().empty());
+    EXPECT_TRUE(drawn.insert(Game().Level()->SavedData().PuzzleHash).second);
+    TraceWord(*this, WordsToFind(*this).front());
+    goHome();
+  }
+  const data::GameSave after = Profile().GetSaveData(GameSaveType::HighestUnlockedMainLevel, {});
+  EXPECT_EQ(after.PuzzleHash, main.PuzzleHash);
+  EXPECT_EQ(after.DiscoveredWords(), main.DiscoveredWords());
+  EXPECT_EQ(Profile().HighestUnlockedMainLevel.Value(), 120);
 }
 
 TEST_F(ProgressScenario, ExpertModeGoesRoundTheLastLevelsInASlotOfItsOwn) {
@@ -126,6 +189,30 @@ TEST_F(ProgressScenario, LettersBeyondAToZAreTracedAndWordsAreCountedByLanguage)
     EXPECT_EQ(Profile().GetTotalFoundWordCount(Language::En), 0);
     Quit();
   }
+}
+
+TEST_F(ProgressScenario, BonusWordsAreCountedByLanguageAndRewardedTogether) {
+  PrepareProfile(14, [](data::UserData& profile) {
+    profile.SetFirstBonusWordFound(true);
+    profile.ADRemovalEnabled.SetValue(true);
+  });
+  Play();
+  TraceWord(*this, FindBonusWord(*this));
+  Wait(0.5s);
+  Get<contracts::ILanguageChangedStream>().AskChange(Language::Fr);
+  WaitFor("the restart", [&] { return Game().SceneName() == "StartUp"; });
+  Play();
+  const std::string french = FindBonusWord(*this);
+  TraceWord(*this, french);
+  Wait(0.5s);
+  Quit();
+
+  Play();
+  EXPECT_EQ(Profile().GetBonusWordsTotalCount(Language::Fr), 1);
+  EXPECT_EQ(Profile().GetBonusWordsInLevelCount(Language::Fr), 1);
+  EXPECT_EQ(Profile().GetBonusWordsTotalCount(Language::En), 1);
+  EXPECT_EQ(Profile().PendingBonusWordsFound(), 2);
+  EXPECT_EQ(Profile().GetBonusWordsTotalCount(Language::De), 0);
 }
 
 }  // namespace

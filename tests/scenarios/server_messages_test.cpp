@@ -1,5 +1,7 @@
+#include "data/puzzle/level_design_data.h"
 #include "engine/render/bitmap.h"
 #include "platform/faults.h"
+#include "server/storage/database.h"
 #include "support/scenarios/scenario_test.h"
 
 namespace lorvane {
@@ -58,14 +60,51 @@ TEST_F(AdminMessageScenario, TheBalanceStaysInRangeAndAnUnmarkedMessageGivesNoth
   EXPECT_EQ(Profile().AccountBalance(), 0);
 }
 
+TEST_F(AdminMessageScenario, AMessageTheServerWillNotMarkIsDroppedAndTheNextOneComes) {
+  PrepareProfile(10, [](data::UserData& profile) { profile.SetAccountBalance(20); });
+  Seed(R"({"messages": [{"type": "Coins", "data": "50", "text": "Taken elsewhere"},
+                        {"type": "Text", "text": "Hello"}]})");
+  // The first marking waits while another device of the player's takes the gift.
+  Get<platform::Faults>().Set("/AdminMessage/MarkAsReceived", "slow");
+  WaitFor("the marking", [&] { return !Journal("/AdminMessage/MarkAsReceived").empty(); });
+  server::Database(Folder.Path() / "server.db")
+      .Execute(
+          "INSERT INTO messages_received SELECT users.id, messages.id FROM users, messages "
+          "WHERE messages.text = 'Taken elsewhere'");
+  ReadMessage("Hello");
+  StartAtHome();
+  EXPECT_EQ(Profile().AccountBalance(), 20);
+  EXPECT_THAT(Journal("mark message as received, message id 1"), SizeIs(1));
+}
+
+TEST_F(AdminMessageScenario, ALevelBeyondTheMainLevelsUnlocksAnExpertOne) {
+  // Once without a server, to learn how many main levels there are.
+  Options.Launch.Backend = "off";
+  PrepareProfile(10);
+  StartAtHome();
+  const int mainLevels = Get<data::LevelDesignData>().nbLevel;
+  EXPECT_THAT(Game().TakeErrors(), Each(HasSubstr("offline")));
+  Quit();
+  Options.Launch.Backend = "";
+
+  PrepareProfile(mainLevels + 4, [](data::UserData& profile) { profile.SetAccountBalance(20); });
+  Seed(fmt::format(R"({{"messages": [{{"type": "Level", "data": "{}", "text": "Further on"}}]}})",
+                   mainLevels + 8));
+  ReadMessage("Further on");
+  StartAtHome();
+  EXPECT_EQ(Profile().HighestUnlockedLevel(), mainLevels + 7);
+  EXPECT_EQ(Profile().LastPlayedMainLevel.Value(), mainLevels + 7);
+}
+
 class CrossPromoScenario : public ServerScenario {
  protected:
-  void Prepare(int level) {
+  void Prepare(int level, int start = 0) {
     PrepareProfile(level);
     ASSERT_TRUE(Bitmap({8, 8}, {240, 160, 60, 255}).SavePng(Folder.Path() / "campaign.png"));
-    Seed(
-        R"({"campaign": {"id": 1, "picture": "campaign.png", "link": "https://example.com/other-game", "end": 86400,
-                          "maxDisplays": 2, "closeDelay": 2}})");
+    Seed(fmt::format(
+        R"({{"campaign": {{"id": 1, "picture": "campaign.png", "link": "https://example.com/other-game",
+                          "start": {}, "end": 86400, "maxDisplays": 2, "closeDelay": 2}}}})",
+        start));
   }
   void WaitForCampaign() {
     WaitFor("the campaign", [&] { return Shows("CrossPromoImage"); });
@@ -87,6 +126,29 @@ TEST_F(CrossPromoScenario, ItCanBeClosedAfterAWhileAndShowsOnlySoOften) {
   }
   StartAtHome();
   EXPECT_THAT(Journal("open-url"), IsEmpty());
+}
+
+TEST_F(CrossPromoScenario, ACampaignWaitsForItsStartAndItsCloseButtonStaysOnScreen) {
+  Prepare(50, 600);
+  StartAtHome();
+  Wait(3s);
+  EXPECT_FALSE(Shows("CrossPromoImage"));
+  Quit(11min);
+
+  WaitForCampaign();
+  Wait(2.1s);
+  for (const Vec2i size : {Vec2i{960, 540}, Vec2i{540, 960}}) {
+    Game().Resize(size);
+    Wait(0.2s);
+    const Rect close = Game().Element("CrossPromoCloseButton").Bounds;
+    EXPECT_GE(close.Min.x, 0);
+    EXPECT_GE(close.Min.y, 0);
+    EXPECT_LE(close.Max.x, size.x);
+    EXPECT_LE(close.Max.y, size.y);
+    Inspect(fmt::format("cross-promotion-{}x{}", size.x, size.y));
+  }
+  Tap("CrossPromoCloseButton");
+  StartAtHome();
 }
 
 TEST_F(CrossPromoScenario, ATapOpensTheLinkAndEndsTheCampaign) {

@@ -1,7 +1,6 @@
 // Two players on two games, with data folders of their own, who share a server that runs as a program apart.
 // Their games take turns: each quits before the other plays.
 
-#include <array>
 #include <fstream>
 
 #include "hud/wallet/currencies_current_value_controller.h"
@@ -30,9 +29,6 @@ class SharedServerScenario : public ScenarioTest {
  protected:
   SharedServerScenario() {
     Options.Now = Opening();
-    Options.Launch.DataFolder = Folder.Path() / "ada";
-    seats_[Bruno] = Options;
-    seats_[Bruno].Launch.DataFolder = Folder.Path() / "bruno";
     const Json period = Json::Object{{"id", 1}, {"start", -60}, {"end", PeriodLength / 1s}, {"reward", 1}};
     const Json season = Json::Object{{"id", Season},
                                      {"type", "individual"},
@@ -56,12 +52,8 @@ class SharedServerScenario : public ScenarioTest {
 
   // Quits the game that runs, and launches the player's own, as it was left, at its own time.
   void PlayAs(Player player) {
-    if (player == player_) return;
-    Quit();
-    seats_[player_] = Options;
-    Options = seats_[player];
+    SwitchToDevice(player);
     Options.Launch.Backend = server_->Url();
-    player_ = player;
   }
 
   // Each in the folder of its own, on the shared server, as `--backend URL` does.
@@ -146,8 +138,6 @@ class SharedServerScenario : public ScenarioTest {
   }
 
   std::optional<server::ServerProcess> server_;
-  Player player_ = Ada;
-  std::array<driver::DriverOptions, 2> seats_;
 };
 
 TEST_F(SharedServerScenario, TwoPlayersTeamUpCompeteSeeEachOtherAndArePaidOnce) {
@@ -209,6 +199,9 @@ TEST_F(SharedServerScenario, TwoPlayersTeamUpCompeteSeeEachOtherAndArePaidOnce) 
   Options.Now = Closing();
   EXPECT_EQ(CollectTheResult("1"), 400);
   const int adaCoins = Coins();
+  for (const char* achievement : {"first_tournament", "podium"}) {
+    EXPECT_THAT(Journal(fmt::format("\"unlock\",\"id\":\"lorvane.{}\"", achievement)), Not(IsEmpty()));
+  }
 
   PlayAs(Bruno);
   Options.Now = Closing();

@@ -3,6 +3,7 @@
 #include "engine/host/host.h"
 #include "engine/text/localization.h"
 #include "navigation/views/i_navigation_manager.h"
+#include "support/scenarios/board.h"
 #include "support/scenarios/scenario_test.h"
 
 namespace lorvane {
@@ -47,8 +48,17 @@ TEST_F(SideMenuScenario, UnlockedFeaturesJoinTheShortcuts) {
   EXPECT_TRUE(Shows("shortcuts/avatar"));
 }
 
-TEST_F(SideMenuScenario, BackAtHomeAsksBeforeQuitting) {
+TEST_F(SideMenuScenario, BackAtHomeAsksBeforeQuittingAndInALevelDoesNothing) {
   StartAtHome();
+  EnterLevel(*this);
+  Back();
+  Wait(0.5s);
+  EXPECT_EQ(Game().View(), ViewEntityId::Game);
+  EXPECT_TRUE(Game().Popups().empty());
+  OpenSideMenu(*this);
+  Tap("shortcuts/home");
+  WaitForView(ViewEntityId::Home);
+
   Back();
   WaitForPopup("Quit");
   Inspect("quit");

@@ -82,7 +82,11 @@ class SoundScenario : public ScenarioTest {
 };
 
 TEST_F(SoundScenario, MenuMusicRisesOnceAndOnlyTheLevelChangesIt) {
-  PrepareProfile(5, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  PrepareProfile(20, [](data::UserData& profile) {
+    profile.ADRemovalEnabled.SetValue(true);
+    profile.CollectiblesUnlocked.SetValue(true);
+    profile.SetNewCollectiblesConverted(true);
+  });
   const std::vector<float> levels = MusicUntil("full music at home", [&](float level) {
     return level == FullDecibels && Game().View() == ViewEntityId::Home;
   });
@@ -97,10 +101,15 @@ TEST_F(SoundScenario, MenuMusicRisesOnceAndOnlyTheLevelChangesIt) {
   EXPECT_NEAR(*(firstRise + 29), -40, 2);
   EXPECT_THAT(Heard("loop"), ElementsAre("music/menu"));
 
-  // The shop keeps whatever plays, at full.
+  // The shop and the collection keep whatever plays, at full.
   Tap("face/coins");
   WaitForView(ViewEntityId::Shop);
   LeaveShop(ViewEntityId::Home);
+  Profile().SetIsCollectionCategoriesRevealedOrUnlockedPopupRequired(false);
+  Tap("tiles/collection");
+  WaitForView(ViewEntityId::Collection);
+  Back();
+  WaitForView(ViewEntityId::Home);
   EXPECT_THAT(Heard("loop"), ElementsAre("music/menu"));
   EXPECT_EQ(MusicLevel(), FullDecibels);
 

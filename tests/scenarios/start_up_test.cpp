@@ -1,10 +1,14 @@
 #include "backend/sign_in/auth_controller.h"
 #include "contracts/session/language_changed_stream.h"
+#include "data/dates/chrono.h"
 #include "data/words/corpus.h"
+#include "driver/ui_elements.h"
 #include "engine/host/host.h"
-#include "foundation/cloud/cloud_streams.h"
-#include "foundation/streams/stream_bases.h"
 #include "platform/cloud/crash_reporter.h"
+#include "presentation/graphics/filled_sliced_image.h"
+#include "shell/start_up/loading_screen.h"
+#include "support/scenarios/board.h"
+#include "support/scenarios/cloud.h"
 #include "support/scenarios/scenario_test.h"
 
 namespace lorvane {
@@ -13,14 +17,6 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using StartUpScenario = ScenarioTest;
-
-class UnavailableCloud final : public RepeatableStream<ICloudAuthUserStream> {
- public:
-  UnavailableCloud() {
-    SetObservable(Observable<std::optional<platform::CloudUser>>::Throw(
-        std::make_exception_ptr(platform::CloudError("unavailable"))));
-  }
-};
 
 class BrokenCrashReporter final : public platform::ICrashReporter {
  public:
@@ -43,6 +39,110 @@ TEST_F(StartUpScenario, AReturningPlayerLandsAtHomeAndEveryChangeIsSavedWithItsF
   Profile().SetEffectsMuted(true);
   Quit();
   EXPECT_EQ(SavedProfile()["vantor.app.effects_muted"], Json(true));
+}
+
+// Frames are sampled, so a step that ends in the frame of the next one is not seen. The last value is read
+// once the screen has gone.
+TEST_F(StartUpScenario, TheBarOnlyGrowsThroughTheLoadingSteps) {
+  PrepareProfile(7);
+  const Ref<presentation::FilledSlicedImage> bar = Get<shell::LoadingScreen>().Fill;
+  std::vector<float> seen;
+  while (Game().SceneName() == "StartUp") {
+    if (seen.empty() || seen.back() != bar->FillAmount()) seen.push_back(bar->FillAmount());
+    Wait(driver::Driver::FrameTime);
+  }
+  seen.push_back(bar->FillAmount());
+  StartAtHome();
+  ASSERT_FALSE(seen.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(seen)) << testing::PrintToString(seen);
+  EXPECT_EQ(seen.front(), 0.0f);
+  EXPECT_EQ(seen.back(), 1.0f);
+  EXPECT_THAT(seen, Contains(0.5f));
+  for (const float fill : seen) {
+    if (fill < 0.5f) EXPECT_THAT((std::array{0.0f, 0.1f, 0.15f, 0.2f, 0.3f, 0.4f}), Contains(fill));
+  }
+}
+
+// Three of home's checks have something to show; the side menu's tutorial, between them, ends the chain.
+TEST_F(StartUpScenario, HomeShowsWhatIsPendingOneAtATime) {
+  for (const bool menuExplained : {true, false}) {
+    SCOPED_TRACE(menuExplained ? "menu explained" : "menu not yet explained");
+    PrepareProfile(40, [&](data::UserData& profile) {
+      profile.ADRemovalEnabled.SetValue(true);
+      profile.SetLastSeenUpdateReward(0);
+      profile.SetLastDailyBonusDisplayDate(0);
+      profile.SetLastActivityDateInDays(data::Chrono::ToDays(Options.Now) - 7);
+      profile.SetNavigationTutorialShown(menuExplained ? 1 : 0);
+    });
+    WaitForPopup("UpdateReward");
+    Tap("card/collect");
+    WaitForPopup("WelcomeBack");
+    Back();
+    if (menuExplained) {
+      WaitForPopup("DailyBonus");
+    } else {
+      WaitForPopup("NavigationDrawerTutorial");
+      Wait(0.5s);
+      Tap("NavigationDrawerTutorial/safe/strip/settings_place/face/settings");
+      Wait(1s);
+      Tap("top/close");
+      WaitForView(ViewEntityId::Home);
+      Wait(2s);
+      EXPECT_TRUE(Game().Popups().empty());
+    }
+    Quit();
+  }
+}
+
+// Each of the header's controls that shows, with whether a tap reaches it.
+std::map<std::string, bool> HeaderControls(ScenarioTest& player) {
+  player.Wait(0.5s);
+  std::map<std::string, bool> shown;
+  for (const driver::UiElement& element : player.Game().Ui()) {
+    for (const char* name : {"settings", "back", "dictionary", "help", "notifications", "event", "coins"}) {
+      if (element.Path.ends_with(fmt::format("Header/safe/strip/{}_place/face/{}", name, name)) ||
+          element.Path.ends_with(fmt::format("Header/safe/strip/wallets/{}_place/face/{}", name, name))) {
+        shown[name] = element.Tappable;
+      }
+    }
+  }
+  return shown;
+}
+
+TEST_F(StartUpScenario, TheHeaderOffersWhatEachScreenAllows) {
+  using Shown = std::map<std::string, bool>;
+  // A collection event runs on this date, so its wallet comes with the coins where the screen has both.
+  PrepareProfile(120, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  StartAtHome();
+  Inspect("home_with_features");
+  EXPECT_EQ(HeaderControls(*this), (Shown{{"settings", true}, {"event", true}, {"coins", true}}));
+
+  Tap("Header/safe/strip/wallets/coins_place/face/coins");
+  WaitForView(ViewEntityId::Shop);
+  EXPECT_EQ(HeaderControls(*this), (Shown{{"back", true}, {"coins", false}}));
+  Tap("Header/safe/strip/back_place/face/back");
+  WaitForPopup("ShopPostShop");
+  Tap("card/close");
+  WaitForView(ViewEntityId::Home);
+
+  Tap("tiles/daily");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  EXPECT_EQ(HeaderControls(*this), (Shown{{"back", true}, {"help", true}, {"coins", true}}));
+  Back();
+  WaitForView(ViewEntityId::Home);
+
+  Tap("badges");
+  WaitForView(ViewEntityId::Badges);
+  EXPECT_EQ(HeaderControls(*this), (Shown{{"back", true}, {"event", true}, {"coins", true}}));
+  Back();
+  WaitForView(ViewEntityId::Home);
+
+  // The dictionary comes with the first word found.
+  EnterLevel(*this);
+  EXPECT_EQ(HeaderControls(*this), (Shown{{"settings", true}, {"event", true}, {"coins", true}}));
+  TraceWord(*this, WordsToFind(*this).front());
+  EXPECT_EQ(HeaderControls(*this),
+            (Shown{{"settings", true}, {"dictionary", true}, {"event", true}, {"coins", true}}));
 }
 
 TEST_F(StartUpScenario, AnotherLanguageKeepsLevelAndCoins) {
@@ -82,9 +182,7 @@ TEST_F(StartUpScenario, TheDevicesLanguageServesUnlessThePlayerChoseOneThatExist
 TEST_F(StartUpScenario, WithoutTheCloudThePlayerGoesOnSignedOut) {
   PrepareProfile(7);
   StartAtHome();
-  Game().Services().Root().Rebind<ICloudAuthUserStream>(std::make_shared<UnavailableCloud>());
-  Get<backend::AuthController>().Restart();
-  WaitFor("the restart", [&] { return Game().SceneName() == "StartUp"; });
+  RestartWithCloud<UnavailableCloud>(*this);
   StartAtHome();
   EXPECT_EQ(TextOf("main/play"), "Level 8");
   EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("playing signed out")));

@@ -173,6 +173,22 @@ TEST_F(TeamScenario, ASearchFindsTeamsThatSayWhyTheyCannotBeJoined) {
   EXPECT_NE(RowOf("Night Owls"), "");
 }
 
+TEST_F(TeamScenario, TheSuggestionsSpinnerWaitsTwoSeconds) {
+  Prepare();
+  StartAtHome();
+  Break("/Team/GetAvailableTeams", "slow");
+  Tap("team/button");
+  WaitForView(ViewEntityId::Team);
+  Wait(1s);
+  EXPECT_FALSE(Shows("join/spinner"));
+  EXPECT_EQ(RowOf("Night Owls"), "");
+  Wait(1.2s);
+  EXPECT_TRUE(Shows("join/spinner"));
+  Wait(1.5s);
+  EXPECT_FALSE(Shows("join/spinner"));
+  EXPECT_NE(RowOf("Night Owls"), "");
+}
+
 TEST_F(TeamScenario, ARefusalKeepsTheCardOpenAndAMemberLeavesOnlyOnceSure) {
   Prepare();
   OpenTeams();

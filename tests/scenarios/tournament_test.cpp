@@ -387,6 +387,17 @@ TEST_F(TournamentScenario, AFailedScoreDoesNotEndTheTournamentAndItRecoversUnaid
   WaitFor("the server's score", [&] { return Balance(CurrencyType::Event) < 100; });
 }
 
+TEST_F(TournamentScenario, TheEventBalanceFollowsTheServersScore) {
+  Prepare();
+  Join(12);
+  Get<hud::CurrenciesCurrentValueController>().AddTransaction(CurrencyType::Event,
+                                                              contracts::UpdateReason::Debug, -5);
+  Collect(1);
+  WaitFor("the server's score", [&] { return Balance(CurrencyType::Event) == 13; });
+  Wait(1s);
+  EXPECT_EQ(Balance(CurrencyType::Event), 13);
+}
+
 TEST_F(TournamentScenario, AnyOtherFailureHasTheErrorLookAndMessage) {
   Prepare();
   Join(12);

@@ -21,6 +21,12 @@ TEST(ServerUsers, ACredentialAlwaysLeadsToTheSameUserWithANewToken) {
 TEST(ServerUsers, OnlyAcceptableNamesAreStored) {
   TestService service;
   const auto ada = service.LogIn("ada");
+  // The first login made a profile, with neither name nor picture yet.
+  const Json profile = service.Post({}, "/UserProfile/GetUserInfo", {{"uid", ada.Id}})["u"];
+  EXPECT_EQ(profile["uid"].Text(), ada.Id);
+  EXPECT_TRUE(profile.Contains("n") && profile["n"].Text().empty()) << profile.Dump();
+  EXPECT_TRUE(profile.Contains("p") && profile["p"].Text().empty()) << profile.Dump();
+
   const std::pair<const char*, int> cases[] = {
       {"Robert'); --", 1},
       {"Computadora", 1},

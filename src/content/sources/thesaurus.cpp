@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::size_t MaxSensesShown = 3;
 constexpr std::size_t MaxSynonymsShown = 5;
+// Follows a broader term in the German thesaurus.
+constexpr std::string_view BroaderMark = " (Oberbegriff)";
 // One coarse synonym is dropped; this many show that the sense itself is coarse.
 constexpr int CoarseSenseSynonyms = 2;
 
@@ -93,22 +95,27 @@ Listing Thesaurus::Find(const std::string& spelling) const {
 }
 
 // Only synonyms met in ordinary prose help a player, which also rules out phrases and those marked as slang.
-// The casing keeps names out, and German nouns apart from their namesakes ("Schal", "schal").
+// The casing keeps names out, and German nouns apart from their namesakes ("Schal", "schal"). Broader terms
+// stand in for a sense that lists only marked words ("fachspr."), which is often the main one: a tree is
+// better told as a plant than by a rarer sense. A sense with plain but rare synonyms stays out, as before.
 std::vector<std::string> Thesaurus::FitSynonyms(const std::vector<std::string_view>& sense,
                                                 std::string_view headword) const {
-  std::vector<std::string> synonyms;
+  std::vector<std::string> synonyms, broader;
   int coarse = 0;
+  bool hasPlainSynonym = false;
   for (const auto field : sense) {
-    std::string synonym(field.substr(0, field.find(" (Hauptform)")));
+    hasPlainSynonym |= field != headword && field.find('(') == std::string_view::npos;
+    const bool isBroader = field.ends_with(BroaderMark);
+    std::string synonym(field.substr(0, field.find(isBroader ? BroaderMark : " (Hauptform)")));
     if (isOffensive_(synonym)) {
       ++coarse;
-    } else if (!field.ends_with("(Oberbegriff)") && frequencies_.Of(synonym) > 0 && synonym != headword &&
+    } else if (frequencies_.Of(synonym) > 0 && synonym != headword &&
                CasingOf(synonym) == CasingOf(headword)) {
-      synonyms.push_back(std::move(synonym));
+      (isBroader ? broader : synonyms).push_back(std::move(synonym));
     }
   }
   if (coarse >= CoarseSenseSynonyms) return {};
-  return synonyms;
+  return synonyms.empty() && !hasPlainSynonym ? broader : synonyms;
 }
 
 std::string Thesaurus::Define(const std::string& spelling) const {

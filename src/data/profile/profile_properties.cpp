@@ -72,6 +72,12 @@ constexpr Property Properties[] = {
 
 }  // namespace
 
+std::vector<std::string_view> ProfilePropertyNames() {
+  std::vector<std::string_view> names;
+  for (const Property& property : Properties) names.push_back(property.Name);
+  return names;
+}
+
 std::optional<Json> ReadProfileProperty(const UserData& profile, std::string_view name) {
   for (const Property& property : Properties) {
     if (property.Name == name) return property.Get(profile);

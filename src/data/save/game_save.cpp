@@ -60,13 +60,19 @@ int GameSave::GetHintIndexForLetter(CellPosition cell) const {
   return found == Hints().end() ? -1 : static_cast<int>(found - Hints().begin());
 }
 
-int GameSave::CollectedStars(int totalIncentives, float step1Threshold, float step2Threshold,
-                             float step3Threshold) const {
+int StarsFor(std::uint32_t collected, int totalIncentives, float step1Threshold, float step2Threshold,
+             float step3Threshold) {
   if (totalIncentives == 0) return 3;
-  const float ratio = static_cast<float>(CollectedIncentivesCount()) / static_cast<float>(totalIncentives);
+  const float ratio = static_cast<float>(collected) / static_cast<float>(totalIncentives);
   if (ratio < step1Threshold) return 0;
   if (ratio < step2Threshold) return 1;
   return ratio < step3Threshold ? 2 : 3;
+}
+
+int GameSave::CollectedStars(int totalIncentives, float step1Threshold, float step2Threshold,
+                             float step3Threshold) const {
+  return StarsFor(CollectedIncentivesCount(), totalIncentives, step1Threshold, step2Threshold,
+                  step3Threshold);
 }
 
 bool GameSave::Fits(const PuzzleData& puzzle) const {

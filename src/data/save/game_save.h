@@ -14,6 +14,10 @@ namespace lorvane::data {
 
 struct PuzzleData;
 
+// 0 to 3, by the share of the incentives that was collected. Nothing to collect gives 3.
+int StarsFor(std::uint32_t collected, int totalIncentives, float step1Threshold, float step2Threshold,
+             float step3Threshold);
+
 // The profile slot of a save: there is one for each kind of level.
 enum class GameSaveType : std::int32_t { HighestUnlockedMainLevel, DailyLevelSave, ExpertMainLevel };
 

@@ -14,6 +14,7 @@
 #include "engine/ui/text_field.h"
 #include "foundation/settings/settings.h"
 #include "hud/screens/home_view_exposer.h"
+#include "presentation/profile/profile_rows.h"
 
 namespace lorvane::debug {
 namespace {
@@ -75,7 +76,9 @@ void DebugConsole::ShowPanel() {
 
 void DebugConsole::ShowPage(int page) {
   const OptionList& options = options_->Options();
-  const int count = static_cast<int>(options.Categories().size()) + 1;
+  // The log and the profile come before the categories.
+  constexpr int FirstCategoryPage = 2;
+  const int count = static_cast<int>(options.Categories().size()) + FirstCategoryPage;
   page_ = (page + count) % count;
   whileOnPage_.Clear();
   if (pageContent_) pageContent_->SetActive(false).Destroy();
@@ -92,7 +95,12 @@ void DebugConsole::ShowPage(int page) {
         .Showing(fmt::to_string(fmt::join(log_, "\n")));
     return;
   }
-  const std::string& category = options.Categories()[page_ - 1];
+  if (page_ == 1) {
+    pageTitle_->SetText("Profile");
+    AddProfileRows(list.Content(), *userData_);
+    return;
+  }
+  const std::string& category = options.Categories()[page_ - FirstCategoryPage];
   pageTitle_->SetText(category);
   for (const Option& option : options.All()) {
     if (option.Category != category) continue;

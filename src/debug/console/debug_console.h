@@ -1,4 +1,4 @@
-// The testers' console: the log and the debug options, behind a hidden gesture and a code.
+// The testers' console: the log, the profile and the debug options, behind a hidden gesture and a code.
 #pragma once
 
 #include <deque>
@@ -17,6 +17,9 @@ class Scene;
 }  // namespace lorvane::inline engine
 namespace lorvane::inline foundation {
 class Settings;
+}
+namespace lorvane::data {
+class UserData;
 }
 namespace lorvane::hud {
 struct HomeViewExposer;
@@ -43,6 +46,7 @@ class DebugConsole final : public AbstractController<> {
   Inject<Settings> settings_{*this};
   Inject<Scene> scene_{*this};
   Inject<Input> input_{*this};
+  Inject<data::UserData> userData_{*this};
 
   int presses_ = 0;
   std::mutex logMutex_;

@@ -122,10 +122,15 @@ void Window::ForwardWindowEvent(const SDL_WindowEvent& event, Stage& stage, AppL
   }
 }
 
+Vec2 ToScreenPoint(Vec2 windowPoint, Vec2i windowSize, Vec2i pixelSize) {
+  return Vec2{windowPoint.x, static_cast<float>(windowSize.y) - windowPoint.y} * Vec2{pixelSize} /
+         Vec2{glm::max(windowSize, 1)};
+}
+
 Vec2 Window::ToScreenPoint(int x, int y) const {
   Vec2i size{1};
   SDL_GetWindowSize(window_.get(), &size.x, &size.y);
-  return Vec2{x, size.y - y} * Vec2{PixelSize()} / Vec2{glm::max(size, 1)};
+  return desktop::ToScreenPoint(Vec2{x, y}, size, PixelSize());
 }
 
 }  // namespace lorvane::desktop

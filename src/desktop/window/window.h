@@ -16,6 +16,10 @@ class Stage;
 
 namespace lorvane::desktop {
 
+// A point of the window's own, from its top left, as a pixel from the bottom left. On a high-density display
+// a window's point covers several pixels.
+Vec2 ToScreenPoint(Vec2 windowPoint, Vec2i windowSize, Vec2i pixelSize);
+
 class Window {
  public:
   // Hidden at first. Without a size it is a portrait that fits the screen. Throws DisplayError.

@@ -1,5 +1,6 @@
 #include "engine/render/font.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <unordered_map>
@@ -25,6 +26,12 @@ constexpr float FallbackAdvance = 0.55f;
 
 // It groups digits in French, and is too thin to see at the game's sizes.
 constexpr char32_t NarrowSpace = U'\u202F';
+// What damaged text shows. Fonts that lack it get ours: a question mark cut out of a diamond.
+constexpr char32_t Replacement = U'\uFFFD';
+constexpr float DiamondHeight = 1.3f;
+constexpr float DiamondWidth = 1.1f;
+constexpr float DiamondSideBearing = 0.08f;
+constexpr float MarkSize = 0.75f;
 
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
@@ -67,18 +74,21 @@ class Font::Face {
   float CapHeight() const { return capHeight_; }
 
   float Advance(char32_t character) {
+    if (IsOwnReplacement(character)) return (DiamondWidth + 2 * DiamondSideBearing) * capHeight_;
     const auto [entry, added] = advances_.try_emplace(character);
     if (added) entry->second = PerEm(hb_font_get_glyph_h_advance(metrics_.get(), GlyphOf(character)));
     return entry->second;
   }
 
   float Kerning(char32_t left, char32_t right) {
+    if (IsOwnReplacement(left) || IsOwnReplacement(right)) return 0;
     const auto [entry, added] = kernings_.try_emplace(std::uint64_t{left} << 32 | right);
     if (added) entry->second = ShapePair(left, right);
     return entry->second;
   }
 
   GlyphPicture Rasterize(char32_t character, float size, float spread, float shift) {
+    if (IsOwnReplacement(character)) return DrawReplacement(size, spread, shift);
     FT_Face face = outlines_.get();
     FT_Glyph glyph = nullptr;
     if (FT_Set_Char_Size(face, 0, ToFixed(size), 0, 0) != 0 ||
@@ -95,6 +105,43 @@ class Font::Face {
 
  private:
   float PerEm(int fontUnits) const { return static_cast<float>(fontUnits) / outlines_->units_per_EM; }
+
+  bool IsOwnReplacement(char32_t character) const {
+    return character == Replacement && FT_Get_Char_Index(outlines_.get(), Replacement) == 0;
+  }
+
+  // An outline pass (spread above 0) gets the diamond alone, grown by the spread.
+  GlyphPicture DrawReplacement(float size, float spread, float shift) {
+    const Vec2 half = Vec2{DiamondWidth, DiamondHeight} * capHeight_ * size / 2.f + spread;
+    const Vec2i extent = glm::ceil(half * 2.f) + 2.f;
+    const Vec2 centre = Vec2{extent} / 2.f;
+    // The edge's distance in pixels, from the diamond's own measure.
+    const float toPixels = half.x * half.y / std::hypot(half.x, half.y);
+    GlyphPicture picture{
+        Bitmap(extent, {255, 255, 255, 0}),
+        {static_cast<int>(std::lround(DiamondSideBearing * capHeight_ * size + shift - spread)) - 1,
+         static_cast<int>(std::lround(capHeight_ * size / 2 + centre.y))}};
+    for (int y = 0; y < extent.y; ++y) {
+      for (int x = 0; x < extent.x; ++x) {
+        const Vec2 offset = glm::abs(Vec2{x, y} + 0.5f - centre) / half;
+        const float coverage = std::clamp(0.5f + (1 - offset.x - offset.y) * toPixels, 0.f, 1.f);
+        picture.Pixels.At(x, y).A = static_cast<std::uint8_t>(std::lround(coverage * 255));
+      }
+    }
+    if (spread > 0) return picture;
+
+    const GlyphPicture mark = Rasterize(U'?', size * MarkSize, 0, 0);
+    const Vec2i corner = glm::round(centre - Vec2{mark.Pixels.Size()} / 2.f);
+    for (int y = 0; y < mark.Pixels.Size().y; ++y) {
+      for (int x = 0; x < mark.Pixels.Size().x; ++x) {
+        const Vec2i at = corner + Vec2i{x, y};
+        if (at.x < 0 || at.y < 0 || at.x >= extent.x || at.y >= extent.y) continue;
+        std::uint8_t& alpha = picture.Pixels.At(at.x, at.y).A;
+        alpha = static_cast<std::uint8_t>(alpha * (255 - mark.Pixels.At(x, y).A) / 255);
+      }
+    }
+    return picture;
+  }
 
   // Never the empty box: an unknown space is a space, and anything else unknown a question mark.
   char32_t Shown(char32_t character) const {

@@ -7,6 +7,7 @@
 
 #include "engine/core/container.h"
 #include "engine/core/log.h"
+#include "engine/scene/canvas.h"
 #include "engine/scene/drawable.h"
 #include "engine/scene/stage.h"
 
@@ -214,7 +215,8 @@ void SceneObject::TearDown() {
 }
 
 // A hidden popup keeps its spinning rays and running tweens, and they must not repaint a still screen.
-// Whatever hides them asks for a drawing itself when it lets them show again.
+// Whatever hides them (a canvas switched off or taken out of the camera stack, a hidden page) asks for a
+// drawing itself when it lets them show again.
 void SceneObject::RequestRedraw() const {
   if (!stage_ || stage_->composedRevision_ != stage_->revision_ || IsHiddenByParents()) return;
   ++stage_->revision_;
@@ -227,6 +229,9 @@ bool SceneObject::IsHiddenByParents() const {
       if (slot.Modifier) slot.Modifier->Modify(effect);
     }
     if (effect.Hidden) return true;
+    // A canvas whose camera is in no stack shows nothing.
+    const Camera* const camera = effect.Layer ? effect.Layer->WorldCamera().Get() : nullptr;
+    if (camera && std::ranges::find(stage_->cameraOrder_, camera) == stage_->cameraOrder_.end()) return true;
   }
   return false;
 }

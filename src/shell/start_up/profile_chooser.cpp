@@ -10,10 +10,19 @@
 
 namespace lorvane::shell {
 
+bool IsFurtherOn(const data::UserData& profile, const data::UserData& other) {
+  return profile.SaveCount() > other.SaveCount() ||
+         profile.HighestUnlockedLevel() > other.HighestUnlockedLevel() ||
+         profile.DailyPuzzleLastCompletedPuzzleDate() > other.DailyPuzzleLastCompletedPuzzleDate();
+}
+
 bool IsCloudProfilePreferred(const data::UserData& cloud, const data::UserData& device) {
-  return cloud.UserId() != device.UserId() || cloud.SaveCount() > device.SaveCount() ||
-         cloud.HighestUnlockedLevel() > device.HighestUnlockedLevel() ||
-         cloud.DailyPuzzleLastCompletedPuzzleDate() > device.DailyPuzzleLastCompletedPuzzleDate();
+  return cloud.UserId() != device.UserId() || IsFurtherOn(cloud, device);
+}
+
+bool IsDefaultFileAhead(const data::UserData& local, const data::UserData& connected,
+                        std::string_view playerId) {
+  return !local.WelcomePackJustGiven() && local.UserId() == playerId && IsFurtherOn(local, connected);
 }
 
 Task<ProfileChooser::Profile> ProfileChooser::GetUser(std::optional<platform::CloudUser> cloudUser,
@@ -21,9 +30,11 @@ Task<ProfileChooser::Profile> ProfileChooser::GetUser(std::optional<platform::Cl
   RecordSignIn(cloudUser);
   if (!cloudUser) co_return Load(false);
   try {
-    co_return co_await ChooseFor(*cloudUser, token);
+    const CancellationSource patience = CancellationSource::Linked(token);
+    patience.CancelAfter(CloudPatience);
+    co_return co_await ChooseFor(*cloudUser, patience.Token());
   } catch (const OperationCanceled&) {
-    // The cloud cancelling its own request is one more way for it to fail.
+    // The cloud cancelling its own request, or taking too long, is one more way for it to fail.
     if (token.IsCancellationRequested()) throw;
     log::Error("[StartUpController] Cannot retrieve login data");
   } catch (const std::exception&) {
@@ -39,20 +50,27 @@ Task<ProfileChooser::Profile> ProfileChooser::ChooseFor(platform::CloudUser clou
   if (!document) co_return LoadWithoutCloudDocument(true);
 
   const auto cloud = std::make_shared<data::UserData>(Host(), *std::move(document), true);
-  const Profile device = Load(true);
+  Profile device = Load(true);
+  const std::string playerId = device->WelcomePackJustGiven() ? cloud->UserId() : device->UserId();
+  if (Profile local = Load(false); IsDefaultFileAhead(*local, *device, playerId)) {
+    device = std::move(local);
+    device->SetConnected(true);
+    device->Flush();
+  }
   const Profile chosen = IsCloudProfilePreferred(*cloud, *device) ? cloud : device;
-  co_await cloudSave_->BackupAsync(cloudUser, chosen);
+  co_await WithCancellation(cloudSave_->BackupAsync(cloudUser, chosen), token);
   chosen->OverwriteDefault();
   co_return chosen;
 }
 
-// If the signed-in player's file is lost, the default file holds the same progress. It only takes the lost
-// one's place when there is no cloud document that it could later be copied over.
+// If the signed-in player's file is lost or behind, the default file holds their progress. It only takes the
+// connected file's place when there is no cloud document that it could later be copied over.
 ProfileChooser::Profile ProfileChooser::LoadWithoutCloudDocument(bool cloudIsKnownEmpty) const {
   Profile connected = Load(true);
-  if (!connected->WelcomePackJustGiven()) return connected;
-
   Profile local = Load(false);
+  if (!connected->WelcomePackJustGiven() && !IsDefaultFileAhead(*local, *connected, connected->UserId())) {
+    return connected;
+  }
   if (cloudIsKnownEmpty) {
     local->SetConnected(true);
     local->Flush();

@@ -3,8 +3,10 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/inject.h"
+#include "engine/core/seconds.h"
 #include "engine/core/task.h"
 #include "platform/cloud/cloud_user.h"
 
@@ -30,15 +32,27 @@ class LoginMarker;
 
 namespace lorvane::shell {
 
+// How long start-up waits for each answer of the cloud before it goes on without it.
+inline constexpr Seconds CloudPatience = 3s;
+
 // Another player's profile never survives on this device. The same player's does, unless the cloud is ahead
 // in any one respect.
 bool IsCloudProfilePreferred(const data::UserData& cloud, const data::UserData& device);
+
+// Whether it has been saved more often, or reached a higher level or a later daily puzzle.
+bool IsFurtherOn(const data::UserData& profile, const data::UserData& other);
+
+// A run without the cloud saves to the default file alone. When that file is the player's own and further
+// on than the connected one, it holds the device's progress.
+bool IsDefaultFileAhead(const data::UserData& local, const data::UserData& connected,
+                        std::string_view playerId);
 
 class ProfileChooser final : public Injectable {
  public:
   using Profile = std::shared_ptr<data::UserData>;
 
-  // Throws nothing but a cancellation: trouble with the cloud leaves the player with the device's profile.
+  // Throws nothing but a cancellation: trouble with the cloud, or its silence, leaves the player with the
+  // device's profile.
   Task<Profile> GetUser(std::optional<platform::CloudUser> cloudUser, CancellationToken token);
 
  private:

@@ -82,7 +82,12 @@ Task<> StartUpController::StartupFlow() {
 
 Task<std::optional<platform::CloudUser>> StartUpController::FirstCloudUser() {
   try {
-    co_return co_await cloudAuthUserStream_->FirstAsync(Lifetime());
+    const CancellationSource patience = CancellationSource::Linked(Lifetime());
+    patience.CancelAfter(CloudPatience);
+    co_return co_await cloudAuthUserStream_->FirstAsync(patience.Token());
+  } catch (const OperationCanceled&) {
+    Lifetime().ThrowIfCancellationRequested();
+    log::Error("{} The cloud did not answer, playing signed out", Tag());
   } catch (const std::exception& error) {
     Lifetime().ThrowIfCancellationRequested();
     log::Error("{} The cloud is unavailable, playing signed out: {}", Tag(), error.what());

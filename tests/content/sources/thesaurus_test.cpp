@@ -28,6 +28,13 @@ TEST_F(ThesaurusTest, GivesKnownAndDecentSynonymsBySense) {
   EXPECT_EQ(thesaurus.Define("hogar"), "");
 }
 
+TEST_F(ThesaurusTest, BroaderTermsStandInForASenseOfMarkedWordsOnly) {
+  const auto thesaurus = Read(
+      "UTF-8\ncasa|3\n-|casa|lar (fachspr.)|hogar (Oberbegriff)|bloque (fachspr.) (Oberbegriff)\n"
+      "-|nido|bloque (Oberbegriff)\n-|lar|fuerza (Oberbegriff)\n");
+  EXPECT_EQ(thesaurus.Define("casa"), "casa:\n• hogar\n• nido");
+}
+
 TEST_F(ThesaurusTest, LeadsAnInflectionToItsLikeliestBase) {
   const auto thesaurus = Read("UTF-8\npodar|1\n-|cortar\npoder|1\n-|fuerza\nsedar|1\n-|cortar\n");
   EXPECT_EQ(thesaurus.Define("pode"), "poder:\n• fuerza");

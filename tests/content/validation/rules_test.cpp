@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "content/validation/content_rules.h"
+#include "content/validation/package_rules.h"
+#include "data/package/asset_format.h"
+#include "data/package/content_catalog.h"
+#include "data/puzzle/puzzle_group.h"
 
 namespace lorvane::content {
 namespace {
@@ -75,6 +79,37 @@ TEST(ContentRules, HoldPuzzlesToTheirLexiconAndSeries) {
 
   content.Main.resize(1);
   EXPECT_THAT(CheckHashes({&content, 1}), ElementsAre(HasSubstr("is taken")));
+}
+
+TEST(PackageRules, HoldTheCatalogueToTheSettingsThatShipWithIt) {
+  using enum data::Language;
+  const PlayRules rules{.ExpertModeLevelsPercent = 10, .StarThresholds = {0.3f, 0.6f, 0.9f}};
+  std::vector<PlacedWord> rows;
+  for (const auto* word : {U"ART", U"RAT", U"TAR", U"STAR", U"ARTS", U"RATS"}) {
+    rows.push_back(Across(word, 0, static_cast<int>(rows.size())));
+  }
+  const auto six = PuzzleOf(rows);
+  const std::vector main(112, PuzzleOf({Star, Art}));
+  const std::vector<data::PuzzleData> daily{six, six};
+
+  data::ContentCatalog catalogue;
+  catalogue.AddLanguage(En, main, daily);
+  catalogue.AddLanguage(Fr, main, daily);
+  EXPECT_THAT(CheckCatalogue(catalogue, std::array{En, Fr}, rules), IsEmpty());
+
+  const std::vector<data::PuzzleData> shortDaily{six, PuzzleOf({Star, Art})};
+  catalogue.AddLanguage(Fr, std::vector(113, main[0]), shortDaily);
+  catalogue.Add("en/100", data::EncodeAsset(data::PuzzleGroup{.Datas = {six}, .StartIndex = 0}));
+  catalogue.Add("en/200", std::string(catalogue.Locate("en/100").value()));
+  const auto faults =
+      CheckCatalogue(catalogue, std::array{En, Fr, De}, {.StarThresholds = {0.3f, 0.6f, 0.9f}});
+  for (const char* fault :
+       {"en/100 holds 1 puzzles, not 12", "en/100 is labelled as another group",
+        "en has a group past its last puzzle", "en expert mode has no level to replay",
+        "fr has another number of levels than the first language", "fr 113 levels do not make whole worlds",
+        "fr/daily/0 puzzle 1: 2 words give stars at 1, 2 and 2", "de/ld is missing"}) {
+    EXPECT_THAT(faults, Contains(fault));
+  }
 }
 
 }  // namespace

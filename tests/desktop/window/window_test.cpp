@@ -47,6 +47,13 @@ class WindowTest : public testing::Test {
   pid_t serverProcess_ = 0;
 };
 
+TEST(WindowPoints, LandOnTheirPixelsAtAnyDensity) {
+  EXPECT_EQ(ToScreenPoint({10, 20}, {540, 960}, {540, 960}), Vec2(10, 940));
+  EXPECT_EQ(ToScreenPoint({10, 20}, {540, 960}, {1080, 1920}), Vec2(20, 1880));
+  EXPECT_EQ(ToScreenPoint({0, 960}, {540, 960}, {1620, 2880}), Vec2(0, 0));
+  EXPECT_EQ(ToScreenPoint({5, 5}, {0, 0}, {0, 0}), Vec2(0, 0));
+}
+
 TEST_F(WindowTest, ARealPointerAndKeyboardReachTheStage) {
   Window window(std::nullopt);
   EXPECT_EQ(window.PixelSize(), Vec2i(506, 900));

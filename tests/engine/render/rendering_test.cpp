@@ -143,6 +143,21 @@ TEST_F(RenderingTest, ALargePictureShowsAtOnceAndIsShrunkAwayFromTheFrame) {
   EXPECT_EQ(texture->StaleRows, Vec2i(0, 600));
 }
 
+TEST_F(RenderingTest, DamagedTextShowsAReplacementMarkNotAQuestionMark) {
+  const auto ink = [&](std::string_view text) {
+    Label& label = Root().AddChild("text").Stretch().Add<Label>(std::string(text), 200);
+    label.SetColor(Color::White());
+    const Bitmap picture = Capture();
+    label.Object().Destroy();
+    StepFrames();
+    return Coverage(picture).first;
+  };
+  const double question = ink("?");
+  const double replaced = ink("\xFF");
+  // A diamond with the mark cut out of it.
+  EXPECT_GT(replaced, 1.5 * question);
+}
+
 TEST(BitmapTest, ShrinkingKeepsThinStrokesAndTheirColour) {
   Bitmap stroke({8, 1});
   stroke.At(5, 0) = Red;

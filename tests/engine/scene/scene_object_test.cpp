@@ -233,6 +233,15 @@ TEST_F(SceneObjectTest, OnlyWhatCanShowAsksForANewDrawing) {
   EXPECT_TRUE(changesAfter([&] { rays.SetRotation(30); }));
   EXPECT_TRUE(changesAfter([&] { canvas.SetEnabled(false); }));
   EXPECT_TRUE(changesAfter([&] { rays.SetParent(Root()); }));
+
+  SceneObject& base = Root().AddChild("base").Stretch();
+  const Ref<Camera> baseCamera = base.Add<Canvas>().WithCamera(CameraKind::Base).WorldCamera();
+  SceneObject& overlay = Root().AddChild("overlay").Stretch();
+  const Ref<Camera> overlayCamera = overlay.Add<Canvas>().WithCamera().WorldCamera();
+  SceneObject& spinner = overlay.AddChild("spinner").Place(anchor::Center, {}, {10, 10});
+  EXPECT_FALSE(changesAfter([&] { spinner.SetRotation(10); }));
+  EXPECT_TRUE(changesAfter([&] { baseCamera->Stack().Push(overlayCamera); }));
+  EXPECT_TRUE(changesAfter([&] { spinner.SetRotation(20); }));
 }
 
 TEST_F(SceneObjectTest, SafeAreaPanelsFollowTheScreenWhileEnabled) {

@@ -71,6 +71,17 @@ void ScenarioTest::Quit(Seconds away) {
   CloseGame();
 }
 
+void ScenarioTest::SwitchToDevice(int device) {
+  if (device == device_) return;
+  Quit();
+  driver::DriverOptions next = Options;
+  next.Launch.DataFolder = Folder.Path() / fmt::format("device-{}", device);
+  if (const auto kept = otherDevices_.find(device); kept != otherDevices_.end()) next = kept->second;
+  otherDevices_.insert_or_assign(device_, Options);
+  Options = next;
+  device_ = device;
+}
+
 void ScenarioTest::Tap(std::string_view path) {
   WaitFor(
       fmt::format("\"{}\" to be tappable", path),

@@ -1,6 +1,7 @@
 // The base of the players' scenarios: the whole game, played by real input from a prepared profile.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,9 @@ class ScenarioTest : public DriverTest {
   void StartAtHome() { WaitForView(ViewEntityId::Home); }
   // Quits; the next launch comes this much later.
   void Quit(Seconds away = {});
+  // Quits, and plays on as another device would: on a data folder of its own ("device-N" inside Folder) and
+  // at a time of its own, both kept from its last turn. The first device is 0, where the test began.
+  void SwitchToDevice(int device);
 
   // Waits until it can be tapped.
   void Tap(std::string_view path);
@@ -74,6 +78,9 @@ class ScenarioTest : public DriverTest {
  private:
   void MergeIntoFile(const std::filesystem::path& relativePath, const Json::Object& values) const;
   bool IsAtRestOn(ViewEntityId view);
+
+  int device_ = 0;
+  std::map<int, driver::DriverOptions> otherDevices_;
 };
 
 }  // namespace lorvane
