@@ -247,7 +247,8 @@ class FailedWrites : public Sweep {
   static Outcome Saved(const Snapshot& files) {
     const Json profile = Json::Parse(files.at("user-defaults.json"));
     const auto store = files.find("store.json");
-    return {profile[data::UserData::CoinsKey].Or<std::int64_t>(0), 0,
+    return {profile[data::UserData::CoinsKey].Or<std::int64_t>(0),
+            profile[data::UserData::HighestLevelKey].Or<std::int64_t>(0),
             store == files.end() ? 0 : Json::Parse(store->second)["sales_made"].Or<std::int64_t>(0)};
   }
 
@@ -322,6 +323,7 @@ TEST_F(FailedWrites, NeitherLoseNorRepeatAnything) {
     const Outcome before = Saved(round.before);
     const Outcome killed = Resume(round.killed);
     EXPECT_GE(killed.coins, before.coins);
+    EXPECT_GE(killed.level, before.level);
     EXPECT_GE(killed.sold, before.sold);
     EXPECT_LE(killed.coins - Pack * killed.sold, whole.coins - Pack * whole.sold) << "a reward paid twice";
   }
