@@ -77,6 +77,15 @@ Observable<bool> CloudSaveController::SaveUserData(const Observable<Unit>& saveO
   });
 }
 
+bool CloudSaveController::IsUserKnown() const {
+  bool known = false;
+  userStream_->Take(1)
+      .Subscribe([&known](const User&) { known = true; },
+                 [&known](const std::exception_ptr&) { known = true; })
+      .Dispose();
+  return known;
+}
+
 Task<> CloudSaveController::SaveDataAsync(const User& user, const data::UserData& profile,
                                           std::string_view collection, platform::DocumentWrite mode) {
   if (!user || user->UserId.empty() || profile.IsSavingSuspended()) return CompletedTask();

@@ -52,6 +52,8 @@ class CloudSaveController final : public AbstractController<CloudSaveController>
   // Writes the profile at each signal, if it is the signed-in player's, and tells whether it did. A failed
   // write is logged and fails the stream.
   Observable<bool> SaveUserData(const Observable<Unit>& saveOn, std::shared_ptr<data::UserData> profile);
+  // Whether the cloud has said who is signed in, or failed to. Before that SaveUserData drops its signals.
+  bool IsUserKnown() const;
 
  private:
   void InitializeController() override;

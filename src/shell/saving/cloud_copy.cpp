@@ -7,6 +7,8 @@ namespace lorvane::shell {
 
 Observable<Unit> CopyToCloud(backend::CloudSaveController& cloudSave,
                              std::shared_ptr<data::UserData> profile) {
+  // Nobody is signed in to a cloud that has not answered yet, and its signal would be dropped.
+  if (!cloudSave.IsUserKnown()) return Observable<Unit>::Return({});
   const Subject<Unit> now;
   return cloudSave.SaveUserData(now, std::move(profile))
       .DoAfterSubscribe([now] { now.OnNext(); })
