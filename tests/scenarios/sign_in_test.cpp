@@ -106,6 +106,22 @@ TEST_F(SignInScenario, CancellingAtTheSavedGameSignsOutAndBackDoesNothing) {
   EXPECT_EQ(Document("save-states")[data::UserData::HighestLevelKey], 7);
 }
 
+// Quitting is no choice: the next launch plays this installation's progress, signed out.
+TEST_F(SignInScenario, QuittingAtTheSavedGameChoiceKeepsTheDevicesProgress) {
+  StartOnAnotherDevice();
+  SignInWith(*this, "google");
+  Wait(1s);
+  ASSERT_TRUE(Shows("found/keep"));
+  Quit();
+
+  StartAtHome();
+  EXPECT_FALSE(Get<platform::ICloudAuth>().CurrentUser());
+  EXPECT_FALSE(Profile().Connected());
+  EXPECT_EQ(Level(), 3);
+  EXPECT_EQ(SavedProfile()[data::UserData::HighestLevelKey], 3);
+  EXPECT_EQ(Document("save-states")[data::UserData::HighestLevelKey], 7);
+}
+
 TEST_F(SignInScenario, KeepingTheSavedGameLoadsIt) {
   StartOnAnotherDevice();
   SignInWith(*this, "google");

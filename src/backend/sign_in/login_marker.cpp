@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view MethodKey = "lmc";
 constexpr std::string_view UserKey = "fid";
 constexpr std::string_view ProviderKey = "fpid";
+constexpr std::string_view ChoiceKey = "lcp";
 
 }  // namespace
 
@@ -30,6 +31,17 @@ void LoginMarker::Save(const std::optional<platform::CloudUser>& user) {
   if (user) {
     preferences_.SetString(UserKey, user->UserId);
     preferences_.SetString(ProviderKey, GetSignInProviderId(*user));
+  }
+  preferences_.Save();
+}
+
+bool LoginMarker::IsChoicePending() const { return preferences_.GetInt(ChoiceKey) == 1; }
+
+void LoginMarker::SetChoicePending(bool pending) {
+  if (pending) {
+    preferences_.SetInt(ChoiceKey, 1);
+  } else {
+    preferences_.DeleteKey(ChoiceKey);
   }
   preferences_.Save();
 }

@@ -28,6 +28,11 @@ class LoginMarker {
   void Save(const std::optional<platform::CloudUser>& user);
   void Clear();
 
+  // Between signing in and having settled which progress the account plays. A launch that finds it set
+  // follows a player who quit in between, and so chose nothing.
+  bool IsChoicePending() const;
+  void SetChoicePending(bool pending);
+
  private:
   platform::IPreferences& preferences_;
 };

@@ -1,6 +1,7 @@
 #include "engagement/sign_in/ask_auth_popup.h"
 
 #include "backend/cloud_save/cloud_save_controller.h"
+#include "backend/sign_in/login_marker.h"
 #include "contracts/session/auth_signed_in_stream.h"
 #include "data/profile/user_data.h"
 #include "engagement/sign_in/auth_gift_popup.h"
@@ -78,6 +79,8 @@ Task<std::optional<SignInProvider>> AskAuthPopupFlowEntity::ChooseStep(Ref<Expos
 
 Task<> AskAuthPopupFlowEntity::SignInStep(SignInProvider provider, Ref<ExposerType> exposer, Token token,
                                           CancellationToken cancellation) {
+  // Until the account's progress is settled, a launch after a quit would take the account's over this one's.
+  loginMarker_->SetChoicePending(true);
   User user;
   try {
     user = co_await authController_->AskSignIn(provider);
@@ -105,6 +108,7 @@ Task<> AskAuthPopupFlowEntity::StartAccount(User user) {
   } catch (...) {
     log::Exception(std::current_exception(), "The profile was not copied to the new account");
   }
+  loginMarker_->SetChoicePending(false);
   authSignedInStream_->SignedIn(user);
 }
 
@@ -117,6 +121,7 @@ Task<> AskAuthPopupFlowEntity::PostSignInStep(User user, std::optional<Json> doc
               exposer->CancelAlreadyButton, exposer->CancelAlreadyMaybeButton, exposer->CancelButton});
 
   if (choice == exposer->KeepOldButton) {
+    loginMarker_->SetChoicePending(false);
     authSignedInStream_->SignedIn(user);
   } else if (choice == exposer->OverwriteButton || choice == exposer->OverwriteMaybeButton) {
     exposer->ToLoading.Play();
@@ -138,6 +143,7 @@ Task<> AskAuthPopupFlowEntity::Overwrite(User user, std::optional<Json> document
   // Only a document of which there is now a copy is replaced outright.
   co_await cloudSave_->SetDataAsync(user, *common_->UserData,
                                     document ? DocumentWrite::Replace : DocumentWrite::Merge);
+  loginMarker_->SetChoicePending(false);
   authSignedInStream_->SignedIn(user);
 } catch (...) {
   // Signed in, start-up would take the account's profile in place of the one that the player chose to keep.

@@ -50,6 +50,7 @@ class AskAuthPopupFlowEntity final : public navigation::PopupFlowEntity<AskAuthP
   Inject<hud::CommonInjectables> common_{*this};
   Inject<backend::AuthController> authController_{*this};
   Inject<backend::CloudSaveController> cloudSave_{*this};
+  Inject<backend::LoginMarker> loginMarker_{*this};
   Inject<contracts::IAuthSignedInSubject> authSignedInStream_{*this};
   Inject<platform::ICloudAuth> cloudAuth_{*this};
   Inject<platform::IFiles> files_{*this};

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/text/culture.h"
 #include "foundation/settings/settings.h"
+#include "platform/cloud/cloud_auth.h"
 #include "platform/cloud/crash_reporter.h"
 
 namespace lorvane::shell {
@@ -27,6 +28,15 @@ bool IsDefaultFileAhead(const data::UserData& local, const data::UserData& conne
 
 Task<ProfileChooser::Profile> ProfileChooser::GetUser(std::optional<platform::CloudUser> cloudUser,
                                                       CancellationToken token) {
+  if (loginMarker_->IsChoicePending()) {
+    // The player quit after signing in and before choosing which progress to keep: this device's stays.
+    if (cloudUser) {
+      log::Warning("[StartUpController] Signing out of an account whose progress was never chosen");
+      cloudAuth_->SignOut();
+      cloudUser.reset();
+    }
+    loginMarker_->SetChoicePending(false);
+  }
   RecordSignIn(cloudUser);
   if (!cloudUser) co_return Load(false);
   try {

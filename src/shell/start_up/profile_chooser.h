@@ -18,6 +18,7 @@ namespace lorvane::inline foundation {
 class Settings;
 }
 namespace lorvane::platform {
+class ICloudAuth;
 class ICrashReporter;
 class IFiles;
 }  // namespace lorvane::platform
@@ -64,6 +65,7 @@ class ProfileChooser final : public Injectable {
 
   Inject<backend::CloudSaveController> cloudSave_{*this};
   Inject<backend::LoginMarker> loginMarker_{*this};
+  Inject<platform::ICloudAuth> cloudAuth_{*this};
   Inject<platform::ICrashReporter> crashReporter_{*this};
   Inject<platform::IFiles> files_{*this};
   Inject<IClock> clock_{*this};
