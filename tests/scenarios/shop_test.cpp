@@ -579,5 +579,25 @@ TEST_F(ShopScenario, AFullPiggyBankSaysSoAndGlows) {
   EXPECT_EQ(TextOf("title"), "It's full!");
 }
 
+TEST_F(ShopScenario, AnUnsoldPiggyBankGoesWhenItsTimeIsUp) {
+  PrepareProfile(PiggyBankLevel + 5, [&](data::UserData& profile) {
+    profile.PiggyBankCurrentAmount.SetValue(450);
+    profile.SetPiggyBankUnlockTimestamp(data::Chrono::ToSeconds(Options.Now) - 60);
+    // No daily bonus over home when the player comes back.
+    profile.SetLastDailyBonusDisplayDate(data::Chrono::ToHours(Options.Now + std::chrono::days{3}));
+  });
+  StartAtHome();
+  Wait(0.5s);
+  EXPECT_TRUE(Shows("piggy_bank/open"));
+  Quit(std::chrono::hours{47});
+  StartAtHome();
+  Wait(0.5s);
+  EXPECT_TRUE(Shows("piggy_bank/open"));
+  Quit(std::chrono::hours{2});
+  StartAtHome();
+  Wait(0.5s);
+  EXPECT_FALSE(Shows("piggy_bank/open"));
+}
+
 }  // namespace
 }  // namespace lorvane
