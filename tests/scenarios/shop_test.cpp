@@ -243,6 +243,18 @@ TEST_F(ShopScenario, TheLimitedOfferAndRestoreCardsFitTheShelves) {
   EXPECT_EQ(restores, 1);
 }
 
+// The store's sheet takes over at once, so a second tap on another card in the next frame reaches nothing.
+TEST_F(ShopScenario, TapsOnTwoCardsAtOnceBuyOnlyTheFirst) {
+  StartInShop();
+  Game().Tap("coins_250/buy");
+  EXPECT_FALSE(Game().Element("coins_825/buy").Tappable);
+  Tap("pay");
+  AcceptThanks("shop_thanks_first_of_two");
+  Wait(1s);
+  EXPECT_EQ(Journal("\"buy\"").size(), 1);
+  EXPECT_EQ(Coins(), 450);
+}
+
 TEST_F(ShopScenario, RemovingAdsTakesTheirCardAwayAndIsNotRestoredAtEachStart) {
   Options.Launch.Locale = "de";
   StartInShop([](data::UserData& profile) { profile.SetWateringCanUnlocked(true); });
