@@ -354,7 +354,8 @@ TEST_F(ShopScenario, APurchaseIsPaidExactlyOnceWheneverTheProcessDies) {
 
 // Each round leaves the shop for a video's coins, then buys coins, in the real program, killed at a random
 // moment. The next launch must hold exactly what the store sold, and each video's coins at most once: they
-// are lost if the game dies before its thanks are closed.
+// are lost if the game dies before its thanks are closed. LORVANE_SWEEP_SCALE makes that many times more
+// rounds.
 TEST_F(ShopScenario, AKilledGameNeitherLosesNorRepeatsAPurchaseOrAReward) {
   PrepareProfile(5);
   const std::vector<std::string> script{"wait 2",   "tap face/coins", "wait 1",   "back",
@@ -373,7 +374,8 @@ TEST_F(ShopScenario, AKilledGameNeitherLosesNorRepeatsAPurchaseOrAReward) {
   std::vector<std::chrono::steady_clock::duration> steps;
   int videosSurelyPaid = 0;
   int videosPerhapsPaid = 0;
-  for (int round = 0; round < 20; ++round) {
+  const int rounds = 20 * FromEnvironment("LORVANE_SWEEP_SCALE");
+  for (int round = 0; round < rounds; ++round) {
     CloseGame();
     const auto start = std::chrono::steady_clock::now();
     DriverProcess game(Folder.Path(), Options.Now, lines);
