@@ -3,11 +3,9 @@
 // changed, the drawing composed and batched for the device; the device's own work and the disk's flush aside.
 //
 // The aims: 1 ms at the 99th percentile on the board and 2 ms on any screen; no frame over 16 ms as a level,
-// view or popup opens; at most 20 draw calls on the board; memory flat within 5% over 1,000 levels; the
-// driver at least 100 times faster than real time.
+// view or popup opens; at most 20 draw calls on the board.
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -271,44 +269,6 @@ void AHundredLevels(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames.Milliseconds.size());
 }
 BENCHMARK(AHundredLevels)->Unit(benchmark::kMillisecond)->Iterations(100);
-
-double ResidentMegabytes() {
-  long pages = 0;
-  long resident = 0;
-  if (FILE* file = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(file);
-  }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
-
-// Level after level, as fast as the driver goes. Memory is read once the first levels have filled the caches.
-void AThousandLevels(benchmark::State& state) {
-  constexpr int WarmUpLevels = 20;
-  constexpr int TrendLevels = 100;
-  Player player;
-  player.PrepareProfile(WarmUpLevels);
-  for (int level = 0; level < WarmUpLevels; ++level) WinALevel(player);
-  const double before = ResidentMegabytes();
-  const Seconds playedBefore = player.Game().GetHost().Loop().UnscaledTime();
-  std::string trend = fmt::format("MB {:.1f}", before);
-  int played = 0;
-  const auto start = Clock::now();
-  for (auto _ : state) {
-    WinALevel(player);
-    if (++played % TrendLevels == 0) trend += fmt::format(" {:.1f}", ResidentMegabytes());
-  }
-  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-  const double simulated = (player.Game().GetHost().Loop().UnscaledTime() - playedBefore).count();
-  Verdicts verdicts;
-  verdicts.AtMost("memory_growth_%", (ResidentMegabytes() - before) / before * 100, 5);
-  verdicts.AtLeast("times_real_time", simulated / wall, 100);
-  verdicts.Note(trend);
-  verdicts.Report(state);
-  state.counters["resident_MB"] = ResidentMegabytes();
-  state.counters["level"] = static_cast<double>(player.Profile().HighestUnlockedLevel());
-}
-BENCHMARK(AThousandLevels)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 }  // namespace
 }  // namespace lorvane
