@@ -10,8 +10,6 @@
 #include <vector>
 
 #include "engine/assets/pictures.h"
-#include "engine/core/container.h"
-#include "engine/core/random.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line.h"
@@ -171,14 +169,9 @@ void LandscapeFrame::Fit() {
 void AddScenery(SceneObject& picture, std::string_view address, Pictures& pictures) {
   const auto found = std::ranges::find(Sceneries(), address, &std::pair<std::string_view, Dresser>::first);
   if (found == Sceneries().end()) return;
-  const Ref<SceneObject> frame = SceneObject::Create("scenery");
-  // Its chances are its own: the scenery shown must not change what the game draws by lot.
-  frame->SetInstaller([seed = std::hash<std::string_view>{}(address)](Container& container) {
-    container.BindValue(Random(seed));
-  });
-  frame->SetIgnoresLayout().SetSize(LandscapeFrame::Size).Add<LandscapeFrame>();
-  found->second(Canvas{*frame, pictures});
-  frame->SetParent(picture);
+  SceneObject& frame = picture.AddChild("scenery").SetIgnoresLayout().SetSize(LandscapeFrame::Size);
+  frame.Add<LandscapeFrame>();
+  found->second(Canvas{frame, pictures});
 }
 
 }  // namespace lorvane::presentation
