@@ -1,7 +1,6 @@
 // The whole game on a still board, in front and minimised. The aim: nothing drawn, and under 1% of a core
 // for sixty frames a second of the game's own work.
 #include <chrono>
-#include <utility>
 
 #include "engine/host/host.h"
 #include "engine/render/batcher.h"
@@ -28,7 +27,9 @@ void StillBoard(benchmark::State& state, bool minimised) {
   player.Game().SetPaused(minimised);
   player.Wait(Settle);
 
-  const Stage& stage = player.Game().GetHost().GetStage();
+  // As the window does: what changed is composed and drawn, unless the window is minimised.
+  Stage& stage = player.Game().GetHost().GetStage();
+  stage.Drawing();
   std::uint64_t drawn = stage.Revision();
   std::int64_t frames = 0;
   std::int64_t framesDrawn = 0;
@@ -36,15 +37,18 @@ void StillBoard(benchmark::State& state, bool minimised) {
   for (auto _ : state) {
     player.Wait(driver::Driver::FrameTime);
     ++frames;
-    if (std::exchange(drawn, stage.Revision()) != drawn) ++framesDrawn;
+    if (!minimised && stage.Revision() != drawn) {
+      stage.Drawing();
+      drawn = stage.Revision();
+      ++framesDrawn;
+    }
   }
   const double frameSeconds = std::chrono::duration<double>(Clock::now() - start).count() / frames;
   state.counters["share_of_core_%"] = frameSeconds * 60 * 100;
   state.counters["frames_drawn"] = static_cast<double>(framesDrawn);
   // What the board costs the device when it is drawn.
-  Stage& shown = player.Game().GetHost().GetStage();
   state.counters["draw_calls"] = static_cast<double>(
-      Batcher(shown.GetFont()).Build(shown.Drawing(), shown.GetScreen().PixelSize()).size());
+      Batcher(stage.GetFont()).Build(stage.Drawing(), stage.GetScreen().PixelSize()).size());
 }
 BENCHMARK_CAPTURE(StillBoard, InFront, false)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK_CAPTURE(StillBoard, Minimised, true)->Unit(benchmark::kMicrosecond)->Iterations(600);

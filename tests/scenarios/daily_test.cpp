@@ -244,7 +244,7 @@ TEST_F(DailyPuzzleScenario, AMissedDayThatThePlayerCannotAffordLeadsToTheShop) {
 }
 
 // August 2026 begins on a Saturday: six rows of days, under the banner.
-TEST_F(DailyPuzzleScenario, ASixWeekMonthFitsAboveItsButton) {
+TEST_F(DailyPuzzleScenario, ASixWeekMonthFitsBetweenItsBarAndItsButton) {
   Options.Now = DateTime(2026, 8, 20, 10);
   PrepareProfile(120);
   StartAtHome();
@@ -254,6 +254,7 @@ TEST_F(DailyPuzzleScenario, ASixWeekMonthFitsAboveItsButton) {
     Game().Resize(size);
     Wait(0.1s);
     Inspect(fmt::format("calendar_six_weeks_{}", size.x));
+    EXPECT_LT(Game().Element("chest_1/target").Bounds.Max.y, Game().Element("weekdays/weekday").Bounds.Min.y);
     EXPECT_LT(Game().Element("days/day_31").Bounds.Max.y, Game().Element("actions/play").Bounds.Min.y);
   }
 }
@@ -275,6 +276,10 @@ TEST_P(DailyLanguages, TheEndScreenAndTheBonusHoldTheirTexts) {
   Options.Launch.Locale = GetParam();
   OpenCalendar(0, [](data::UserData& profile) { profile.SetPreferredLocale(GetParam()); });
   PlayToday(1);
+  // Whether one star reaches the first chest depends on where the stars were dealt.
+  WaitFor("the end screen",
+          [&] { return Shows("pending/calendar") || Shows("chest/reward_place/reward/choices/collect"); });
+  if (Shows("chest/reward_place/reward/choices/collect")) Tap("reward/choices/collect");
   WaitForView(ViewEntityId::DailyEndOfGame);
   InspectNarrowAndWide(*this, "daily_end", GetParam());
 

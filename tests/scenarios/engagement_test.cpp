@@ -140,6 +140,11 @@ TEST_F(EngagementScenario, QuittingLeavesAReminder) {
   Wait(1s);
   Quit();
   EXPECT_THAT(Journal("The letters miss you!"), SizeIs(1));
+
+  // And the next launch takes them back.
+  const std::size_t cancelled = Journal("cancel-scheduled").size();
+  StartAtHome();
+  EXPECT_THAT(Journal("cancel-scheduled"), SizeIs(cancelled + 1));
 }
 
 class EngagementLanguages : public EngagementScenario, public testing::WithParamInterface<const char*> {};

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "hud/wallet/currencies_current_value_controller.h"
-#include "presentation/currency/add_currency_data.h"
 #include "screens/tournament/state/leaderboard_controller.h"
+#include "support/scenarios/board.h"
 #include "support/scenarios/scenario_test.h"
 #include "support/server/server_process.h"
 
@@ -98,9 +98,7 @@ class SharedServerScenario : public ScenarioTest {
   // Diamonds from the board's cells, which the game sends as a score.
   void Score(int diamonds) {
     WaitForState(LeaderboardState::NotInGroup);
-    Get<hud::CurrenciesCurrentValueController>().AddTransaction(
-        CurrencyType::Event, contracts::UpdateReason::IncentiveCell, diamonds, 0,
-        presentation::AddCurrencyData::WithoutFlight(CurrencyType::Event, diamonds));
+    CollectDiamonds(*this, diamonds);
     WaitForState(LeaderboardState::InGroup);
   }
   // The first visit of the ranking asks for a name.

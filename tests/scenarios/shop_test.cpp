@@ -40,7 +40,11 @@ class DriverProcess {
     int output[2];
     if (pipe(input) != 0 || pipe(output) != 0) throw std::runtime_error("no pipe");
     const std::string program = (PackagedFolder() / "../../bin/lorvane-driver").string();
-    const std::vector<std::string> arguments{program, "--data", data.string(), "--now", now.ToString()};
+    std::vector<std::string> arguments{program, "--data", data.string(), "--now", now.ToString()};
+    // Made before the fork: the child may only make system calls until it runs the program.
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     process_ = fork();
     if (process_ == 0) {
       dup2(input[0], STDIN_FILENO);
@@ -49,10 +53,7 @@ class DriverProcess {
       dup2(nowhere, STDERR_FILENO);
       close(input[1]);
       close(output[0]);
-      std::vector<char*> argv;
-      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-      argv.push_back(nullptr);
-      execv(program.c_str(), argv.data());
+      execv(argv[0], argv.data());
       _exit(127);
     }
     close(input[0]);
@@ -562,6 +563,20 @@ TEST_F(ShopScenario, ThePiggyBankUnlocksGrowsAndIsSoldOnce) {
   Wait(3s);
   EXPECT_FALSE(Shows("piggy_bank/open"));
   EXPECT_EQ(Profile().PiggyBankCurrentAmount.Value(), 0);
+}
+
+TEST_F(ShopScenario, AFullPiggyBankSaysSoAndGlows) {
+  PrepareProfile(PiggyBankLevel + 5, [&](data::UserData& profile) {
+    profile.PiggyBankCurrentAmount.SetValue(900);
+    profile.SetPiggyBankUnlockTimestamp(data::Chrono::ToSeconds(Options.Now) - 60);
+  });
+  StartAtHome();
+  Tap("piggy_bank/open");
+  WaitForPopup("ShopPiggyBank");
+  Wait(1s);
+  Inspect("piggy_bank_full");
+  EXPECT_TRUE(Shows("full/shine"));
+  EXPECT_EQ(TextOf("title"), "It's full!");
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
-// The whole game against long play, random input and damage. LORVANE_SWEEP_SCALE makes the first two that
-// many times longer, and LORVANE_SWEEP_SEED gives another run.
+// The whole game against long play, random input, failed writes and damage. LORVANE_SWEEP_SCALE makes the
+// first two that many times longer and fails every write of the third, and LORVANE_SWEEP_SEED gives another
+// run.
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/packaged.h"
 #include "engine/core/parse.h"
 #include "engine/core/random.h"
+#include "engine/host/host.h"
 #include "platform/faults.h"
 #include "support/scenarios/board.h"
 #include "support/scenarios/patient_player.h"
@@ -17,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using std::chrono::days;
 using testing::IsSupersetOf;
+using Snapshot = std::map<fs::path, std::string>;
 
 int FromEnvironment(const char* name) {
   const char* text = std::getenv(name);
@@ -165,6 +170,162 @@ TEST_F(Sweep, TheGameStartsWithAnyOfItsFilesDamaged) {
       WinALevel(*this);
       QuitForgivingErrors();
     }
+  }
+}
+
+// One short round of play that writes the profile and the store: a coin pack, a video's coins and a won
+// level. Each round but the first fails the writes of one frame and plays on, as the game would on a full
+// disk.
+class FailedWrites : public Sweep {
+ protected:
+  static constexpr int Pack = 250;
+
+  struct Round {
+    std::vector<std::int64_t> writingFrames;
+    // What was on disk as the failing frame began, and just after it, as a kill would leave it.
+    Snapshot before;
+    Snapshot killed;
+  };
+
+  struct Outcome {
+    std::int64_t coins = 0;
+    std::int64_t level = 0;
+    std::int64_t sold = 0;
+  };
+
+  Round Play(std::optional<std::int64_t> failing) {
+    Start();
+    Round round;
+    Snapshot last = Take();
+    std::int64_t frame = 0;
+    auto& faults = Get<platform::Faults>();
+    const Subscription watch = Game().GetHost().Loop().OnEveryFrame(FramePhase::Input, [&] {
+      // Whatever changed on disk since the last frame began was written by that frame.
+      Snapshot now = Take();
+      if (now != last) round.writingFrames.push_back(frame - 1);
+      if (failing && frame == *failing) {
+        round.before = now;
+        faults.Set("files", "full");
+      }
+      if (failing && frame == *failing + 1) {
+        faults.Set("files", "off");
+        round.killed = now;
+      }
+      last = std::move(now);
+      ++frame;
+    });
+    // Leaving the shop empty-handed offers a video.
+    TapWhenShown("face/coins");
+    Wait(1s);
+    Back();
+    TapWhenShown("watch");
+    Wait(6s);
+    TapWhenShown("card/continue");
+    TapWhenShown("face/coins");
+    TapWhenShown("coins_250/buy");
+    TapWhenShown("pay");
+    TapWhenShown("card/continue");
+    WinALevel(*this);
+    GetToABoard(*this);
+    Game().TakeErrors();
+    return round;
+  }
+
+  // Quits and plays on to a board, taking what the store still owes.
+  Outcome Resume() {
+    Options.Now = Get<IClock>().Now();
+    Game().TakeErrors();
+    CloseGame();
+    return PlayOnToABoard();
+  }
+  // Launches on a folder of this content, as a kill left it.
+  Outcome Resume(const Snapshot& files) {
+    Restore(files);
+    return PlayOnToABoard();
+  }
+
+  static Outcome Saved(const Snapshot& files) {
+    const Json profile = Json::Parse(files.at("user-defaults.json"));
+    const auto store = files.find("store.json");
+    return {profile[data::UserData::CoinsKey].Or<std::int64_t>(0),
+            profile[data::UserData::HighestLevelKey].Or<std::int64_t>(0),
+            store == files.end() ? 0 : Json::Parse(store->second)["sales_made"].Or<std::int64_t>(0)};
+  }
+
+ private:
+  void Start() {
+    CloseGame();
+    Restore({});
+    Options.Now = start_;
+    PrepareProfile(5);
+    StartAtHome();
+  }
+  Outcome PlayOnToABoard() {
+    GetToABoard(*this);
+    Wait(1s);
+    const Outcome outcome{Profile().AccountBalance(), Profile().HighestUnlockedLevel(),
+                          ReadFile("store.json")["sales_made"].Or<std::int64_t>(0)};
+    EXPECT_EQ(ReadFile("store.json")["unconfirmed"].Size(), 0U);
+    QuitForgivingErrors();
+    return outcome;
+  }
+  void TapWhenShown(std::string_view path) {
+    for (int frame = 0; frame < 300; ++frame) {
+      if (const auto button = Game().Find(path); button && button->Tappable) return Game().Tap(path);
+      Game().Wait(driver::Driver::FrameTime);
+    }
+  }
+
+  Snapshot Take() const {
+    Snapshot files;
+    for (const auto& entry : fs::recursive_directory_iterator(Folder.Path())) {
+      const fs::path name = entry.path().lexically_relative(Folder.Path());
+      // The journal is the game's account of itself, not its state.
+      if (entry.is_regular_file() && name != "journal.jsonl") files[name] = ReadWholeFile(entry.path());
+    }
+    return files;
+  }
+  void Restore(const Snapshot& files) const {
+    for (const auto& entry : fs::directory_iterator(Folder.Path())) fs::remove_all(entry.path());
+    for (const auto& [name, bytes] : files) {
+      fs::create_directories((Folder.Path() / name).parent_path());
+      std::ofstream(Folder.Path() / name, std::ios::binary) << bytes;
+    }
+  }
+
+  const DateTime start_ = Options.Now;
+};
+
+// Nothing already saved is lost, the profile always loads, and no purchase or reward is paid twice.
+TEST_F(FailedWrites, NeitherLoseNorRepeatAnything) {
+  const Round clean = Play(std::nullopt);
+  const Outcome whole = Resume();
+  ASSERT_EQ(whole.sold, 1);
+  ASSERT_GE(clean.writingFrames.size(), 4U);
+
+  // The short form fails a few of the writing frames, by seed; the long form each in turn.
+  std::vector<std::int64_t> failing = clean.writingFrames;
+  if (scale_ == 1) {
+    Random random(Options.Seed);
+    std::vector<std::int64_t> some;
+    for (int pick = 0; pick < 4; ++pick) some.push_back(failing[random.Index(failing.size())]);
+    failing = some;
+  }
+  for (const std::int64_t frame : failing) {
+    SCOPED_TRACE(fmt::format("LORVANE_SWEEP_SEED={}, writes of frame {} failed", Options.Seed, frame));
+    const Round round = Play(frame);
+    ASSERT_FALSE(round.killed.empty());
+    const Outcome played = Resume();
+    // A pack that could not be sold is the only thing the player goes without.
+    EXPECT_EQ(played.coins, whole.coins - Pack * (whole.sold - played.sold));
+    EXPECT_EQ(played.level, whole.level);
+
+    const Outcome before = Saved(round.before);
+    const Outcome killed = Resume(round.killed);
+    EXPECT_GE(killed.coins, before.coins);
+    EXPECT_GE(killed.level, before.level);
+    EXPECT_GE(killed.sold, before.sold);
+    EXPECT_LE(killed.coins - Pack * killed.sold, whole.coins - Pack * whole.sold) << "a reward paid twice";
   }
 }
 

@@ -5,17 +5,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "hud/wallet/currencies_current_value_controller.h"
 #include "platform/faults.h"
-#include "presentation/currency/add_currency_data.h"
 #include "screens/tournament/state/leaderboard_controller.h"
+#include "support/scenarios/board.h"
 #include "support/scenarios/scenario_test.h"
 
 namespace lorvane {
 namespace {
 
 using namespace testing;
-using contracts::CurrencyType;
 using contracts::LeaderboardState;
 
 constexpr std::string_view World = R"({
@@ -133,9 +131,7 @@ TEST_F(UserServiceScenario, AnEmptyOrFlaggedNameOfAnotherPlayerShowsAsTheDefault
   StartAtHome();
   auto& tournament = Get<screens::LeaderBoardController>();
   WaitFor("the tournament", [&] { return tournament.CurrentInfo().State == LeaderboardState::NotInGroup; });
-  Get<hud::CurrenciesCurrentValueController>().AddTransaction(
-      CurrencyType::Event, contracts::UpdateReason::IncentiveCell, 5, 0,
-      presentation::AddCurrencyData::WithoutFlight(CurrencyType::Event, 5));
+  CollectDiamonds(*this, 5);
   WaitFor("the group", [&] { return tournament.CurrentInfo().State == LeaderboardState::InGroup; });
   Tap("cup_button");
   WaitForView(ViewEntityId::Leaderboard);

@@ -12,7 +12,14 @@ DataFile FileOf(const CacheConfig& config) {
   return {config.PersistentFilePath, config.EncryptionEnabled ? Encryption::On : Encryption::Off};
 }
 
+constexpr std::chrono::days ScoreRetryLifetime{3};
+
 }  // namespace
+
+CacheConfig WithScoreRetryLifetime(CacheConfig config) {
+  config.ItemLifetime = ScoreRetryLifetime;
+  return config;
+}
 
 CacheItem CacheItem::Read(const JsonReader& stored) {
   return {stored["v"].Value(), stored.Get("i", 0), stored.Get<std::int64_t>("t", 0)};

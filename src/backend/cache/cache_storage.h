@@ -32,6 +32,10 @@ struct CacheConfig {
   bool EncryptionEnabled = false;
 };
 
+// The settings of the retry queue of tournament scores, over others: whatever those say, its items live three
+// days; the rest is theirs.
+CacheConfig WithScoreRetryLifetime(CacheConfig config);
+
 struct CacheItem {
   Json Value;
   std::int64_t IncrementalUniqueId = 0;

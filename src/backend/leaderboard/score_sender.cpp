@@ -20,12 +20,13 @@ constexpr Seconds RetryInterval = 30s;
 
 CacheConfig QueueConfig(LeaderboardType type, const Endpoints& endpoints) {
   const bool isTeam = type == LeaderboardType::Team;
-  return {.Size = 100,
-          .ItemLifetime = isTeam ? 30min : std::chrono::days(3),
-          .PersistentFilePath =
-              endpoints.CacheFile(isTeam ? "add-team-score-retry-info.json" : "add-score-retry-info.json"),
-          .SaveInterval = 30s,
-          .EncryptionEnabled = true};
+  const CacheConfig config{.Size = 100,
+                           .ItemLifetime = 30min,
+                           .PersistentFilePath = endpoints.CacheFile(isTeam ? "add-team-score-retry-info.json"
+                                                                            : "add-score-retry-info.json"),
+                           .SaveInterval = 30s,
+                           .EncryptionEnabled = true};
+  return isTeam ? config : WithScoreRetryLifetime(config);
 }
 
 // The records that can be sent as one, in the order of the first of each.

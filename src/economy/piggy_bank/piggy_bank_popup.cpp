@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/text/localized_label.h"
 #include "navigation/popups/popup_binding.h"
+#include "presentation/decor/sprite_alpha_fade_loop.h"
 #include "presentation/graphics/filled_sliced_image.h"
 #include "presentation/kit/kit.h"
 
@@ -16,6 +17,7 @@ using presentation::Box;
 
 constexpr float PictureSize = 360;
 constexpr float Half = 0.5f;
+constexpr float ShineScale = 1.3f;
 
 PiggyBankPopupFlowExposer BuildPiggyBankPopup(presentation::Kit& kit) {
   const auto popup = kit.Popup("title");
@@ -25,6 +27,11 @@ PiggyBankPopupFlowExposer BuildPiggyBankPopup(presentation::Kit& kit) {
 
   exposer.UnFullFx = body.Picture("items/piggy_bank", PictureSize).Glow();
   const Box full = body.Stack("full");
+  // A full bank breathes a warm light.
+  const auto shine =
+      full.Picture("effects/glow", PictureSize * ShineScale).Named("shine").Tinted(presentation::look::Gold);
+  full.Object().Add<presentation::SpriteAlphaFadeLoop>(presentation::SpriteAlphaFadeLoop::Settings{
+      .TargetRenderer = shine, .StartAlphaPercent = 20, .Duration = 1.2f, .PauseBetweenFades = 0});
   const auto fullBank = full.Picture("items/piggy_bank_full", PictureSize).Glow();
   full.Sparkles(Vec2{PictureSize});
   exposer.FullFx = full;

@@ -42,7 +42,8 @@ class Stage {
   // What shows now. Valid until the tree changes.
   const Compositor& Composed();
   const DrawList& Drawing();
-  // Moves on whenever the picture may have changed: while it stands still there is nothing to draw.
+  // Moves on whenever the picture may have changed: while it stands still there is nothing to draw. It moves
+  // once between two drawings, so whoever watches it draws (or composes) when it has moved.
   std::uint64_t Revision() const { return revision_; }
 
  private:

@@ -137,7 +137,6 @@ void GameViewEntity::SetUpScreen(const data::LevelData& level) {
       data::TutorialStatus::IsHintAndShuffleExplained(level.LevelKind(), TutorialStepFor(level, profile)),
       profile.FirstBonusWordFound());
   exposer_->slots.starBarSlot->SetActive(IsDaily(level));
-  exposer_->levelName->SetActive(!IsDaily(level));
   levelDataLoader_->DrawClovers(level, common_->Config());
   exposer_->board->RefreshIncentives();
   show_.OnNext();

@@ -8,6 +8,7 @@
 #include "game/rack/rack_selection.h"
 #include "game/rack/rack_tutorial.h"
 #include "presentation/controls/remaining_count_exposer.h"
+#include "presentation/decor/hide_on_daily_puzzle.h"
 #include "presentation/kit/board_look.h"
 #include "presentation/kit/kit.h"
 #include "presentation/labels/gameboard_reward_label_behaviour.h"
@@ -125,6 +126,8 @@ void AddBoard(const Box& area, GameViewExposer& game) {
   const Box name = area.Pill(Surface::Glass, "level").Pin(anchor::Top, {0, look::Step - look::HeaderHeight});
   const LabelPiece text = name.Line("name").Sized(look::CaptionSize);
   text.Object().Add<LevelNameLabelBehaviour>(text);
+  // A daily puzzle has no level name: the star bar takes its place.
+  name.Object().Add<HideOnDailyPuzzle>(std::vector<Ref<Component>>{name.Backing(), text});
   game.levelName = name;
   game.slots.starBarSlot =
       AddSlot(area, "stars", anchor::Top, {0, -look::HeaderHeight - StarBarSize.y / 2}, StarBarSize);

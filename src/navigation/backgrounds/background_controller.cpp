@@ -24,13 +24,13 @@ bool IsEnteringHomeSide(const ViewState& state) {
 
 void BackgroundController::SetBackground(const HomeBackgroundInfo& home) {
   shownAddress_ = home.Address;
-  exposer_->TransitTo(home.Picture);
+  exposer_->TransitTo(home.Picture, home.Address);
 }
 
 void BackgroundController::SetBackground(const GameBackgroundInfo& game) {
   shownAddress_ = game.Address;
   if (board_) board_->SetRackColors(game.RackColor, game.RackReflectColor);
-  exposer_->TransitTo(game.Picture);
+  exposer_->TransitTo(game.Picture, game.Address);
 }
 
 void BackgroundController::InitializeController() {

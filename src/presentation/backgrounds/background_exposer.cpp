@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
+#include "presentation/backgrounds/scenery.h"
 #include "presentation/kit/look.h"
 
 namespace lorvane::presentation {
@@ -26,17 +27,19 @@ void BackgroundExposer::OnAdded() {
       Object().AddChild("previous").Stretch().SetActive(false).Add<Image>(Sprite(), ImageType::Cover);
 }
 
-void BackgroundExposer::ShowImmediate(const Sprite& picture) {
-  root_->AddChild("picture").Stretch().Add<Image>(picture, ImageType::Cover);
+void BackgroundExposer::ShowImmediate(const Sprite& picture, std::string_view address) {
+  SceneObject& shown = root_->AddChild("picture").Stretch();
+  shown.Add<Image>(picture, ImageType::Cover);
+  AddScenery(shown, address, *pictures_);
 }
 
-void BackgroundExposer::TransitTo(const Sprite& picture) {
+void BackgroundExposer::TransitTo(const Sprite& picture, std::string_view address) {
   if (!root_->Children().empty()) {
     // A snapshot and not the old picture, so that a fade in the middle of another does not jump.
     FadeOut(rootCamera_->Snapshot(SnapshotSize(GetStage()->GetScreen().PixelSize())));
     root_->DestroyChildren();
   }
-  ShowImmediate(picture);
+  ShowImmediate(picture, address);
 }
 
 void BackgroundExposer::EnableGreenScreen() {

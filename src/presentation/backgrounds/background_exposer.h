@@ -1,6 +1,8 @@
 // The landscape behind everything, and the fade from one to the next.
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/seconds.h"
 #include "engine/scene/camera.h"
 
@@ -19,10 +21,10 @@ class BackgroundExposer final : public Component {
 
   const Ref<Camera>& RootCamera() const { return rootCamera_; }
 
-  // Over whatever is shown.
-  void ShowImmediate(const Sprite& picture);
+  // Over whatever is shown, with what moves over the landscape at that address.
+  void ShowImmediate(const Sprite& picture, std::string_view address = {});
   // What was shown fades out over the new picture.
-  void TransitTo(const Sprite& picture);
+  void TransitTo(const Sprite& picture, std::string_view address = {});
   // For filming the interface alone.
   void EnableGreenScreen();
 

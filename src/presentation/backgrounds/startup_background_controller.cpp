@@ -7,7 +7,7 @@ namespace lorvane::presentation {
 void StartupBackgroundController::InitializeController() {
   homeBackgrounds_
       ->Subscribe([this](const std::optional<HomeBackgroundInfo>& home) {
-        if (home) exposer_->ShowImmediate(home->Picture);
+        if (home) exposer_->ShowImmediate(home->Picture, home->Address);
       })
       .AddTo(Disposable);
 }

@@ -203,6 +203,7 @@ TEST_F(SceneObjectTest, LayoutSettlesWidthsBeforeHeightsAndThenRests) {
   EXPECT_FLOAT_EQ(offsetOfBelow(), 0);
 
   const int arrangements = column.Arrangements;
+  GetStage().Drawing();
   const std::uint64_t revision = GetStage().Revision();
   outer.SetWidth(200).SetScale(1).SetActive(true);
   text.SetText("one");

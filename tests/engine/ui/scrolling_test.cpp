@@ -56,6 +56,8 @@ TEST_F(Scrolling, AFlickCoastsOnAndThenNothingIsDrawn) {
   Advance(4s);
   EXPECT_GT(view.Offset(), released + 300);
 
+  // Drawn, as a window would, so that any later change shows in the revision.
+  GetStage().Drawing();
   const auto revision = GetStage().Revision();
   StepFrames(5);
   EXPECT_EQ(GetStage().Revision(), revision);

@@ -44,12 +44,20 @@ class BackgroundsTest : public NavigationTest {
   }
 
   // The landscapes' names, from back to front; one that is fading out has none.
+  // The landscapes, without what moves over them.
   std::vector<std::string> Shown() const {
     std::vector<std::string> names;
     for (const Ref<Image>& image : Get<BackgroundExposer>().Object().GetAllInChildren<Image>()) {
-      if (image->IsActiveAndEnabled()) names.push_back(image->GetSprite().File().stem());
+      if (image->IsActiveAndEnabled() && !IsScenery(image->Object()))
+        names.push_back(image->GetSprite().File().stem());
     }
     return names;
+  }
+  static bool IsScenery(const SceneObject& object) {
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+      if (above->Name() == "scenery") return true;
+    }
+    return false;
   }
   void LoadBackground(int index) { Get<contracts::IGameBackgroundLoader>().Load(false, index); }
   void GoToGame() { Get<contracts::IGoToGame>().GoToGame(); }

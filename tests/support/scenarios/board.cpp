@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "data/words/corpus.h"
+#include "hud/wallet/currencies_current_value_controller.h"
+#include "presentation/currency/add_currency_data.h"
 
 namespace lorvane {
 
@@ -53,6 +55,13 @@ void SolveLevel(ScenarioTest& test) {
     words = WordsToFind(test);
     if (!words.empty() && words.front() == word) throw std::runtime_error("The board did not take " + word);
   }
+}
+
+void CollectDiamonds(ScenarioTest& test, int diamonds) {
+  using contracts::CurrencyType;
+  test.Get<hud::CurrenciesCurrentValueController>().AddTransaction(
+      CurrencyType::Event, contracts::UpdateReason::IncentiveCell, diamonds, 0,
+      presentation::AddCurrencyData::WithoutFlight(CurrencyType::Event, diamonds));
 }
 
 }  // namespace lorvane

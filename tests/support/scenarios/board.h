@@ -22,4 +22,7 @@ void TraceWord(ScenarioTest& test, std::string_view word);
 // Traces every word that is left. It does not wait for the end of the level.
 void SolveLevel(ScenarioTest& test);
 
+// Credits tournament diamonds as one of the board's cells does, which the game sends as a score.
+void CollectDiamonds(ScenarioTest& test, int diamonds);
+
 }  // namespace lorvane

@@ -9,12 +9,15 @@ namespace {
 using namespace presentation;
 
 constexpr int MostWeeksInMonth = 6;
+// Clear of the figures that hang under the chests of the bar above; the rows of days close up to make room.
+constexpr float SpaceUnderBar = look::Gap + look::Step;
+constexpr float SpaceBetweenWeeks = 8;
 
 }  // namespace
 
 MonthBehaviour::MonthBehaviour(const Box& page, Ref<Label> monthText)
     : monthText_(std::move(monthText)), progression_(page) {
-  const Box weeks = page.Column("weeks").Gap(look::Step).Padding({.Top = look::Gap});
+  const Box weeks = page.Column("weeks").Gap(look::Step).Padding({.Top = SpaceUnderBar});
   const Box names = weeks.Row("weekdays").Gap(look::Step);
   for (int day = 0; day < DaysInWeek; ++day) {
     weekdays_.push_back(names.Line("weekday")
@@ -24,7 +27,7 @@ MonthBehaviour::MonthBehaviour(const Box& page, Ref<Label> monthText)
                             .Width(DayBehaviour::Size.x));
   }
 
-  const Box grid = weeks.Grid(DaysInWeek, "days").Gap(look::Step);
+  const Box grid = weeks.Grid(DaysInWeek, "days").Gap(SpaceBetweenWeeks);
   for (int cell = 0; cell < MostWeeksInMonth * DaysInWeek; ++cell) {
     days_.emplace_back(grid)
         .Clicks()

@@ -1,0 +1,98 @@
+#include "engine/ui/image.h"
+#include "support/scenarios/board.h"
+
+namespace lorvane {
+namespace {
+
+using namespace std::chrono_literals;
+
+// What moves over the home landscape, season by season, and the board's heading on a daily puzzle.
+class SceneryScenario : public ScenarioTest {
+ protected:
+  struct Look {
+    Vec2 Position;
+    float Rotation;
+    float Alpha;
+    bool operator==(const Look&) const = default;
+  };
+
+  // Where a thing of the scenery stands, how it leans and how much of it shows.
+  Look LookOf(std::string_view name) {
+    const Ref<SceneObject> object = Game().Element(fmt::format("scenery/{}", name)).Object;
+    const Ref<Image> image = object->GetInChildren<Image>();
+    return {object->WorldPosition(), object->Rotation(), image ? image->Alpha() : 1.f};
+  }
+};
+
+TEST_F(SceneryScenario, EachSeasonsLandscapeHasThingsThatMoveBehindTheButtons) {
+  const struct {
+    int Month, Day;
+    std::vector<std::string_view> Moving;
+  } seasons[] = {
+      {10, 25, {"witch", "twinkle_1", "twinkle_6"}},
+      {12, 20, {"bauble_1/ball", "bauble_4/ball", "light", "twinkle_2"}},
+      {1, 20, {"twinkle_1", "twinkle_6"}},
+      {6, 15, {"balloon"}},
+      {10, 1, {"balloon"}},
+  };
+  PrepareProfile(5);
+  for (const auto& [month, day, moving] : seasons) {
+    Options.Now = {2026, month, day, 10, 0, 0};
+    CloseGame();
+    WaitFor("home",
+            [&] { return Game().View() == ViewEntityId::Home && Shows("Background/landscape/picture"); });
+    for (const std::string_view name : moving) {
+      const Look first = LookOf(name);
+      // The calmest of them rests for some seconds between two moves.
+      WaitFor(
+          fmt::format("{} to move on {}/{}", name, month, day), [&] { return LookOf(name) != first; }, 20s);
+    }
+    // However they move, the home screen's buttons still take the taps, once a greeting is out of the way.
+    WaitFor("the greeting or none", [&] { return !Game().IsBlocked(); });
+    if (!Game().Popups().empty()) Tap("collect");
+    WaitFor("a free home screen", [&] { return Game().Popups().empty() && !Game().IsBlocked(); });
+    EXPECT_TRUE(Game().Element("main/play").Tappable) << month << "/" << day;
+  }
+}
+
+TEST_F(SceneryScenario, TheWitchCrossesAndComesBackFacingTheOtherWay) {
+  Options.Now = {2026, 10, 25, 10, 0, 0};
+  PrepareProfile(5);
+  StartAtHome();
+  const float startX = LookOf("witch").Position.x;
+  const float facing = Game().Element("scenery/witch").Object->Scale().x;
+  WaitFor("the far side", [&] { return Game().Element("scenery/witch").Object->Scale().x != facing; }, 30s);
+  EXPECT_GT(LookOf("witch").Position.x, startX);
+  Inspect("home_halloween");
+}
+
+TEST_F(SceneryScenario, ABoardLandscapeHasNoSceneryAndADailyPuzzleHidesTheLevelName) {
+  Options.Now = {2026, 3, 17, 10, 0, 0};
+  PrepareProfile(100, [](data::UserData& profile) {
+    profile.ADRemovalEnabled.SetValue(true);
+    profile.SetDailyPuzzleCalendarCurrentMonth(3);
+  });
+  StartAtHome();
+  Tap("tiles/daily");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  Tap("actions/play");
+  WaitForView(ViewEntityId::Game);
+  WaitFor("the board", [&] { return !Game().IsBlocked(); });
+  EXPECT_FALSE(Shows("scenery"));
+  EXPECT_FALSE(Shows("area/level/name"));
+
+  // The same board, on a main level, names it again.
+  SolveLevel(*this);
+  WaitForView(ViewEntityId::DailyEndOfGame);
+  Tap("pending/calendar");
+  WaitForView(ViewEntityId::DailyPuzzleCalendar);
+  Back();
+  WaitForView(ViewEntityId::Home);
+  Tap("main/play");
+  WaitForView(ViewEntityId::Game);
+  WaitFor("the board", [&] { return !Game().IsBlocked(); });
+  EXPECT_THAT(TextOf("area/level/name"), testing::HasSubstr("101"));
+}
+
+}  // namespace
+}  // namespace lorvane
