@@ -67,17 +67,29 @@ TEST_F(CloudProfileScenario, WithBothTheDocumentAndTheConnectedFileLostTheDefaul
   EXPECT_EQ(ReadFile(document_)[LevelKey], 7);
 }
 
-TEST_F(CloudProfileScenario, AStandInIsNeverCopiedOverADocumentThatCouldNotBeRead) {
-  Quit();
-  SetLevelIn(document_, 9);
-  Remove("user-connected.json");
-  const Json unread = ReadFile(document_);
-  SetFault("cloud/read", "fail");
-  StartAtHome();
-  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("Cannot retrieve login data")));
-  EXPECT_EQ(Level(), 7);
-  BuyUpTo(900);
-  EXPECT_EQ(ReadFile(document_), unread);
+// Another device may have taken the document further.
+TEST_F(CloudProfileScenario, NothingIsCopiedOverADocumentThatCouldNotBeRead) {
+  for (const bool hasConnectedFile : {false, true}) {
+    SCOPED_TRACE(hasConnectedFile ? "with the connected file" : "without it");
+    const int onDevice = static_cast<int>(Level());
+    Quit();
+    SetLevelIn(document_, onDevice + 2);
+    if (!hasConnectedFile) Remove("user-connected.json");
+    const Json unread = ReadFile(document_);
+    SetFault("cloud/read", "fail");
+    StartAtHome();
+    EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("Cannot retrieve login data")));
+    EXPECT_EQ(Level(), onDevice);
+    BuyUpTo(900);
+    EXPECT_EQ(ReadFile(document_), unread);
+    EXPECT_EQ(SavedProfile()[CoinsKey], 900);
+
+    Quit();
+    SetFault("cloud/read", "off");
+    StartAtHome();
+    EXPECT_EQ(Level(), onDevice + 2);
+    EXPECT_TRUE(Profile().Connected());
+  }
 }
 
 TEST_F(CloudProfileScenario, AFailedCopyStopsNeitherTheFileNorTheNextCopy) {

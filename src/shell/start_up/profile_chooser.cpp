@@ -79,6 +79,9 @@ ProfileChooser::Profile ProfileChooser::LoadWithoutCloudDocument(bool cloudIsKno
   Profile connected = Load(true);
   Profile local = Load(false);
   if (!connected->WelcomePackJustGiven() && !IsDefaultFileAhead(*local, *connected, connected->UserId())) {
+    // A document that could not be read may have been taken further on another device. Played as a local
+    // profile, this one is never copied over it, and its progress waits in the default file.
+    if (!cloudIsKnownEmpty) connected->SetConnected(false);
     return connected;
   }
   if (cloudIsKnownEmpty) {
