@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include <SDL.h>
 #include <unistd.h>
@@ -29,6 +30,13 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "empty_window: %s\n", SDL_GetError());
+    return 1;
+  }
+  // As the game does: a driver that SDL falls back to without a display draws nowhere, and would be no match.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+      (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    std::fprintf(stderr, "empty_window: no display\n");
     return 1;
   }
   SDL_Window* window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

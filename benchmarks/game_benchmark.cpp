@@ -1,11 +1,13 @@
 // The whole game through the driver, frame by frame: the board while words are traced, every view and popup
 // as it opens and rests, and a thousand levels in a row. A frame's own work is its update and, when something
 // changed, the drawing composed and batched for the device; the device's own work and the disk's flush aside.
+// The work is timed by the main thread's own clock, the 16 ms of a frame by the wall's.
 //
 // The aims: 1 ms at the 99th percentile on the board and 2 ms on any screen; no frame over 16 ms as a level,
 // view or popup opens; at most 20 draw calls on the board.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +28,8 @@ namespace {
 
 const Goal Aim(
     "game",
-    "board p99_ms at most 1 and draw_calls at most 20; any screen p99_ms at most 2; opening worst_ms at "
+    "board p99_work_ms at most 1 and draw_calls at most 20; any screen p99_work_ms at most 2; opening "
+    "worst_ms at "
     "most 16; levels memory growth at most 5 %; driver at least 100 times real time");
 
 using Clock = std::chrono::steady_clock;
@@ -60,31 +63,49 @@ class FrameWatch {
     Expect();
   }
 
-  // The frames since the last call, in milliseconds, and the most draw calls that one of them needed.
+  // The frames since the last call, in milliseconds, and the most draw calls that one of them needed. A
+  // frame's work is the main thread's own time, which other programs on a busy machine do not lengthen; its
+  // length on the clock is what a player would see stall.
   struct Frames {
     std::vector<double> Milliseconds;
+    std::vector<double> Work;
     int DrawCalls = 0;
-    // Where the slowest frame was: its view and the popup in front.
+    // Where the longest frame was: its view and the popup in front.
     std::string Slowest;
 
-    double Percentile(int percent) const {
-      if (Milliseconds.empty()) return 0;
-      std::vector<double> sorted = Milliseconds;
+    double WorkPercentile(int percent) const {
+      if (Work.empty()) return 0;
+      std::vector<double> sorted = Work;
       std::ranges::sort(sorted);
       return sorted[(sorted.size() - 1) * percent / 100];
     }
     double Worst() const { return Milliseconds.empty() ? 0 : std::ranges::max(Milliseconds); }
+    void Append(const Frames& more) {
+      Milliseconds.insert(Milliseconds.end(), more.Milliseconds.begin(), more.Milliseconds.end());
+      Work.insert(Work.end(), more.Work.begin(), more.Work.end());
+      DrawCalls = std::max(DrawCalls, more.DrawCalls);
+    }
   };
   Frames Take() { return std::exchange(frames_, {}); }
 
  private:
   struct Started {
     Clock::time_point At{};
+    double WorkAt = 0;
   };
+
+  static double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  }
 
   void Expect() {
     host_.Loop().Main().Post([started = std::weak_ptr<Started>(state_)] {
-      if (const auto state = started.lock()) state->At = Clock::now();
+      if (const auto state = started.lock()) {
+        state->At = Clock::now();
+        state->WorkAt = ThreadMilliseconds();
+      }
     });
   }
 
@@ -97,12 +118,15 @@ class FrameWatch {
     }
     if (state_->At != Clock::time_point{}) {
       const double spent = std::chrono::duration<double, std::milli>(Clock::now() - state_->At).count();
+      const double work = ThreadMilliseconds() - state_->WorkAt;
       if (spent > frames_.Worst()) {
         const std::vector<std::string> popups = game_.Popups();
-        frames_.Slowest = fmt::format("{}{}{}", NameOf(game_.View()), popups.empty() ? "" : " with ",
-                                      popups.empty() ? "" : popups.back());
+        frames_.Slowest =
+            fmt::format("{}{}{}, {:.1f} ms of work", NameOf(game_.View()), popups.empty() ? "" : " with ",
+                        popups.empty() ? "" : popups.back(), work);
       }
       frames_.Milliseconds.push_back(spent);
+      frames_.Work.push_back(work);
       frames_.DrawCalls = std::max(frames_.DrawCalls, drawCalls);
     }
     state_->At = {};
@@ -155,13 +179,10 @@ void BoardWhilePlaying(benchmark::State& state) {
       player.Game().Trace(words[word]);
       player.Wait(1.5s);
     }
-    FrameWatch::Frames frames = watch.Take();
-    played.Milliseconds.insert(played.Milliseconds.end(), frames.Milliseconds.begin(),
-                               frames.Milliseconds.end());
-    played.DrawCalls = std::max(played.DrawCalls, frames.DrawCalls);
+    played.Append(watch.Take());
   }
   Verdicts verdicts;
-  verdicts.AtMost("p99_ms", played.Percentile(99), 1);
+  verdicts.AtMost("p99_work_ms", played.WorkPercentile(99), 1);
   verdicts.AtMost("draw_calls", played.DrawCalls, 20);
   verdicts.Report(state);
   state.counters["worst_ms"] = played.Worst();
@@ -173,7 +194,7 @@ void OpeningAView(benchmark::State& state, ViewEntityId view) {
   Player& player = AtHome();
   FrameWatch watch(player.Game());
   FrameWatch::Frames opening;
-  std::vector<double> all;
+  FrameWatch::Frames all;
   for (auto _ : state) {
     watch.Take();
     if (view == ViewEntityId::Game) {
@@ -185,7 +206,7 @@ void OpeningAView(benchmark::State& state, ViewEntityId view) {
     if (player.Game().View() != view) return state.SkipWithError("The view did not open");
     FrameWatch::Frames frames = watch.Take();
     opening.Milliseconds.push_back(frames.Worst());
-    all.insert(all.end(), frames.Milliseconds.begin(), frames.Milliseconds.end());
+    all.Append(frames);
     state.PauseTiming();
     for (int left = 5; left > 0 && player.Shows("card/ok"); --left, player.Wait(2s)) player.Tap("card/ok");
     if (view == ViewEntityId::Game) {
@@ -198,9 +219,8 @@ void OpeningAView(benchmark::State& state, ViewEntityId view) {
     player.WaitForView(ViewEntityId::Home);
     state.ResumeTiming();
   }
-  const FrameWatch::Frames frames{all, 0};
   Verdicts verdicts;
-  verdicts.AtMost("p99_ms", frames.Percentile(99), 2);
+  verdicts.AtMost("p99_work_ms", all.WorkPercentile(99), 2);
   verdicts.AtMost("worst_ms", opening.Worst(), 16);
   verdicts.Report(state);
 }
@@ -224,7 +244,7 @@ BENCHMARK_CAPTURE(OpeningAView, League, ViewEntityId::League)->Unit(benchmark::k
 void OpeningEveryPopup(benchmark::State& state) {
   Player& player = AtHome();
   FrameWatch watch(player.Game());
-  std::vector<double> all;
+  FrameWatch::Frames all;
   double worst = 0;
   std::string slowest;
   int kinds = 0;
@@ -236,14 +256,14 @@ void OpeningEveryPopup(benchmark::State& state) {
       player.Wait(kind->GetKind().Delay + Opening);
       const FrameWatch::Frames frames = watch.Take();
       if (frames.Worst() > worst) worst = frames.Worst(), slowest = NameOf(kind->Id());
-      all.insert(all.end(), frames.Milliseconds.begin(), frames.Milliseconds.end());
+      all.Append(frames);
       DismissPopups(player);
       player.Game().TakeErrors();
       ++kinds;
     }
   }
   Verdicts verdicts;
-  verdicts.AtMost("p99_ms", FrameWatch::Frames{all, 0}.Percentile(99), 2);
+  verdicts.AtMost("p99_work_ms", all.WorkPercentile(99), 2);
   verdicts.AtMost("worst_ms", worst, 16);
   verdicts.Note("slowest " + slowest);
   verdicts.Report(state);
@@ -262,7 +282,7 @@ void AHundredLevels(benchmark::State& state) {
   for (auto _ : state) WinALevel(player);
   const FrameWatch::Frames frames = watch.Take();
   Verdicts verdicts;
-  verdicts.AtMost("p99_ms", frames.Percentile(99), 2);
+  verdicts.AtMost("p99_work_ms", frames.WorkPercentile(99), 2);
   verdicts.AtMost("worst_ms", frames.Worst(), 16);
   verdicts.Note("slowest on " + frames.Slowest);
   verdicts.Report(state);

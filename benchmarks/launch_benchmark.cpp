@@ -111,7 +111,7 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-void LaunchBesideAnEmptyWindow(benchmark::State& state) {
+void LaunchBesideAnEmptyWindow(benchmark::State& state) try {
   const Display display;
   const std::filesystem::path programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const std::string empty =
@@ -136,6 +136,8 @@ void LaunchBesideAnEmptyWindow(benchmark::State& state) {
   state.counters["empty_ms"] = Median(emptyMs);
   state.counters["game_MB"] = Median(gameMb);
   state.counters["empty_MB"] = Median(emptyMb);
+} catch (const std::exception& error) {
+  state.SkipWithError(error.what());
 }
 BENCHMARK(LaunchBesideAnEmptyWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Launches);
 
