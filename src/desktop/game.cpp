@@ -37,6 +37,7 @@ Game::Game(const LaunchOptions& options, const Surroundings& surroundings)
     : folder_(ChooseDataFolder(options.DataFolder)),
       culture_(DeviceCulture(options.Locale)),
       random_(surroundings.Seed),
+      sceneryRandom_(~surroundings.Seed),
       system_(surroundings.Clock, SystemOptionsFor(folder_, surroundings.Live)),
       network_(system_, options.Backend, surroundings.Live),
       host_(surroundings.PixelSize) {
@@ -52,6 +53,7 @@ Game::~Game() { host_.Lifecycle().AnnounceQuit(); }
 
 void Game::InstallPorts(Container& container, bool live) {
   container.BindReference(random_);
+  container.BindReference(sceneryRandom_);
   system_.Install(container);
   network_.Install(container);
   LocalCloudInstaller(container);

@@ -40,6 +40,7 @@ class Game {
   FolderLock lock_{folder_};
   CultureScope culture_;
   Random random_;
+  SceneryRandom sceneryRandom_;
   System system_;
   Network network_;
   Host host_;

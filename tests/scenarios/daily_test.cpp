@@ -276,6 +276,10 @@ TEST_P(DailyLanguages, TheEndScreenAndTheBonusHoldTheirTexts) {
   Options.Launch.Locale = GetParam();
   OpenCalendar(0, [](data::UserData& profile) { profile.SetPreferredLocale(GetParam()); });
   PlayToday(1);
+  // Whether one star reaches the first chest depends on where the stars were dealt.
+  WaitFor("the end screen",
+          [&] { return Shows("pending/calendar") || Shows("chest/reward_place/reward/choices/collect"); });
+  if (Shows("chest/reward_place/reward/choices/collect")) Tap("reward/choices/collect");
   WaitForView(ViewEntityId::DailyEndOfGame);
   InspectNarrowAndWide(*this, "daily_end", GetParam());
 

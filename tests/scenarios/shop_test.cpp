@@ -243,6 +243,18 @@ TEST_F(ShopScenario, TheLimitedOfferAndRestoreCardsFitTheShelves) {
   EXPECT_EQ(restores, 1);
 }
 
+// The store's sheet takes over at once, so a second tap on another card in the next frame reaches nothing.
+TEST_F(ShopScenario, TapsOnTwoCardsAtOnceBuyOnlyTheFirst) {
+  StartInShop();
+  Game().Tap("coins_250/buy");
+  EXPECT_FALSE(Game().Element("coins_825/buy").Tappable);
+  Tap("pay");
+  AcceptThanks("shop_thanks_first_of_two");
+  Wait(1s);
+  EXPECT_EQ(Journal("\"buy\"").size(), 1);
+  EXPECT_EQ(Coins(), 450);
+}
+
 TEST_F(ShopScenario, RemovingAdsTakesTheirCardAwayAndIsNotRestoredAtEachStart) {
   Options.Launch.Locale = "de";
   StartInShop([](data::UserData& profile) { profile.SetWateringCanUnlocked(true); });
@@ -583,6 +595,26 @@ TEST_F(ShopScenario, AFullPiggyBankSaysSoAndGlows) {
   Inspect("piggy_bank_full");
   EXPECT_TRUE(Shows("full/shine"));
   EXPECT_EQ(TextOf("title"), "It's full!");
+}
+
+TEST_F(ShopScenario, AnUnsoldPiggyBankGoesWhenItsTimeIsUp) {
+  PrepareProfile(PiggyBankLevel + 5, [&](data::UserData& profile) {
+    profile.PiggyBankCurrentAmount.SetValue(450);
+    profile.SetPiggyBankUnlockTimestamp(data::Chrono::ToSeconds(Options.Now) - 60);
+    // No daily bonus over home when the player comes back.
+    profile.SetLastDailyBonusDisplayDate(data::Chrono::ToHours(Options.Now + std::chrono::days{3}));
+  });
+  StartAtHome();
+  Wait(0.5s);
+  EXPECT_TRUE(Shows("piggy_bank/open"));
+  Quit(std::chrono::hours{47});
+  StartAtHome();
+  Wait(0.5s);
+  EXPECT_TRUE(Shows("piggy_bank/open"));
+  Quit(std::chrono::hours{2});
+  StartAtHome();
+  Wait(0.5s);
+  EXPECT_FALSE(Shows("piggy_bank/open"));
 }
 
 }  // namespace

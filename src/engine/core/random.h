@@ -35,4 +35,11 @@ class Random {
   std::uint64_t state_;
 };
 
+// Draws for looks alone: idle wobbles, twinkles, swings. Kept apart from play's draws, so that what a screen
+// shows never changes what a level deals or a reward picks.
+class SceneryRandom : public Random {
+ public:
+  using Random::Random;
+};
+
 }  // namespace lorvane::inline engine

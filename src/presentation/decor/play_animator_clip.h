@@ -7,7 +7,7 @@
 #include "engine/animation/animator.h"
 
 namespace lorvane::inline engine {
-class Random;
+class SceneryRandom;
 }
 
 namespace lorvane::presentation {
@@ -20,7 +20,7 @@ class PlayAnimatorClip final : public Component {
  private:
   void OnEnable() override;
 
-  Inject<Random> random_{*this};
+  Inject<SceneryRandom> random_{*this};
   Ref<Animator> animator_;
   std::string clipName_;
   bool isRandomOffset_;

@@ -7,7 +7,7 @@
 #include "presentation/decor/verlet_rope.h"
 
 namespace lorvane::inline engine {
-class Random;
+class SceneryRandom;
 }
 
 namespace lorvane::presentation {
@@ -37,7 +37,7 @@ class RopeSwingManager final : public Component {
   void Update() override;
   void Step(const Rope& rope, Swing& swing) const;
 
-  Inject<Random> random_{*this};
+  Inject<SceneryRandom> random_{*this};
   std::vector<Rope> ropes_;
   RopePhysics physics_;
   float rotationOffset_;

@@ -7,7 +7,7 @@
 #include "presentation/decor/routine_behaviour.h"
 
 namespace lorvane::inline engine {
-class Random;
+class SceneryRandom;
 }
 
 namespace lorvane::presentation {
@@ -29,7 +29,7 @@ class RoundedButtonRandomAnimation final : public RoutineBehaviour {
   Task<> Routine(CancellationToken token) override;
   bool IsCanvasEnabled() const;
 
-  Inject<Random> random_{*this};
+  Inject<SceneryRandom> random_{*this};
   Settings settings_;
 };
 

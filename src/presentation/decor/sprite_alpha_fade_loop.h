@@ -6,7 +6,7 @@
 #include "presentation/decor/routine_behaviour.h"
 
 namespace lorvane::inline engine {
-class Random;
+class SceneryRandom;
 }
 
 namespace lorvane::presentation {
@@ -35,7 +35,7 @@ class SpriteAlphaFadeLoop final : public RoutineBehaviour {
   Task<> Routine(CancellationToken token) override;
   Task<> Fade(bool forward, CancellationToken token);
 
-  Inject<Random> random_{*this};
+  Inject<SceneryRandom> random_{*this};
   Settings settings_;
 };
 

@@ -5,7 +5,7 @@
 #include "presentation/decor/routine_behaviour.h"
 
 namespace lorvane::inline engine {
-class Random;
+class SceneryRandom;
 }
 
 namespace lorvane::presentation {
@@ -31,7 +31,7 @@ class WitchFlyMovement final : public RoutineBehaviour {
   Task<> Routine(CancellationToken token) override;
   Task<> Fly(bool right, CancellationToken token);
 
-  Inject<Random> random_{*this};
+  Inject<SceneryRandom> random_{*this};
   Settings settings_;
   Vec2 leftEnd_{0};
 };

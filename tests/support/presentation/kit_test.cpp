@@ -12,6 +12,7 @@ KitTest::KitTest() : camera_(GetStage().Root().AddChild("camera").Add<Camera>(Ca
   AssetsInstaller(Services);
   AddInlineCoins(GetStage().GetInlinePictures(), Services.Resolve<Pictures>());
   Services.BindValue(Random(1));
+  Services.BindValue(SceneryRandom(2));
   Stage::SetContainer(camera_->Object().Stretch(), Services);
 }
 
