@@ -357,7 +357,11 @@ TEST_F(ShopScenario, APurchaseIsPaidExactlyOnceWheneverTheProcessDies) {
 // are lost if the game dies before its thanks are closed. LORVANE_SWEEP_SCALE makes that many times more
 // rounds.
 TEST_F(ShopScenario, AKilledGameNeitherLosesNorRepeatsAPurchaseOrAReward) {
-  PrepareProfile(5);
+  // A long run would otherwise watch all of a day's videos.
+  PrepareProfile(5, [&](data::UserData& profile) {
+    profile.SetLastRewardedVideoRefreshDate(data::Chrono::ToHours(Options.Now));
+    profile.SetRemainingRewardedVideoCount(1'000'000);
+  });
   const std::vector<std::string> script{"wait 2",   "tap face/coins", "wait 1",   "back",
                                         "wait 1",   "tap watch",      "wait 6",   "tap card/continue",
                                         "wait 3",   "tap face/coins", "wait 1",   "tap coins_250/buy",
