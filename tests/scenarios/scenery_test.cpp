@@ -78,6 +78,18 @@ TEST_F(SceneryScenario, TheWitchCrossesAndComesBackFacingTheOtherWay) {
   Inspect("home_halloween");
 }
 
+TEST_F(SceneryScenario, NowAndThenAHomeButtonWobblesAndStillTakesTheTap) {
+  PrepareProfile(30);
+  StartAtHome();
+  const auto leaning = [&](std::string_view button) {
+    return Game().Element(button).Object->Rotation() != 0;
+  };
+  WaitFor("a wobble", [&] { return leaning("right/badges") || leaning("tiles/collection"); }, 40s);
+  WaitFor("the end of it", [&] { return !leaning("right/badges") && !leaning("tiles/collection"); }, 3s);
+  Tap("right/badges");
+  WaitForView(ViewEntityId::Badges);
+}
+
 TEST_F(SceneryScenario, ABoardLandscapeHasNoSceneryAndADailyPuzzleHidesTheLevelName) {
   Options.Now = {2026, 3, 17, 10, 0, 0};
   PrepareProfile(100, [](data::UserData& profile) {
