@@ -48,10 +48,18 @@ void GoOn(ScenarioTest& test, int attempt) {
   game.Wait(ThinkingTime);
 }
 
-void GetToABoard(ScenarioTest& test, std::vector<std::string>& met) {
+// True if the handler took the popup in front.
+bool MeetPopup(ScenarioTest& test, std::vector<std::string>& met, const PopupHandler& handle) {
+  const auto popups = test.Game().Popups();
+  if (popups.empty()) return false;
+  met.push_back(popups.back());
+  return handle && handle(popups.back());
+}
+
+void GetToABoard(ScenarioTest& test, std::vector<std::string>& met, const PopupHandler& handle) {
   for (int attempt = 0; attempt < Patience; ++attempt) {
     if (CanTrace(test)) return;
-    if (const auto popups = test.Game().Popups(); !popups.empty()) met.push_back(popups.back());
+    if (MeetPopup(test, met, handle)) continue;
     GoOn(test, attempt);
   }
   test.WaitFor("a way to a level", [&] { return CanTrace(test); }, 1s);
@@ -73,16 +81,26 @@ bool CanTrace(ScenarioTest& test) {
   return tile && tile->Tappable && !WordsToFind(test).empty();
 }
 
-void GetToABoard(ScenarioTest& test) {
+void GetToABoard(ScenarioTest& test, const PopupHandler& handle) {
   std::vector<std::string> met;
-  GetToABoard(test, met);
+  GetToABoard(test, met, handle);
 }
 
-std::vector<std::string> WinALevel(ScenarioTest& test) {
+void GetPastPopups(ScenarioTest& test, const PopupHandler& handle) {
+  std::vector<std::string> met;
+  for (int attempt = 0; attempt < Patience; ++attempt) {
+    test.Game().Wait(ThinkingTime);
+    if (test.Game().Popups().empty()) return;
+    if (!MeetPopup(test, met, handle)) GoOn(test, attempt);
+  }
+  test.WaitFor("the popups to end", [&] { return test.Game().Popups().empty(); }, 1s);
+}
+
+std::vector<std::string> WinALevel(ScenarioTest& test, const PopupHandler& handle) {
   std::vector<std::string> met;
   // A tutorial takes only the word that it shows.
   for (int trace = 0; trace < Patience; ++trace) {
-    GetToABoard(test, met);
+    GetToABoard(test, met, handle);
     const auto words = WordsToFind(test);
     test.Game().Trace(words[trace % words.size()]);
     if (WordsToFind(test).empty()) return met;

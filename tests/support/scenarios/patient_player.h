@@ -13,10 +13,17 @@ std::vector<driver::UiElement> TappableButtons(ScenarioTest& test);
 
 bool CanTrace(ScenarioTest& test);
 
+// Given the name of the popup in front, deals with it as a test wants and says so, or leaves it to the
+// player.
+using PopupHandler = Callback<bool(const std::string& popup)>;
+
 // From anywhere. Throws at a dead end.
-void GetToABoard(ScenarioTest& test);
+void GetToABoard(ScenarioTest& test, const PopupHandler& handle = {});
+
+// Until no popup shows, wherever that is. Throws if they never end.
+void GetPastPopups(ScenarioTest& test, const PopupHandler& handle = {});
 
 // Finds every word of the next board, and gives the names of the popups that were met on the way.
-std::vector<std::string> WinALevel(ScenarioTest& test);
+std::vector<std::string> WinALevel(ScenarioTest& test, const PopupHandler& handle = {});
 
 }  // namespace lorvane
