@@ -41,7 +41,7 @@ TEST_F(SceneryScenario, EachSeasonsLandscapeHasThingsThatMoveBehindTheButtons) {
     int Month, Day;
     std::vector<std::string_view> Moving;
   } seasons[] = {
-      {10, 25, {"witch", "twinkle_1", "twinkle_6"}},
+      {10, 25, {"witch", "twinkle_1", "twinkle_6", "mist/bank_1"}},
       {12, 20, {"bauble_1/ball", "bauble_4/ball", "light", "twinkle_2"}},
       {1, 20, {"twinkle_1", "twinkle_6"}},
       {6, 15, {"balloon"}},
