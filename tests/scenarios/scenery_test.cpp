@@ -41,7 +41,7 @@ TEST_F(SceneryScenario, EachSeasonsLandscapeHasThingsThatMoveBehindTheButtons) {
     int Month, Day;
     std::vector<std::string_view> Moving;
   } seasons[] = {
-      {10, 25, {"witch", "twinkle_1", "twinkle_6"}},
+      {10, 25, {"witch", "twinkle_1", "twinkle_6", "mist/bank_1"}},
       {12, 20, {"bauble_1/ball", "bauble_4/ball", "light", "twinkle_2"}},
       {1, 20, {"twinkle_1", "twinkle_6"}},
       {6, 15, {"balloon"}},
@@ -76,6 +76,18 @@ TEST_F(SceneryScenario, TheWitchCrossesAndComesBackFacingTheOtherWay) {
   WaitFor("the far side", [&] { return Thing("witch")->Scale().x != facing; }, 30s);
   EXPECT_GT(LookOf("witch").Position.x, startX);
   Inspect("home_halloween");
+}
+
+TEST_F(SceneryScenario, NowAndThenAHomeButtonWobblesAndStillTakesTheTap) {
+  PrepareProfile(30);
+  StartAtHome();
+  const auto leaning = [&](std::string_view button) {
+    return Game().Element(button).Object->Rotation() != 0;
+  };
+  WaitFor("a wobble", [&] { return leaning("right/badges") || leaning("tiles/collection"); }, 40s);
+  WaitFor("the end of it", [&] { return !leaning("right/badges") && !leaning("tiles/collection"); }, 3s);
+  Tap("right/badges");
+  WaitForView(ViewEntityId::Badges);
 }
 
 TEST_F(SceneryScenario, ABoardLandscapeHasNoSceneryAndADailyPuzzleHidesTheLevelName) {

@@ -9,10 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/timeline.h"
+#include "engine/animation/timeline_player.h"
 #include "engine/assets/pictures.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/line.h"
+#include "presentation/decor/fade_sprites.h"
 #include "presentation/decor/line_between_points.h"
 #include "presentation/decor/move_along_line.h"
 #include "presentation/decor/point_to_point_mover.h"
@@ -46,6 +49,8 @@ struct Spot {
   float X, Y, Scale;
 };
 
+constexpr Seconds MistTime{6};
+
 // Stars or snowflakes that come and go, each in its own time.
 void Twinkle(const Canvas& canvas, std::string_view address, std::span<const Spot> spots) {
   int index = 0;
@@ -60,6 +65,21 @@ void Twinkle(const Canvas& canvas, std::string_view address, std::span<const Spo
   }
 }
 
+// Banks of mist that thicken and thin over the hills, slowly, with a rest when they are gone.
+void Mist(const Canvas& canvas, std::span<const Spot> banks) {
+  SceneObject& mist = canvas.Frame.AddChild("mist");
+  int index = 0;
+  for (const auto& [x, y, scale] : banks) {
+    canvas.Picture(mist, "bank_" + std::to_string(++index), "scenery/mist")
+        .Object()
+        .SetPosition(LandscapeFrame::At(x, y))
+        .SetScale(scale);
+  }
+  auto& fade = mist.Add<FadeSprites>();
+  const auto show = [&fade](float alpha) { fade.Alpha = alpha; };
+  Loop(mist, Timeline().Drive(show, 0, 0.6f, MistTime).Then().Drive(show, 0.6f, 0, MistTime).Then(MistTime));
+}
+
 void Halloween(const Canvas& canvas) {
   static constexpr std::array stars{Spot{-470, 240, 0.8f}, Spot{-250, 660, 0.6f}, Spot{90, 640, 0.9f},
                                     Spot{440, 230, 0.7f},  Spot{-400, 540, 0.6f}, Spot{500, 600, 0.8f}};
@@ -68,6 +88,9 @@ void Halloween(const Canvas& canvas) {
   Image& witch = canvas.Picture("witch", "scenery/witch", -660, 800);
   witch.Object().Add<WitchFlyMovement>(WitchFlyMovement::Settings{
       .TravelDistance = 1320, .MoveSpeed = 110, .WaitMin = 5, .WaitMax = 11, .VerticalAmplitude = 70});
+
+  static constexpr std::array banks{Spot{-300, 1130, 1}, Spot{420, 1480, 1.2f}};
+  Mist(canvas, banks);
 }
 
 void Winter(const Canvas& canvas) {

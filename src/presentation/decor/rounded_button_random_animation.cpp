@@ -15,9 +15,9 @@ Task<> RoundedButtonRandomAnimation::Routine(CancellationToken token) {
     } while (!IsCanvasEnabled());
 
     const Ref<Animator> animator = settings_.Animators[index];
-    if (!animator->Object().IsActiveInHierarchy() || animator->GetBool("Locked")) continue;
+    if (!animator->Object().IsActiveInHierarchy() || animator->GetBool(LockedParameter)) continue;
     co_await Delay(Seconds(random_->Between(settings_.MinSecond, settings_.MaxSecond)), token);
-    animator->SetTrigger("RandomStand");
+    animator->SetTrigger(RandomStandTrigger);
     co_await Delay(Seconds(settings_.AnimationDuration), token);
   }
 }

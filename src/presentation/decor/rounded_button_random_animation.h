@@ -1,6 +1,7 @@
 // Makes one button after another stir, now and then, to catch the eye.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -16,6 +17,9 @@ namespace lorvane::presentation {
 // disabled.
 class RoundedButtonRandomAnimation final : public RoutineBehaviour {
  public:
+  static constexpr std::string_view RandomStandTrigger = "RandomStand";
+  static constexpr std::string_view LockedParameter = "Locked";
+
   struct Settings {
     std::vector<Ref<Animator>> Animators;
     float MinSecond = 2;

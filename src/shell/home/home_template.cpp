@@ -1,8 +1,11 @@
 #include "shell/home/home_template.h"
 
+#include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
 #include "engine/scene/canvas.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "presentation/decor/rounded_button_random_animation.h"
 #include "presentation/kit/kit.h"
 #include "presentation/labels/play_button_label_behaviour.h"
 #include "shell/home/logo.h"
@@ -19,6 +22,8 @@ constexpr float PlayButtonHeight = 500;
 constexpr float TilesHeight = 140;
 constexpr float OrnamentSize = 104;
 constexpr float OrnamentTilt = 20;
+constexpr float StirDegrees = 6;
+constexpr Seconds StirTime{0.8};
 
 Ref<SceneObject> AddSlot(const Box& parent, std::string name) {
   SceneObject& slot = parent.Object().AddChild(std::move(name));
@@ -69,6 +74,22 @@ Box AddTiles(const Box& area, HomeViewExposer& home) {
   return tiles;
 }
 
+// Now and then one of the buttons that show gives a little wobble, to catch the eye; hidden ones are passed
+// over.
+void AddIdleStirring(const Box& area, std::initializer_list<Ref<engine::Button>> buttons) {
+  std::vector<Ref<Animator>> animators;
+  for (const Ref<engine::Button>& button : buttons) {
+    animators.push_back(button->Object().Add<Animator>().WhenTrigger(
+        RoundedButtonRandomAnimation::RandomStandTrigger,
+        Timeline().Wobble(button->Object(), StirDegrees, StirTime)));
+  }
+  area.Object().Add<RoundedButtonRandomAnimation>(
+      RoundedButtonRandomAnimation::Settings{.Animators = std::move(animators),
+                                             .MinSecond = 4,
+                                             .MaxSecond = 9,
+                                             .AnimationDuration = StirTime.count()});
+}
+
 }  // namespace
 
 HomeViewExposer BuildHomeView(Kit& kit) {
@@ -94,6 +115,7 @@ HomeViewExposer BuildHomeView(Kit& kit) {
 
   const Box play = AddPlayButton(area, home);
   const Box tiles = AddTiles(area, home);
+  AddIdleStirring(area, {badges, home.dailyPuzzleButton, home.collectionButton});
 
   // The logo stays where the loading screen had it, and the buttons gather around it.
   home.fromLoadingViewInPlayableData = view.Clip(

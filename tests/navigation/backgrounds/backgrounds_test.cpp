@@ -6,6 +6,7 @@
 #include "navigation/views/to_game_stream.h"
 #include "presentation/backgrounds/background_exposer.h"
 #include "presentation/backgrounds/background_theme_streams.h"
+#include "presentation/backgrounds/scenery.h"
 #include "support/data/puzzles.h"
 #include "support/engine/recorder.h"
 #include "support/navigation/navigation_test.h"
@@ -117,6 +118,25 @@ TEST_F(BackgroundsTest, TheLandscapeFillsAWindowOfAnyShape) {
       const Pixel pixel = capture.At(corner.x, corner.y);
       EXPECT_GT(pixel.R + pixel.G + pixel.B, 0) << size.x;
     }
+  }
+}
+
+// What moves over a landscape is placed in the drawing's units, so it must lie exactly where the picture
+// does.
+TEST_F(BackgroundsTest, TheSceneryStaysOnItsLandscapeInAWindowOfAnyShape) {
+  const auto frames = Get<BackgroundExposer>().Object().GetAllInChildren<presentation::LandscapeFrame>();
+  ASSERT_EQ(frames.size(), 1u) << "the halloween landscape has scenery";
+  const SceneObject& frame = frames.front()->Object();
+  for (const Vec2i size : {Vec2i{400, 100}, Vec2i{100, 400}, Vec2i{540, 960}}) {
+    GetStage().GetScreen().Resize(size);
+    StepFrames();
+    const Rect screen = GetStage().GetScreen().WorldRect();
+    const Vec2 cover = screen.Size() / presentation::LandscapeFrame::Size;
+    const Rect picture =
+        Rect::Around(screen.Center(), presentation::LandscapeFrame::Size * std::max(cover.x, cover.y));
+    EXPECT_NEAR(frame.WorldRect().Min.x, picture.Min.x, 0.01f) << size.x << "x" << size.y;
+    EXPECT_NEAR(frame.WorldRect().Max.y, picture.Max.y, 0.01f) << size.x << "x" << size.y;
+    EXPECT_NEAR(frame.WorldRect().Size().x, picture.Size().x, 0.01f) << size.x << "x" << size.y;
   }
 }
 
