@@ -7,11 +7,15 @@
 
 #include "contracts/level/level_data_loader.h"
 #include "data/words/corpus.h"
+#include "goal.h"
 #include "support/scenarios/board.h"
 #include "support/scenarios/patient_player.h"
 
 namespace lorvane {
 namespace {
+
+const Goal Aim("large board",
+               "frames p99_ms at most 1 and worst_ms at most 16; a level built in p99_ms at most 8");
 
 // One of the largest boards: ten by ten with its bounty row, twelve words on seven letters.
 constexpr int LargeLevel = 1979;
@@ -38,8 +42,10 @@ void FramesOnALargeBoard(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count() / FramesPerWord);
   }
   std::ranges::sort(frames);
-  state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
-  state.counters["worst_ms"] = frames.back();
+  Verdicts verdicts;
+  verdicts.AtMost("p99_ms", frames[frames.size() * 99 / 100], 1);
+  verdicts.AtMost("worst_ms", frames.back(), 16);
+  verdicts.Report(state);
 }
 BENCHMARK(FramesOnALargeBoard)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 
@@ -68,7 +74,9 @@ void BuildingALargeLevel(benchmark::State& state) {
   std::ranges::sort(builds);
   state.counters["cells"] =
       static_cast<double>(player.Game().Level()->HintData().GameboardLettersData.size());
-  state.counters["p99_ms"] = builds[builds.size() * 99 / 100];
+  Verdicts verdicts;
+  verdicts.AtMost("p99_ms", builds[builds.size() * 99 / 100], 8);
+  verdicts.Report(state);
   state.counters["worst_ms"] = builds.back();
 }
 BENCHMARK(BuildingALargeLevel)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);

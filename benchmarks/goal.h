@@ -27,6 +27,8 @@ class Verdicts {
     Add(name, figure, figure >= goal, "at least", goal);
   }
 
+  void Note(const std::string& text) { text_ += text + "; "; }
+
   void Report(benchmark::State& state) const {
     double load[1] = {0};
     getloadavg(load, 1);

@@ -6,6 +6,7 @@
 // the player's window does, and says when the game scene has been drawn.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "desktop/window/window.h"
 #include "engine/host/host.h"
 #include "goal.h"
+#include "resident.h"
 #include "support/foundation/temporary_folder.h"
 
 namespace lorvane {
@@ -35,16 +37,6 @@ constexpr int Launches = 5;
 using Pipe = std::unique_ptr<FILE, decltype(&pclose)>;
 
 Pipe StartShell(const std::string& script) { return {popen(script.c_str(), "r"), pclose}; }
-
-long ResidentKilobytes() {
-  long pages = 0;
-  long resident = 0;
-  if (FILE* file = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(file);
-  }
-  return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 std::int64_t Now() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -66,7 +58,7 @@ int PlayUntilTheGameScene(const std::filesystem::path& folder) {
     if (!scene || scene->Name() != "Game") return;
     // The frame that started it has been shown by now.
     if (drawn && !host.Lifecycle().IsQuitRequested()) {
-      fmt::print("shown {} {}\n", Now(), ResidentKilobytes());
+      fmt::print("shown {} {}\n", Now(), std::lround(ResidentMegabytes() * 1024));
       std::fflush(stdout);
       host.Lifecycle().RequestQuit();
     }

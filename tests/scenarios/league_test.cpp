@@ -153,6 +153,22 @@ TEST_F(LeagueScenario, AMemberWhosePointsDidNotCountSeesNoResultAndIsPaidNothing
   EXPECT_EQ(Known().LeagueInfo.State, TeamLeaderboardState::Unknown);
 }
 
+TEST_F(LeagueScenario, TheRankingsSpinnerWaitsTwoSeconds) {
+  JoinAndScore();
+  Back();
+  StartAtHome();
+  Get<platform::Faults>().Set("/TeamLeaderboard/GetCurrentGroup", "slow");
+  Tap("league/button");
+  Wait(1.5s);
+  EXPECT_FALSE(Shows("pages/spinner"));
+  Wait(0.8s);
+  EXPECT_TRUE(Shows("pages/spinner"));
+  EXPECT_FALSE(Shows("teams/list/row"));
+  Wait(1s);
+  EXPECT_FALSE(Shows("pages/spinner"));
+  EXPECT_TRUE(Shows("teams/list/row"));
+}
+
 TEST_F(LeagueScenario, ALeaderMayRemoveAMemberFromTheMembersRanking) {
   JoinAndScore();
   Back();

@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "presentation/backgrounds/background_exposer.h"
 #include "support/scenarios/board.h"
 
 namespace lorvane {
@@ -16,9 +17,20 @@ class SceneryScenario : public ScenarioTest {
     bool operator==(const Look&) const = default;
   };
 
+  // A thing of the scenery, on screen or, for now, beyond its edge.
+  Ref<SceneObject> Thing(std::string_view name) {
+    const std::string tail = fmt::format("/scenery/{}", name);
+    for (const Ref<Image>& image :
+         Get<presentation::BackgroundExposer>().Object().GetAllInChildren<Image>()) {
+      for (SceneObject* object = &image->Object(); object; object = object->Parent()) {
+        if (object->Path().ends_with(tail)) return *object;
+      }
+    }
+    throw std::runtime_error(fmt::format("No {} in the scenery", name));
+  }
   // Where a thing of the scenery stands, how it leans and how much of it shows.
   Look LookOf(std::string_view name) {
-    const Ref<SceneObject> object = Game().Element(fmt::format("scenery/{}", name)).Object;
+    const Ref<SceneObject> object = Thing(name);
     const Ref<Image> image = object->GetInChildren<Image>();
     return {object->WorldPosition(), object->Rotation(), image ? image->Alpha() : 1.f};
   }
@@ -60,8 +72,8 @@ TEST_F(SceneryScenario, TheWitchCrossesAndComesBackFacingTheOtherWay) {
   PrepareProfile(5);
   StartAtHome();
   const float startX = LookOf("witch").Position.x;
-  const float facing = Game().Element("scenery/witch").Object->Scale().x;
-  WaitFor("the far side", [&] { return Game().Element("scenery/witch").Object->Scale().x != facing; }, 30s);
+  const float facing = Thing("witch")->Scale().x;
+  WaitFor("the far side", [&] { return Thing("witch")->Scale().x != facing; }, 30s);
   EXPECT_GT(LookOf("witch").Position.x, startX);
   Inspect("home_halloween");
 }

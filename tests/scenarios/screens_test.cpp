@@ -1,4 +1,7 @@
 // Opens, in every language and at every shape of window, each view and each popup that needs no data.
+#include "engine/input/pointer_handlers.h"
+#include "engine/scene/canvas_group.h"
+#include "engine/ui/scroller.h"
 #include "navigation/popups/popup_flow_entity.h"
 #include "navigation/views/i_navigation_manager.h"
 #include "support/scenarios/patient_player.h"
@@ -29,6 +32,41 @@ class Screens : public ScenarioTest, public testing::WithParamInterface<const ch
     }
   }
 
+  // The controls that would take a press: with a popup open, only the popup's own and the banner's. Rows of a
+  // list may lie beyond its edge, since the player scrolls to them.
+  std::vector<driver::UiElement> ControlsInFront() {
+    std::vector<driver::UiElement> controls = Game().Ui();
+    std::erase_if(controls, [](const driver::UiElement& element) {
+      const SceneObject& object = *element.Object;
+      return !object.Get<IPressHandler>() || !GroupsAllowInteraction(object) ||
+             !std::ranges::all_of(object.GetAll<IPressHandler>(), &IPressHandler::IsInteractable) ||
+             object.GetInParents<Scroller>();
+    });
+    const auto last = std::ranges::find_if(controls.rbegin(), controls.rend(), [](const auto& element) {
+      return element.Path.starts_with("Game/");
+    });
+    if (Game().Popups().empty() || last == controls.rend()) return controls;
+    // A popup is the last layer of the game's canvas.
+    const std::string front = last->Path.substr(0, last->Path.find('/', 5) + 1);
+    std::erase_if(controls, [&](const driver::UiElement& element) {
+      return element.Path.starts_with("Game/") && !element.Path.starts_with(front);
+    });
+    return controls;
+  }
+
+  // Every control in front lies inside the window, and a tap at its middle reaches it. A popup that is still
+  // coming in takes no presses yet.
+  void ExpectControlsWithinReach(Vec2i size) {
+    const auto isReached = [](const driver::UiElement& element) { return element.Tappable; };
+    (void)Game().WaitUntil([&] { return std::ranges::all_of(ControlsInFront(), isReached); }, 2s);
+    const Rect window{{0, 0}, {static_cast<float>(size.x), static_cast<float>(size.y)}};
+    for (const driver::UiElement& element : ControlsInFront()) {
+      EXPECT_TRUE(window.Contains(element.Bounds.Min + 0.5f) && window.Contains(element.Bounds.Max - 0.5f))
+          << element.Path << " lies outside the window";
+      EXPECT_TRUE(element.Tappable) << element.Path << " is covered";
+    }
+  }
+
   void Examine(std::string_view name) {
     for (const Vec2i size : WindowSizes) {
       SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.x, size.y));
@@ -36,6 +74,7 @@ class Screens : public ScenarioTest, public testing::WithParamInterface<const ch
       Wait(0.05s);
       for (const driver::UiElement& element : Game().Ui())
         EXPECT_FALSE(element.Overflows) << element.Path << " cannot hold \"" << element.Text << '"';
+      ExpectControlsWithinReach(size);
     }
     Inspect(fmt::format("{}_{}", GetParam(), name));
   }

@@ -243,6 +243,18 @@ TEST_F(ShopScenario, TheLimitedOfferAndRestoreCardsFitTheShelves) {
   EXPECT_EQ(restores, 1);
 }
 
+// The store's sheet takes over at once, so a second tap on another card in the next frame reaches nothing.
+TEST_F(ShopScenario, TapsOnTwoCardsAtOnceBuyOnlyTheFirst) {
+  StartInShop();
+  Game().Tap("coins_250/buy");
+  EXPECT_FALSE(Game().Element("coins_825/buy").Tappable);
+  Tap("pay");
+  AcceptThanks("shop_thanks_first_of_two");
+  Wait(1s);
+  EXPECT_EQ(Journal("\"buy\"").size(), 1);
+  EXPECT_EQ(Coins(), 450);
+}
+
 TEST_F(ShopScenario, RemovingAdsTakesTheirCardAwayAndIsNotRestoredAtEachStart) {
   Options.Launch.Locale = "de";
   StartInShop([](data::UserData& profile) { profile.SetWateringCanUnlocked(true); });
@@ -342,7 +354,8 @@ TEST_F(ShopScenario, APurchaseIsPaidExactlyOnceWheneverTheProcessDies) {
 
 // Each round leaves the shop for a video's coins, then buys coins, in the real program, killed at a random
 // moment. The next launch must hold exactly what the store sold, and each video's coins at most once: they
-// are lost if the game dies before its thanks are closed.
+// are lost if the game dies before its thanks are closed. LORVANE_SWEEP_SCALE makes that many times more
+// rounds.
 TEST_F(ShopScenario, AKilledGameNeitherLosesNorRepeatsAPurchaseOrAReward) {
   PrepareProfile(5);
   const std::vector<std::string> script{"wait 2",   "tap face/coins", "wait 1",   "back",
@@ -361,7 +374,8 @@ TEST_F(ShopScenario, AKilledGameNeitherLosesNorRepeatsAPurchaseOrAReward) {
   std::vector<std::chrono::steady_clock::duration> steps;
   int videosSurelyPaid = 0;
   int videosPerhapsPaid = 0;
-  for (int round = 0; round < 20; ++round) {
+  const int rounds = 20 * FromEnvironment("LORVANE_SWEEP_SCALE");
+  for (int round = 0; round < rounds; ++round) {
     CloseGame();
     const auto start = std::chrono::steady_clock::now();
     DriverProcess game(Folder.Path(), Options.Now, lines);
@@ -577,6 +591,26 @@ TEST_F(ShopScenario, AFullPiggyBankSaysSoAndGlows) {
   Inspect("piggy_bank_full");
   EXPECT_TRUE(Shows("full/shine"));
   EXPECT_EQ(TextOf("title"), "It's full!");
+}
+
+TEST_F(ShopScenario, AnUnsoldPiggyBankGoesWhenItsTimeIsUp) {
+  PrepareProfile(PiggyBankLevel + 5, [&](data::UserData& profile) {
+    profile.PiggyBankCurrentAmount.SetValue(450);
+    profile.SetPiggyBankUnlockTimestamp(data::Chrono::ToSeconds(Options.Now) - 60);
+    // No daily bonus over home when the player comes back.
+    profile.SetLastDailyBonusDisplayDate(data::Chrono::ToHours(Options.Now + std::chrono::days{3}));
+  });
+  StartAtHome();
+  Wait(0.5s);
+  EXPECT_TRUE(Shows("piggy_bank/open"));
+  Quit(std::chrono::hours{47});
+  StartAtHome();
+  Wait(0.5s);
+  EXPECT_TRUE(Shows("piggy_bank/open"));
+  Quit(std::chrono::hours{2});
+  StartAtHome();
+  Wait(0.5s);
+  EXPECT_FALSE(Shows("piggy_bank/open"));
 }
 
 }  // namespace

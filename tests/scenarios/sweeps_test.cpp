@@ -1,14 +1,12 @@
 // The whole game against long play, random input, failed writes and damage. LORVANE_SWEEP_SCALE makes the
 // first two that many times longer and fails every write of the third, and LORVANE_SWEEP_SEED gives another
 // run.
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
 
 #include "engine/core/frame_loop.h"
 #include "engine/core/packaged.h"
-#include "engine/core/parse.h"
 #include "engine/core/random.h"
 #include "engine/host/host.h"
 #include "platform/faults.h"
@@ -22,11 +20,6 @@ namespace fs = std::filesystem;
 using std::chrono::days;
 using testing::IsSupersetOf;
 using Snapshot = std::map<fs::path, std::string>;
-
-int FromEnvironment(const char* name) {
-  const char* text = std::getenv(name);
-  return text ? ParseInteger<int>(text).value() : 1;
-}
 
 class Sweep : public ScenarioTest {
  protected:

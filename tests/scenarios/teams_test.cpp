@@ -1,5 +1,6 @@
 #include "server/teams/teams.h"
 
+#include "backend/team/team_service.h"
 #include "backend/user/user_service.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "platform/faults.h"
@@ -20,6 +21,77 @@ constexpr std::string_view World = R"({
     {"name": "Quick Foxes", "logo": "fox", "points": 12345.9, "maxMembers": 2, "members": [{"id": "p4"}]},
     {"name": "Wise Lions", "logo": "lion", "points": 40, "minLevel": 200, "members": [{"id": "p5"}]},
     {"name": "Wise Wolves", "logo": "wolf", "points": 7, "private": true, "members": [{"id": "p6"}]}]})";
+
+// The team service, but its next creation throws, as a broken answer or a bug below it might.
+class CreationThrowsOnce final : public backend::ITeamService {
+ public:
+  explicit CreationThrowsOnce(std::shared_ptr<backend::ITeamService> service)
+      : service_(std::move(service)) {}
+
+  Operation<backend::TeamFullInfo, backend::CreateTeamError> CreateTeamAsync(
+      backend::NewTeam team, std::int64_t userLevel, CancellationToken token) override {
+    if (std::exchange(throws_, false)) throw std::runtime_error("the creation broke down");
+    return service_->CreateTeamAsync(std::move(team), userLevel, token);
+  }
+  Operation<void, backend::JoinTeamError> JoinTeamAsync(std::string teamId, std::int64_t userLevel,
+                                                        CancellationToken token) override {
+    return service_->JoinTeamAsync(std::move(teamId), userLevel, token);
+  }
+  Operation<backend::QuitTeamResult, backend::QuitTeamError> QuitTeamAsync(CancellationToken token) override {
+    return service_->QuitTeamAsync(token);
+  }
+  Operation<void, backend::KickTeamMemberError> KickTeamMemberAsync(std::string userId,
+                                                                    CancellationToken token) override {
+    return service_->KickTeamMemberAsync(std::move(userId), token);
+  }
+  Operation<void, backend::SetMemberLevelError> SetMemberLevelAsync(std::int64_t userLevel,
+                                                                    CancellationToken token) override {
+    return service_->SetMemberLevelAsync(userLevel, token);
+  }
+  Operation<backend::TeamInfoWithMembers, backend::GetCurrentTeamInfoError> GetCurrentTeamInfoAsync(
+      CancellationToken token) override {
+    return service_->GetCurrentTeamInfoAsync(token);
+  }
+  Operation<std::string, backend::GetCurrentTeamInfoError> GetCurrentTeamIdAsync(
+      CancellationToken token) override {
+    return service_->GetCurrentTeamIdAsync(token);
+  }
+  Operation<std::vector<backend::TeamMember>, backend::GetCurrentTeamMembersError> GetCurrentTeamMembersAsync(
+      CancellationToken token) override {
+    return service_->GetCurrentTeamMembersAsync(token);
+  }
+  Operation<backend::TeamFullInfo, backend::GetTeamFullInfoError> GetTeamFullInfoAsync(
+      std::string teamId, CancellationToken token) override {
+    return service_->GetTeamFullInfoAsync(std::move(teamId), token);
+  }
+  Operation<std::vector<backend::TeamBasicInfo>, backend::GetAvailableTeamsError> GetSuggestedTeamsAsync(
+      std::int64_t userLevel, backend::TeamLanguage language, CancellationToken token) override {
+    return service_->GetSuggestedTeamsAsync(userLevel, language, token);
+  }
+  Operation<std::vector<backend::TeamBasicInfo>, backend::GenericError> SearchTeamsByNameAsync(
+      std::string name, CancellationToken token) override {
+    return service_->SearchTeamsByNameAsync(std::move(name), token);
+  }
+  Edit SetTeamNameAsync(std::string name, CancellationToken token) override {
+    return service_->SetTeamNameAsync(std::move(name), token);
+  }
+  Edit SetTeamDescriptionAsync(std::string description, CancellationToken token) override {
+    return service_->SetTeamDescriptionAsync(std::move(description), token);
+  }
+  Edit SetTeamLogoAsync(std::string logo, CancellationToken token) override {
+    return service_->SetTeamLogoAsync(std::move(logo), token);
+  }
+  Edit SetTeamMinLevelToJoinAsync(std::int64_t minLevelToJoin, CancellationToken token) override {
+    return service_->SetTeamMinLevelToJoinAsync(minLevelToJoin, token);
+  }
+  Edit SetTeamVisibilityAsync(backend::TeamVisibility visibility, CancellationToken token) override {
+    return service_->SetTeamVisibilityAsync(visibility, token);
+  }
+
+ private:
+  std::shared_ptr<backend::ITeamService> service_;
+  bool throws_ = true;
+};
 
 class TeamScenario : public ScenarioTest {
  protected:
@@ -189,6 +261,31 @@ TEST_F(TeamScenario, TheSuggestionsSpinnerWaitsTwoSeconds) {
   EXPECT_NE(RowOf("Night Owls"), "");
 }
 
+TEST_F(TeamScenario, TheMemberAndTopTeamSpinnersWaitTwoSeconds) {
+  Prepare();
+  OpenTeams();
+  // From the moment the slowed list was asked for, this long ago.
+  const auto expectSpinnerFromTwoSeconds = [&](std::string_view spinner, std::string_view row,
+                                               Seconds asked) {
+    Wait(1.5s - asked);
+    EXPECT_FALSE(Shows(spinner)) << spinner;
+    Wait(0.8s);
+    EXPECT_TRUE(Shows(spinner)) << spinner;
+    EXPECT_EQ(RowOf(row), "");
+    Wait(1s);
+    EXPECT_FALSE(Shows(spinner)) << spinner;
+    EXPECT_NE(RowOf(row), "");
+  };
+  Break("/Team/GetCurrentTeamMembers", "slow");
+  // The members are asked for as soon as the service lets the player in, a little before the tab settles.
+  Join("Night Owls");
+  expectSpinnerFromTwoSeconds("member/spinner", "Jonas", 0.4s);
+
+  Break("/TeamLeaderboard/GetTopLeaderboard", "slow");
+  Tap("tabs/top");
+  expectSpinnerFromTwoSeconds("top/spinner", "Quick Foxes", 0s);
+}
+
 TEST_F(TeamScenario, ARefusalKeepsTheCardOpenAndAMemberLeavesOnlyOnceSure) {
   Prepare();
   OpenTeams();
@@ -261,6 +358,27 @@ TEST_F(TeamScenario, FoundingCostsCoinsOnlyOnceTheServiceAgrees) {
   Wait(0.5s);
   EXPECT_FALSE(Game().Element("found").Tappable);
   EXPECT_FALSE(Known().IsInATeam());
+}
+
+TEST_F(TeamScenario, ACreationThatBreaksDownLeavesTheFormUsable) {
+  Prepare();
+  StartAtHome();
+  Container& root = Game().Services().Root();
+  root.Rebind<backend::ITeamService>(
+      std::make_shared<CreationThrowsOnce>(root.ResolveShared<backend::ITeamService>()));
+  OpenTeams();
+  FillInTheForm("Dragons");
+  Tap("found");
+  ReadMessage("");
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("the creation broke down")));
+  WaitForView(ViewEntityId::Team);
+  EXPECT_FALSE(Game().IsBlocked());
+  EXPECT_EQ(Profile().AccountBalance(), 100);
+
+  Tap("found");
+  Tap("info");
+  WaitForPopup("TeamLeaderInfo");
+  EXPECT_EQ(Profile().AccountBalance(), 20);
 }
 
 TEST_F(TeamScenario, ATeamThatCannotBePaidForIsLeftAgain) {

@@ -418,6 +418,23 @@ TEST_F(TournamentScenario, AnyOtherFailureHasTheErrorLookAndMessage) {
   Game().TakeErrors();
 }
 
+TEST_F(TournamentScenario, TheRankingOpenedWhileTheResultIsAwaitedSaysSoAndTheResultStillComes) {
+  Prepare();
+  Join(50);
+  Game().Skip(PeriodLength - 1min);
+  WaitForState(LeaderboardState::WaitForResult);
+  // Only the debug panel leads there: the button is waiting.
+  Game().Option("GoToLeaderBoard");
+  WaitFor("the message", [&] { return Shows("ok") && Shows("message"); });
+  EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("seasonId missing to show result")));
+  Tap("ok");
+  WaitForView(ViewEntityId::Leaderboard);
+  Back();
+  WaitForState(LeaderboardState::HasResult);
+  Tap("cup_button");
+  WaitForPopup("LeaderboardEndTournament");
+}
+
 TEST_F(TournamentScenario, BetweenPeriodsTheButtonCountsDownAndTheStartIsNoticed) {
   Prepare({}, 12);
   StartAtHome();

@@ -44,6 +44,9 @@ struct Container::State {
   std::vector<Entry*> Waiting;          // They need the product of one of those.
   std::deque<Injectable*> Unannounced;  // Their OnInjected is due.
   std::vector<Entry*> Ready;            // Dependencies before dependents.
+  // Entries of unbound instances. Instances are neither made, started nor disposed here, so a later one can
+  // take such a place: rebinding at every restart then keeps the container's size.
+  std::vector<Entry*> Vacant;
 
   // Objects made elsewhere that this container has handed out: a rebind must not free them.
   std::set<std::shared_ptr<void>, std::owner_less<>> Retained;
@@ -90,14 +93,20 @@ Container::Binding Container::AddFactory(TypeKey type, std::vector<Contract> con
 Container::Binding Container::AddInstance(TypeKey type, std::vector<Contract> contracts,
                                           std::shared_ptr<void> instance) {
   if (!instance) throw ContainerError(fmt::format("Cannot bind a null {}", type->Name));
-  Entry& entry = AddEntry(type, std::move(contracts));
+  Entry& entry = AddEntry(type, std::move(contracts), true);
   entry.Made.Object = std::move(instance);
   entry.Reached = Entry::Stage::Ready;
   return Binding(entry);
 }
 
-Container::Entry& Container::AddEntry(TypeKey type, std::vector<Contract> contracts) {
-  Entry& entry = state_->Entries.emplace_back();
+Container::Entry& Container::AddEntry(TypeKey type, std::vector<Contract> contracts, bool isInstance) {
+  Entry* vacant = nullptr;
+  if (isInstance && !state_->Vacant.empty()) {
+    vacant = state_->Vacant.back();
+    state_->Vacant.pop_back();
+    *vacant = Entry();
+  }
+  Entry& entry = vacant ? *vacant : state_->Entries.emplace_back();
   entry.Type = type;
   entry.ContractsLeft = contracts.size();
   for (const auto& [contract, cast] : contracts) state_->ByContract[contract].push_back({this, &entry, cast});
@@ -110,7 +119,10 @@ void Container::Remove(TypeKey contract, std::string_view id) {
     Entry& entry = *match.Source;
     if (entry.Id != id) return false;
     // What the container has made stays until tear-down, when it is disposed.
-    if (--entry.ContractsLeft == 0 && !entry.Factory) released.push_back(std::move(entry.Made.Object));
+    if (--entry.ContractsLeft == 0 && !entry.Factory) {
+      released.push_back(std::move(entry.Made.Object));
+      state_->Vacant.push_back(&entry);
+    }
     return true;
   });
 }
@@ -307,6 +319,7 @@ void Container::Free() {
   state_->ByContract.clear();
   state_->Waiting.clear();
   state_->Unannounced.clear();
+  state_->Vacant.clear();
   const auto release = [](Entry& entry) { entry.Made = {}; };
   // First what a failed start left half wired, since nothing that is ready can depend on it.
   for (Entry& entry : state_->Entries | std::views::reverse) {

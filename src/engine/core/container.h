@@ -182,7 +182,7 @@ class Container {
   Binding AddFactory(TypeKey type, std::vector<Contract> contracts, bool initializable,
                      std::function<Product(Container&)> factory);
   Binding AddInstance(TypeKey type, std::vector<Contract> contracts, std::shared_ptr<void> instance);
-  Entry& AddEntry(TypeKey type, std::vector<Contract> contracts);
+  Entry& AddEntry(TypeKey type, std::vector<Contract> contracts, bool isInstance = false);
   void Remove(TypeKey contract, std::string_view id);
 
   bool IsBound(TypeKey contract, std::string_view id) const;

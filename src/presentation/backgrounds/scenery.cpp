@@ -64,10 +64,10 @@ void Halloween(const Canvas& canvas) {
   static constexpr std::array stars{Spot{-470, 240, 0.8f}, Spot{-250, 660, 0.6f}, Spot{90, 640, 0.9f},
                                     Spot{440, 230, 0.7f},  Spot{-400, 540, 0.6f}, Spot{500, 600, 0.8f}};
   Twinkle(canvas, "scenery/twinkle", stars);
-  // Across the top of the moon, and back after a rest.
-  Image& witch = canvas.Picture("witch", "scenery/witch", -430, 800);
+  // Across the top of the moon, and back after a rest out of sight on a screen that stands upright.
+  Image& witch = canvas.Picture("witch", "scenery/witch", -660, 800);
   witch.Object().Add<WitchFlyMovement>(WitchFlyMovement::Settings{
-      .TravelDistance = 860, .MoveSpeed = 90, .WaitMin = 5, .WaitMax = 11, .VerticalAmplitude = 70});
+      .TravelDistance = 1320, .MoveSpeed = 110, .WaitMin = 5, .WaitMax = 11, .VerticalAmplitude = 70});
 }
 
 void Winter(const Canvas& canvas) {
@@ -130,8 +130,13 @@ void Balloon(const Canvas& canvas, float x, float y) {
   SceneObject& b = canvas.Point("balloon_b", x + 100, y - 40);
   canvas.Picture("balloon", "scenery/balloon", x, y, 0.8f)
       .Object()
-      .Add<PointToPointMover>(
-          PointToPointMover::Settings{.PointA = a, .PointB = b, .Mode = MoveMode::PingPong, .Duration = 24});
+      .Add<PointToPointMover>(PointToPointMover::Settings{
+          .PointA = a,
+          .PointB = b,
+          .Mode = MoveMode::PingPong,
+          .Duration = 30,
+          // Half the way drifting and half at rest, which also lets the screen stand still.
+          .MoveCurve = KeyframeCurve{{0, 0}, {0.5f, 1, Ease::Smooth}, {1, 1}}});
 }
 
 using Dresser = std::function<void(const Canvas&)>;

@@ -162,6 +162,27 @@ TEST_F(ContainerTest, ARebindLeavesTheOldObjectToTheScopeThatUsesIt) {
   EXPECT_FALSE(root->Has<int>());
 }
 
+// Rebinding reuses the places of unbound instances, and must keep every binding apart while it does.
+TEST_F(ContainerTest, RebindingAgainAndAgainKeepsEachBindingItsOwn) {
+  root->BindValue(std::string("first")).WithId("name");
+  root->Bind<Pipe, IReader, IWriter>();
+  std::vector<std::weak_ptr<int>> old;
+  for (int round = 0; round < 50; ++round) {
+    root->Rebind(std::make_shared<int>(round));
+    old.push_back(root->ResolveShared<int>());
+    root->Rebind(std::make_shared<std::string>(fmt::format("name {}", round)), "name");
+    root->Unbind<double>();
+    if (round % 2 == 0) root->BindValue(0.5);
+  }
+  root->Start();
+  EXPECT_EQ(root->Resolve<int>(), 49);
+  EXPECT_EQ(root->Resolve<std::string>("name"), "name 49");
+  EXPECT_FALSE(root->Has<double>());
+  EXPECT_EQ(&root->Resolve<IReader>(), static_cast<IReader*>(&static_cast<Pipe&>(root->Resolve<IWriter>())));
+  old.pop_back();
+  EXPECT_TRUE(std::ranges::all_of(old, &std::weak_ptr<int>::expired));
+}
+
 TEST_F(ContainerTest, AChildThatOutlivesItsParentIsTornDownFirst) {
   root->Bind<Traced>("parent");
   root->Start();

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "data/dates/chrono.h"
+#include "engine/core/parse.h"
 #include "engine/ui/button.h"
 #include "navigation/views/i_navigation_manager.h"
 #include "support/data/test_profile.h"
@@ -46,6 +47,11 @@ void MarkOneTimePopupsSeen(data::UserData& profile) {
 }
 
 }  // namespace
+
+int FromEnvironment(const char* name) {
+  const char* text = std::getenv(name);
+  return text ? ParseInteger<int>(text).value() : 1;
+}
 
 void ScenarioTest::PrepareProfile(int level, const Edit& edit) {
   TestProfile profile;

@@ -15,6 +15,10 @@ namespace lorvane {
 
 using contracts::ViewEntityId;
 
+// A whole number from the environment, 1 when unset: LORVANE_SWEEP_SCALE lengthens the sweeps and
+// LORVANE_SWEEP_SEED reseeds them.
+int FromEnvironment(const char* name);
+
 //   TEST_F(ShopScenario, CoinsArrive) {
 //     PrepareProfile(30, [](data::UserData& profile) { profile.SetAccountBalance(10); });
 //     StartAtHome();
