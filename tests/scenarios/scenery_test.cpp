@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "presentation/backgrounds/background_exposer.h"
+#include "presentation/decor/play_animator_clip.h"
 #include "support/scenarios/board.h"
 
 namespace lorvane {
@@ -88,6 +89,48 @@ TEST_F(SceneryScenario, NowAndThenAHomeButtonWobblesAndStillTakesTheTap) {
   WaitFor("the end of it", [&] { return !leaning("right/badges") && !leaning("tiles/collection"); }, 3s);
   Tap("right/badges");
   WaitForView(ViewEntityId::Badges);
+}
+
+TEST_F(SceneryScenario, ThePlayButtonWobblesWithItsLeavesAndStillStartsALevel) {
+  PrepareProfile(30);
+  StartAtHome();
+  const Ref<SceneObject> play = Game().Element("main/play").Object;
+  SceneObject& framed = *play->Parent();
+  ASSERT_TRUE(std::ranges::any_of(framed.Children(), [](const Ref<SceneObject>& child) {
+    return child->Name() == "decoration";
+  })) << "the leaves wobble with the button";
+  WaitFor("the play button to wobble", [&] { return framed.Rotation() != 0; }, 60s);
+  Inspect("home_play_wobbling");
+  WaitFor("the end of it", [&] { return framed.Rotation() == 0; }, 3s);
+  Tap("main/play");
+  WaitForView(ViewEntityId::Game);
+}
+
+TEST_F(SceneryScenario, TheTilePicturesSwellNowAndThenButNeverTogether) {
+  Options.Now = {2026, 3, 17, 10, 0, 0};
+  PrepareProfile(100);
+  StartAtHome();
+  const auto picture = [&](std::string_view tile) -> SceneObject& {
+    const auto clips = Game().Element(tile).Object->GetAllInChildren<presentation::PlayAnimatorClip>();
+    if (clips.size() != 1)
+      throw std::runtime_error(fmt::format("{} has {} breathing pictures", tile, clips.size()));
+    return clips.front()->Object();
+  };
+  SceneObject& daily = picture("tiles/daily");
+  SceneObject& collection = picture("tiles/collection");
+  const auto swollen = [](const SceneObject& object) { return object.Scale().x > 1.001f; };
+  bool seenApart = false;
+  WaitFor(
+      "each picture to swell while the other rests",
+      [&] {
+        seenApart = seenApart || swollen(daily) != swollen(collection);
+        return seenApart && swollen(daily) && !swollen(collection);
+      },
+      20s);
+  Inspect("home_tile_swelling");
+  WaitFor("the daily picture back at rest", [&] { return !swollen(daily); }, 3s);
+  EXPECT_LE(std::max(daily.Scale().x, collection.Scale().x), 1.07f);
+  EXPECT_TRUE(Game().Element("tiles/daily").Tappable);
 }
 
 TEST_F(SceneryScenario, ABoardLandscapeHasNoSceneryAndADailyPuzzleHidesTheLevelName) {

@@ -5,6 +5,7 @@
 #include "engine/scene/canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "presentation/decor/play_animator_clip.h"
 #include "presentation/decor/rounded_button_random_animation.h"
 #include "presentation/kit/kit.h"
 #include "presentation/labels/play_button_label_behaviour.h"
@@ -24,6 +25,10 @@ constexpr float OrnamentSize = 104;
 constexpr float OrnamentTilt = 20;
 constexpr float StirDegrees = 6;
 constexpr Seconds StirTime{0.8};
+constexpr float BreathPeak = 1.06f;
+constexpr Seconds BreathTime{1.2};
+constexpr Seconds BreathRest{6};
+constexpr std::string_view BreathState = "Breathe";
 
 Ref<SceneObject> AddSlot(const Box& parent, std::string name) {
   SceneObject& slot = parent.Object().AddChild(std::move(name));
@@ -64,24 +69,35 @@ Box AddPlayButton(const Box& area, HomeViewExposer& home) {
   return play;
 }
 
+// A tile's picture swells a little every few seconds; each tile starts at its own point of the loop, so
+// that they never swell together.
+void AddBreathing(const PicturePiece& icon) {
+  const Ref<Animator> animator = icon.Object().Add<Animator>().WithState(
+      BreathState, Timeline().At(BreathRest).Pulse(icon.Object(), BreathPeak, BreathTime));
+  icon.Object().Add<PlayAnimatorClip>(animator, std::string(BreathState), true);
+}
+
 Box AddTiles(const Box& area, HomeViewExposer& home) {
   const Box tiles = area.Row("tiles").Pin(anchor::Bottom, {0, TilesHeight});
   const ButtonPiece daily = tiles.TileButton("daily", "items/calendar", Text("Home/Daily")).Hidden();
   home.dailyPuzzleButton = daily;
   home.dailyPuzzleAlert = daily.Face().AlertBubble().Hidden();
-  home.collectionButton = tiles.TileButton("collection", "home/collection", Text("Home/Collection")).Hidden();
+  const ButtonPiece collection =
+      tiles.TileButton("collection", "home/collection", Text("Home/Collection")).Hidden();
+  home.collectionButton = collection;
+  AddBreathing(daily.Icon());
+  AddBreathing(collection.Icon());
   home.teamSlot = AddSlot(tiles, "team");
   return tiles;
 }
 
 // Now and then one of the buttons that show gives a little wobble, to catch the eye; hidden ones are passed
-// over.
-void AddIdleStirring(const Box& area, std::initializer_list<Ref<engine::Button>> buttons) {
+// over. The play button wobbles with the leaves that frame it.
+void AddIdleStirring(const Box& area, std::initializer_list<Ref<SceneObject>> buttons) {
   std::vector<Ref<Animator>> animators;
-  for (const Ref<engine::Button>& button : buttons) {
-    animators.push_back(button->Object().Add<Animator>().WhenTrigger(
-        RoundedButtonRandomAnimation::RandomStandTrigger,
-        Timeline().Wobble(button->Object(), StirDegrees, StirTime)));
+  for (const Ref<SceneObject>& button : buttons) {
+    animators.push_back(button->Add<Animator>().WhenTrigger(
+        RoundedButtonRandomAnimation::RandomStandTrigger, Timeline().Wobble(*button, StirDegrees, StirTime)));
   }
   area.Object().Add<RoundedButtonRandomAnimation>(
       RoundedButtonRandomAnimation::Settings{.Animators = std::move(animators),
@@ -115,7 +131,8 @@ HomeViewExposer BuildHomeView(Kit& kit) {
 
   const Box play = AddPlayButton(area, home);
   const Box tiles = AddTiles(area, home);
-  AddIdleStirring(area, {badges, home.dailyPuzzleButton, home.collectionButton});
+  AddIdleStirring(area, {badges.Object(), home.dailyPuzzleButton->Object(), home.collectionButton->Object(),
+                         play.Object()});
 
   // The logo stays where the loading screen had it, and the buttons gather around it.
   home.fromLoadingViewInPlayableData = view.Clip(
