@@ -77,13 +77,6 @@ class SharedServerScenario : public ScenarioTest {
     Game().Enter();
     Wait(0.3s);
   }
-  // The path of a tappable row that shows this name, or nothing.
-  std::string RowOf(std::string_view name) {
-    for (const driver::UiElement& element : Game().Ui()) {
-      if (element.Tappable && element.Text == name && element.Matches("name")) return element.Path;
-    }
-    return {};
-  }
   bool ShowsRow(std::string_view name) {
     return Game().WaitUntil([&] { return !RowOf(name).empty(); }, 3s);
   }

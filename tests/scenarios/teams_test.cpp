@@ -118,13 +118,6 @@ class TeamScenario : public ScenarioTest {
     Game().Enter();
     Wait(0.3s);
   }
-  // The path of the row that shows this name, or nothing.
-  std::string RowOf(std::string_view name) {
-    for (const driver::UiElement& element : Game().Ui()) {
-      if (element.Tappable && element.Text == name && element.Matches("name")) return element.Path;
-    }
-    return {};
-  }
   void TapRow(std::string_view name) {
     WaitFor(name, [&] { return !RowOf(name).empty(); }, 2s);
     Tap(RowOf(name));

@@ -128,6 +128,13 @@ void ScenarioTest::WaitFor(std::string_view what, const Callback<bool()>& condit
       fmt::join(Game().Popups(), ", "), Game().IsBlocked(), fmt::join(controls, "\n")));
 }
 
+std::string ScenarioTest::RowOf(std::string_view name) {
+  for (const driver::UiElement& element : Game().Ui()) {
+    if (element.Tappable && element.Text == name && element.Matches("name")) return element.Path;
+  }
+  return {};
+}
+
 Json ScenarioTest::ReadFile(const std::filesystem::path& relativePath) const {
   std::ifstream file(Options.Launch.DataFolder / relativePath);
   return Json::TryParse(std::string(std::istreambuf_iterator<char>(file), {})).value_or(Json());

@@ -63,6 +63,8 @@ class ScenarioTest : public DriverTest {
 
   bool Shows(std::string_view path) { return Game().Find(path).has_value(); }
   std::string TextOf(std::string_view path) { return Game().Element(path).Text; }
+  // The path of a tappable list row whose name reads this, or nothing.
+  std::string RowOf(std::string_view name);
   data::UserData& Profile() { return Get<data::UserData>(); }
   Json ReadFile(const std::filesystem::path& relativePath) const;
   Json SavedProfile() const { return ReadFile("user-defaults.json"); }
