@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "desktop/window/play.h"
@@ -52,6 +53,22 @@ TEST(WindowPoints, LandOnTheirPixelsAtAnyDensity) {
   EXPECT_EQ(ToScreenPoint({10, 20}, {540, 960}, {1080, 1920}), Vec2(20, 1880));
   EXPECT_EQ(ToScreenPoint({0, 960}, {540, 960}, {1620, 2880}), Vec2(0, 0));
   EXPECT_EQ(ToScreenPoint({5, 5}, {0, 0}, {0, 0}), Vec2(0, 0));
+  EXPECT_EQ(FingerToScreenPoint({0.25f, 0.25f}, {540, 960}), Vec2(135, 720));
+  EXPECT_EQ(FingerToScreenPoint({0.25f, 0.25f}, {1080, 1920}), Vec2(270, 1440));
+  EXPECT_EQ(FingerToScreenPoint({1, 0}, {1620, 2880}), Vec2(1620, 2880));
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event event{};
+  event.tfinger = {.type = type, .touchId = 7, .fingerId = finger, .x = x, .y = y, .pressure = 1};
+  return event;
+}
+
+// What SDL makes of the first finger besides the finger itself.
+SDL_Event TouchAsMouse(Uint32 type, int x, int y) {
+  SDL_Event event{};
+  event.button = {.type = type, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT, .x = x, .y = y};
+  return event;
 }
 
 TEST_F(WindowTest, ARealPointerAndKeyboardReachTheStage) {
@@ -94,6 +111,56 @@ TEST_F(WindowTest, ARealPointerAndKeyboardReachTheStage) {
       .AddTo(listening);
   RunFrames(window, host);
   EXPECT_THAT(heard, testing::ElementsAre("resized", "click", "lift", "lift", "a"));
+}
+
+TEST_F(WindowTest, OneFingerIsThePointerAndATapIsHeardOnce) {
+  Window window(Vec2i{512, 800});
+  Host host(window.PixelSize());
+  SceneObject& button = host.GetStage().Root().AddChild("button").Place(anchor::TopLeft, {0, 0}, {400, 400});
+  button.Add<Canvas>();
+  button.Add<Image>(Color::White()).SetRaycastTarget();
+
+  std::vector<std::string> heard;
+  CompositeDisposable listening;
+  const auto note = [&](const auto& stream, const char* event) {
+    stream.Subscribe([&heard, event] { heard.push_back(event); }).AddTo(listening);
+  };
+  Input& input = host.GetStage().GetInput();
+  note(input.FingerDown(), "down");
+  note(button.Add<PointerEvents>().Click(), "click");
+  note(input.FingerSwipe(), "swipe");
+  note(input.FingerUp(), "lift");
+  host.Loop().After(60s, [&] { host.Lifecycle().RequestQuit(); }).AddTo(listening);
+
+  host.Loop()
+      .AfterFrames(2,
+                   [&] {
+                     const std::vector<SDL_Event> touches = {
+                         // A tap, and the mouse events that SDL makes of it, which may come late.
+                         Finger(SDL_FINGERDOWN, 1, 0.125f, 0.125f), Finger(SDL_FINGERUP, 1, 0.125f, 0.125f),
+                         TouchAsMouse(SDL_MOUSEBUTTONDOWN, 64, 100), TouchAsMouse(SDL_MOUSEBUTTONUP, 64, 100),
+                         // A second finger comes and goes while the first taps.
+                         Finger(SDL_FINGERDOWN, 2, 0.125f, 0.125f), Finger(SDL_FINGERDOWN, 3, 0.875f, 0.875f),
+                         Finger(SDL_FINGERMOTION, 3, 0.75f, 0.75f), Finger(SDL_FINGERUP, 3, 0.75f, 0.75f),
+                         Finger(SDL_FINGERUP, 2, 0.125f, 0.125f),
+                         // A drag off the button.
+                         Finger(SDL_FINGERDOWN, 4, 0.125f, 0.125f), Finger(SDL_FINGERMOTION, 4, 0.5f, 0.5f),
+                         Finger(SDL_FINGERMOTION, 4, 0.875f, 0.625f),
+                         Finger(SDL_FINGERUP, 4, 0.875f, 0.625f)};
+                     for (SDL_Event touch : touches) SDL_PushEvent(&touch);
+                   })
+      .AddTo(listening);
+  input.FingerUp()
+      .Subscribe([&](Vec2 at) {
+        if (std::ranges::count(heard, "lift") == 3) {
+          EXPECT_EQ(host.GetStage().GetScreen().WorldToScreen(at), Vec2(448, 300));
+          host.Lifecycle().RequestQuit();
+        }
+      })
+      .AddTo(listening);
+  RunFrames(window, host);
+  EXPECT_THAT(
+      heard, testing::ElementsAre("down", "click", "lift", "down", "click", "lift", "down", "swipe", "lift"));
 }
 
 TEST_F(WindowTest, AHiddenWindowPausesTheGameAndIsDrawnAgainWhenShown) {
