@@ -15,37 +15,15 @@
 #include "engine/input/pointer_events.h"
 #include "engine/scene/canvas.h"
 #include "engine/ui/image.h"
+#include "support/desktop/virtual_display.h"
 #include "support/foundation/temporary_folder.h"
 
 namespace lorvane::desktop {
 namespace {
 
-using Pipe = std::unique_ptr<FILE, decltype(&pclose)>;
-
-Pipe StartShell(const std::string& script) { return {popen(script.c_str(), "r"), pclose}; }
-
-std::string ReadAll(const Pipe& pipe) {
-  std::string text;
-  for (int letter; (letter = std::fgetc(pipe.get())) != EOF;) text += static_cast<char>(letter);
-  return text;
-}
-
 class WindowTest : public testing::Test {
- protected:
-  void SetUp() override {
-    int display = 0;
-    ASSERT_EQ(std::fscanf(server_.get(), "%d %d", &serverProcess_, &display), 2) << "Xvfb did not start";
-    setenv("DISPLAY", fmt::format(":{}", display).c_str(), true);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
-  }
-  void TearDown() override {
-    if (serverProcess_ > 0) kill(serverProcess_, SIGTERM);
-  }
-
  private:
-  Pipe server_ = StartShell("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x1000x24 -noreset 2>/dev/null");
-  pid_t serverProcess_ = 0;
+  VirtualDisplay display_;
 };
 
 TEST(WindowPoints, LandOnTheirPixelsAtAnyDensity) {
