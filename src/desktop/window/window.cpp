@@ -65,6 +65,12 @@ Window::Window(std::optional<Vec2i> size)
   SetIcon(*window_);
 }
 
+Vec2i Window::Size() const {
+  Vec2i size{0};
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  return size;
+}
+
 Vec2i Window::PixelSize() const {
   Vec2i size{0};
   SDL_GetWindowSizeInPixels(window_.get(), &size.x, &size.y);
@@ -160,9 +166,7 @@ Vec2 ToScreenPoint(Vec2 windowPoint, Vec2i windowSize, Vec2i pixelSize) {
 Vec2 FingerToScreenPoint(Vec2 share, Vec2i pixelSize) { return Vec2{share.x, 1 - share.y} * Vec2{pixelSize}; }
 
 Vec2 Window::ToScreenPoint(int x, int y) const {
-  Vec2i size{1};
-  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
-  return desktop::ToScreenPoint(Vec2{x, y}, size, PixelSize());
+  return desktop::ToScreenPoint(Vec2{x, y}, Size(), PixelSize());
 }
 
 }  // namespace lorvane::desktop

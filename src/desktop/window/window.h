@@ -32,6 +32,8 @@ class Window {
   explicit Window(std::optional<Vec2i> size);
 
   SDL_Window& Handle() const { return *window_; }
+  // In the window's own points, which the desktop lays out and the mouse is told in.
+  Vec2i Size() const;
   // On a high-density display this is more than the window's size.
   Vec2i PixelSize() const;
   void Show() const;

@@ -31,6 +31,7 @@ VirtualDisplay::VirtualDisplay(Vec2i size, Density density)
   if (density == Density::Plain) return;
 
   // The compositor's output fills the X screen, and it lays a window over the whole of it from the top left.
+  // Its size is given in points.
   const std::filesystem::path runtime = runtime_.Path();
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), true);
@@ -38,7 +39,7 @@ VirtualDisplay::VirtualDisplay(Vec2i size, Density density)
       StartShell(fmt::format("echo $$; exec weston --backend=x11-backend.so --use-pixman --scale=2 "
                              "--width={} --height={} --shell=kiosk-shell.so --no-config "
                              "--socket=display >/dev/null 2>&1",
-                             size.x, size.y));
+                             size.x / 2, size.y / 2));
   if (std::fscanf(compositor_.get(), "%d", &compositorProcess_) != 1) Fail("The compositor did not start");
   for (int tries = 0; !std::filesystem::exists(runtime / "display"); ++tries) {
     if (tries > 200) Fail("The compositor did not start");
@@ -49,6 +50,12 @@ VirtualDisplay::VirtualDisplay(Vec2i size, Density density)
   std::string window = ReadAll(StartShell("timeout 20 xdotool search --sync --onlyvisible --class weston"));
   compositorWindow_ = window.substr(0, window.find('\n'));
   if (compositorWindow_.empty()) Fail("The compositor shows no window");
+}
+
+void VirtualDisplay::ResizeCompositor(Vec2i size) const {
+  const std::string command = fmt::format("xdotool windowsize {} {} {}", compositorWindow_, size.x, size.y);
+  if (compositorWindow_.empty() || std::system(command.c_str()) != 0)
+    throw std::runtime_error("The compositor cannot be resized");
 }
 
 VirtualDisplay::~VirtualDisplay() {

@@ -32,6 +32,8 @@ class VirtualDisplay {
   // The X window that a pointer moves over to reach a window of the game, with coordinates in the game's own
   // pixels: the compositor's if there is one, else empty.
   const std::string& CompositorWindow() const { return compositorWindow_; }
+  // The compositor's screen takes the new size in pixels, and so does the window that fills it.
+  void ResizeCompositor(Vec2i size) const;
 
  private:
   void Stop();

@@ -31,6 +31,7 @@ class WindowedGame {
   desktop::Window& GetWindow() { return window_; }
   // In pixels.
   Vec2i Size() { return GetHost().GetStage().GetScreen().PixelSize(); }
+  VirtualDisplay& Display() { return display_; }
 
   // Points are the game's pixels from the top left. Each ends once the game has heard the whole gesture.
   Task<> Click(Vec2 point);
