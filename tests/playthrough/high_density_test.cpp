@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "support/playthrough/windowed_game.h"
-#include "support/scenarios/patient_player.h"
 
 namespace lorvane {
 namespace {
 
-int LevelShown(WindowedGame* game) {
-  const std::optional<data::LevelData> level = game->Sight().Level();
-  return level ? level->OverallIndex() : -1;
-}
+using Hand = WindowedGame::Hand;
 
 struct Seen {
   Vec2i Points{0}, Pixels{0}, Stage{0};
@@ -23,27 +19,17 @@ Seen Look(WindowedGame* game) {
 
 // Plays the tutorial with the pointer, makes the screen smaller, and opens the side menu.
 Task<> PlayAndResize(WindowedGame* game, std::vector<Seen>* seen) {
-  co_await game->WaitFor("the tutorial's board", [game] { return game->CanTrace(); });
+  co_await game->GoOnToLevel(0, Hand::Pointer);
   seen->push_back(Look(game));
-  while (LevelShown(game) == 0 && !game->WordsToFind().empty()) {
-    co_await game->WaitFor("the tutorial's board", [game] { return game->CanTrace(); });
-    co_await game->Trace(game->WordsToFind().front());
-  }
-  while (!(game->CanTrace() && LevelShown(game) == 1)) {
-    if (const driver::UiElement* button = FindWayOn(game->TappableButtons())) {
-      co_await game->Click(button->Bounds.Center());
-      co_await DelayUnscaled(Seconds{0.4});
-    } else {
-      co_await NextFrame();
-    }
-  }
+  co_await game->WinTheLevel(Hand::Pointer);
+  co_await game->GoOnToLevel(1, Hand::Pointer);
 
   game->Display().ResizeCompositor({800, 1400});
   co_await game->WaitFor("the window to follow the screen",
                          [game] { return game->Size() == Vec2i{800, 1400}; });
-  co_await game->WaitFor("the board", [game] { return game->CanTrace(); });
+  co_await game->GoOnToLevel(1, Hand::Pointer);
   seen->push_back(Look(game));
-  co_await game->Click(game->Sight().Find("Header/safe/strip/settings_place/face/settings")->Bounds.Center());
+  co_await game->Tap("Header/safe/strip/settings_place/face/settings", Hand::Pointer);
   co_await game->WaitFor("the side menu", [game] {
     const std::optional<driver::UiElement> close =
         game->Sight().Find("Drawer/menu/sheet/safe/page/top/close");

@@ -7,9 +7,13 @@
 
 #include "desktop/window/play.h"
 #include "engine/ui/button.h"
+#include "support/scenarios/patient_player.h"
 
 namespace lorvane {
 namespace {
+
+// Longer than any animation that stands between the player and a button or a board.
+constexpr Seconds Patience{40};
 
 // A script whose failure ends the game.
 Task<> RunToItsEnd(Task<> script, AppLifecycle* lifecycle) {
@@ -94,7 +98,9 @@ Task<> WindowedGame::PointerAt(std::vector<Vec2> points) {
     return fmt::format("mousemove --window WINDOW {} {}", std::lround(point.x), std::lround(point.y));
   };
   Pointer(moveTo(points.front()) + " mousedown 1");
-  co_await WaitFor("the press", [&input] { return input.IsPointerPressed(); });
+  co_await WaitFor("the press", [this, &input, point = points.front()] {
+    return input.IsPointerPressed() && IsPointerAt(point);
+  });
   for (std::size_t i = 1; i < points.size(); ++i) {
     Pointer(moveTo(points[i]));
     co_await WaitFor("the pointer to move", [this, point = points[i]] { return IsPointerAt(point); });
@@ -107,7 +113,9 @@ Task<> WindowedGame::FingerAt(std::vector<Vec2> points) {
   Input& input = GetHost().GetStage().GetInput();
   const int lifts = lifts_;
   PushFinger(SDL_FINGERDOWN, points.front(), Size());
-  co_await WaitFor("the touch", [&input] { return input.IsPointerPressed(); });
+  co_await WaitFor("the touch", [this, &input, point = points.front()] {
+    return input.IsPointerPressed() && IsPointerAt(point);
+  });
   for (std::size_t i = 1; i < points.size(); ++i) {
     PushFinger(SDL_FINGERMOTION, points[i], Size());
     co_await WaitFor("the finger to move", [this, point = points[i]] { return IsPointerAt(point); });
@@ -122,10 +130,59 @@ std::vector<Vec2> WindowedGame::TilePoints(const std::string& word) {
   return points;
 }
 
-Task<> WindowedGame::Click(Vec2 point) { return PointerAt({point}); }
-Task<> WindowedGame::Trace(std::string word) { return PointerAt(TilePoints(word)); }
-Task<> WindowedGame::Tap(Vec2 point) { return FingerAt({point}); }
-Task<> WindowedGame::TraceWithAFinger(std::string word) { return FingerAt(TilePoints(word)); }
+Task<> WindowedGame::Tap(Vec2 point, Hand hand) {
+  return hand == Hand::Pointer ? PointerAt({point}) : FingerAt({point});
+}
+
+Task<> WindowedGame::Trace(std::string word, Hand hand) {
+  return hand == Hand::Pointer ? PointerAt(TilePoints(word)) : FingerAt(TilePoints(word));
+}
+
+Task<> WindowedGame::Tap(std::string pathTail, Hand hand) {
+  std::optional<Rect> before;
+  const auto isSteady = [&] {
+    const std::optional<driver::UiElement> element = Sight().Find(pathTail);
+    const std::optional<Rect> now = element && element->Tappable ? element->Bounds : std::optional<Rect>();
+    return now && std::exchange(before, now) == now;
+  };
+  co_await WaitFor(pathTail + " to settle", isSteady);
+  co_await Tap(before->Center(), hand);
+}
+
+Task<> WindowedGame::WinTheLevel(Hand hand) {
+  co_await WaitFor("a board", [this] { return CanTrace(); });
+  while (!WordsToFind().empty()) {
+    co_await WaitFor("the board", [this] { return CanTrace(); });
+    const std::string word = WordsToFind().front();
+    co_await Trace(word, hand);
+    co_await WaitFor("the board to take " + word,
+                     [this, word] { return std::ranges::count(WordsToFind(), word) == 0; });
+  }
+}
+
+Task<> WindowedGame::GoOnToLevel(int level, Hand hand) {
+  Seconds lastMove = FrameLoop::Current().UnscaledTime();
+  std::optional<driver::UiElement> before;
+  while (!(CanTrace() && LevelShown() == level)) {
+    const std::optional<driver::UiElement> button = WayOn();
+    if (button && before && button->Path == before->Path && button->Bounds == before->Bounds) {
+      co_await Tap(button->Bounds.Center(), hand);
+      // It may take a moment to answer.
+      co_await WhenAny(WaitUntil([this, path = button->Path] {
+                         const std::optional<driver::UiElement> next = WayOn();
+                         return !next || next->Path != path;
+                       }),
+                       DelayUnscaled(Seconds{1}));
+      lastMove = FrameLoop::Current().UnscaledTime();
+      before.reset();
+    } else {
+      before = button;
+      co_await NextFrame();
+    }
+    if (FrameLoop::Current().UnscaledTime() - lastMove > Patience)
+      throw std::runtime_error(fmt::format("No way on to level {}: {}", level, Describe()));
+  }
+}
 
 Task<> WindowedGame::WaitFor(std::string what, Callback<bool()> condition, Seconds limit) {
   const int found = co_await WhenAny(WaitUntil(std::move(condition)), DelayUnscaled(limit));
@@ -149,6 +206,13 @@ std::vector<driver::UiElement> WindowedGame::TappableButtons() {
   return elements;
 }
 
+std::optional<driver::UiElement> WindowedGame::WayOn() {
+  const std::vector<driver::UiElement> buttons = TappableButtons();
+  const driver::UiElement* button = FindWayOn(buttons);
+  if (!button || button->Path.starts_with("Game/Quit")) return {};
+  return *button;
+}
+
 std::vector<std::string> WindowedGame::WordsToFind() {
   const std::optional<data::LevelData> level = Sight().Level();
   if (!level) return {};
@@ -164,6 +228,11 @@ bool WindowedGame::CanTrace() {
   if (sight.View() != contracts::ViewEntityId::Game || !sight.Popups().empty()) return false;
   const auto tile = sight.Find("ring/tile_0");
   return tile && tile->Tappable && !WordsToFind().empty();
+}
+
+int WindowedGame::LevelShown() {
+  const std::optional<data::LevelData> level = Sight().Level();
+  return level ? level->OverallIndex() : -1;
 }
 
 }  // namespace lorvane

@@ -33,11 +33,19 @@ class WindowedGame {
   Vec2i Size() { return GetHost().GetStage().GetScreen().PixelSize(); }
   VirtualDisplay& Display() { return display_; }
 
+  // What plays: the X server's pointer, or a finger on a touch screen.
+  enum class Hand { Pointer, Finger };
+
   // Points are the game's pixels from the top left. Each ends once the game has heard the whole gesture.
-  Task<> Click(Vec2 point);
-  Task<> Trace(std::string word);
-  Task<> Tap(Vec2 point);
-  Task<> TraceWithAFinger(std::string word);
+  Task<> Tap(Vec2 point, Hand hand);
+  Task<> Trace(std::string word, Hand hand);
+  // Once it can be tapped and has kept still for a frame, as a player waits for a button to settle.
+  Task<> Tap(std::string pathTail, Hand hand);
+
+  // Traces the words of the board that shows, one after another, until none is left.
+  Task<> WinTheLevel(Hand hand);
+  // Takes the way on from every screen until the board of the level, counted from 0, can be traced.
+  Task<> GoOnToLevel(int level, Hand hand);
 
   // Waits until the condition holds, and throws, saying what shows, if it does not within the limit.
   Task<> WaitFor(std::string what, Callback<bool()> condition, Seconds limit = Seconds{60});
@@ -45,9 +53,13 @@ class WindowedGame {
   std::string Describe();
 
   std::vector<driver::UiElement> TappableButtons();
+  // The button that a player would take to go on, if any.
+  std::optional<driver::UiElement> WayOn();
   std::vector<std::string> WordsToFind();
   // The board shows, with words left to find, and takes a trace.
   bool CanTrace();
+  // Counted from 0; -1 before the first.
+  int LevelShown();
 
  private:
   // Sends xdotool's commands, with WINDOW standing for the window that the pointer moves over.
