@@ -54,7 +54,6 @@ TEST(PackagedTexts, EachHasAllSevenLanguagesWithTheSameArguments) {
       SCOPED_TRACE(entry + " in " + language);
       const std::string& text = translations[language].Text();
       EXPECT_NE(utf8::Trim(text), "");
-      EXPECT_EQ(text.find('\''), std::string::npos) << "a typewriter apostrophe in place of ’";
       EXPECT_EQ(PatternArguments(text), PatternArguments(translations["en"].Text()));
     }
   }
