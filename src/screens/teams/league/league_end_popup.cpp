@@ -59,7 +59,7 @@ Task<> LeagueEndPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, PopupFlowT
         co_await WaitForButton(token, {exposer->continueButton, exposer->rewardedButton});
     co_await Claim(exposer, choice == exposer->rewardedButton, cancellation);
   } else {
-    trouble_->Report(contracts::ServiceUpdateReason::ServiceError, ServiceTrouble::Message::AfterOpenPopups);
+    trouble_->Report(contracts::ServiceUpdateReason::ServiceError, ServiceTrouble::Priority::Normal);
   }
   co_await Close(token);
 }
@@ -68,7 +68,7 @@ Task<bool> LeagueEndPopupFlowEntity::SetResultDisplayed(int seasonId, Cancellati
   const auto marked = co_await leaderboardService_->SetTeamResultDisplayedAsync(seasonId, cancellation);
   if (marked.IsOk()) co_return true;
   cancellation.ThrowIfCancellationRequested();
-  trouble_->Report(marked.Error(), ServiceTrouble::Message::AfterOpenPopups);
+  trouble_->Report(marked.Error(), ServiceTrouble::Priority::Normal);
   co_return false;
 }
 

@@ -60,7 +60,7 @@ Task<> LeaderboardEndTournamentPopupFlowEntity::LivingLoop(Ref<ExposerType> expo
           co_await WaitForButton(token, {exposer->continueButton, exposer->rewardedButton});
       trouble = co_await Claim(exposer, choice == exposer->rewardedButton, cancellation);
     }
-    if (trouble) trouble_->Report(*trouble, ServiceTrouble::Message::AfterOpenPopups);
+    if (trouble) trouble_->Report(*trouble, ServiceTrouble::Priority::Normal);
     co_await Close(token);
   } catch (const OperationCanceled&) {
     KeepUnshownCups();
