@@ -1,6 +1,5 @@
 #include "screens/tournament/popups/explanation_popups.h"
 
-#include "contracts/level/game_entry.h"
 #include "contracts/navigation/active_view.h"
 #include "engine/ui/label.h"
 #include "hud/common_injectables.h"
@@ -57,18 +56,6 @@ CloseButtonPopupFlowExposer BuildHelpPopup(Kit& kit) {
 }
 
 }  // namespace
-
-Task<> LeaderboardEventPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, PopupFlowToken token,
-                                                   CancellationToken cancellation) {
-  confirmed_ = false;
-  co_await ConfirmCancelButtonWithResultPopupFlowEntity::LivingLoop(exposer, token, cancellation);
-  if (confirmed_) game_->GoFromEventPopup();
-}
-
-void LeaderboardEventPopupFlowEntity::OnAnswered(PopupFlowToken token, bool confirmed) {
-  confirmed_ = confirmed;
-  ConfirmCancelButtonWithResultPopupFlowEntity::OnAnswered(token, confirmed);
-}
 
 void LeaderboardHelpPopupFlowEntity::Initialize() {
   common_->HeaderExposer->HelpButton->OnClickAsObservable()

@@ -2,11 +2,7 @@
 #pragma once
 
 #include "navigation/popups/kinds/close_button_popup.h"
-#include "navigation/popups/kinds/confirm_cancel_popup.h"
-
-namespace lorvane::contracts {
-class IGameEntry;
-}
+#include "navigation/popups/kinds/event_popup.h"
 
 namespace lorvane::hud {
 class CommonInjectables;
@@ -14,20 +10,10 @@ class CommonInjectables;
 
 namespace lorvane::screens {
 
-// Confirming leads onto the board.
-class LeaderboardEventPopupFlowEntity final
-    : public navigation::ConfirmCancelButtonWithResultPopupFlowEntity<> {
+class LeaderboardEventPopupFlowEntity final : public navigation::EventPopupFlowEntity {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardEvent,
                                               .Address = "Leaderboard/EventPopup"};
-
- private:
-  Task<> LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token,
-                    CancellationToken cancellation) override;
-  void OnAnswered(navigation::PopupFlowToken token, bool confirmed) override;
-
-  Inject<contracts::IGameEntry> game_{*this};
-  bool confirmed_ = false;
 };
 
 class LeaderboardGameboardTutoPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<> {
