@@ -1,6 +1,5 @@
 #include "modes/daily_puzzle/daily_puzzle_popups.h"
 
-#include "contracts/navigation/active_view.h"
 #include "data/profile/user_data.h"
 #include "engine/animation/timeline.h"
 #include "hud/common_injectables.h"
@@ -44,13 +43,6 @@ CloseButtonPopupFlowExposer BuildHelpPopup(Kit& kit) {
 }
 
 }  // namespace
-
-void DailyPuzzleHelpPopupFlowEntity::Initialize() {
-  common_->HeaderExposer->HelpButton->OnClickAsObservable()
-      .Where([this] { return common_->ActiveView->Value() == contracts::ViewEntityId::DailyPuzzleCalendar; })
-      .Subscribe([this] { Display(); })
-      .AddTo(Disposable);
-}
 
 Task<> DailyPuzzleHelpPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token,
                                                   CancellationToken cancellation) {

@@ -1,10 +1,7 @@
 #include "screens/tournament/popups/explanation_popups.h"
 
-#include "contracts/navigation/active_view.h"
 #include "engine/ui/label.h"
-#include "hud/common_injectables.h"
 #include "hud/events/event_behaviours.h"
-#include "hud/header/header_exposer.h"
 #include "navigation/popups/popup_binding.h"
 #include "presentation/kit/kit.h"
 
@@ -56,13 +53,6 @@ CloseButtonPopupFlowExposer BuildHelpPopup(Kit& kit) {
 }
 
 }  // namespace
-
-void LeaderboardHelpPopupFlowEntity::Initialize() {
-  common_->HeaderExposer->HelpButton->OnClickAsObservable()
-      .Where([this] { return common_->ActiveView->Value() == contracts::ViewEntityId::Leaderboard; })
-      .Subscribe([this] { Display(); })
-      .AddTo(Disposable);
-}
 
 void LeaderboardExplanationPopupsInstaller(Container& container) {
   BindPopupFlowEntity<LeaderboardEventPopupFlowEntity>(container, BuildEventPopup).WithShowStream();

@@ -1,12 +1,8 @@
 // The popups that announce the tournament and explain it.
 #pragma once
 
-#include "navigation/popups/kinds/close_button_popup.h"
+#include "hud/header/header_help_popup.h"
 #include "navigation/popups/kinds/event_popup.h"
-
-namespace lorvane::hud {
-class CommonInjectables;
-}
 
 namespace lorvane::screens {
 
@@ -22,17 +18,12 @@ class LeaderboardGameboardTutoPopupFlowEntity final : public navigation::CloseBu
                                               .Address = "Leaderboard/GameboardTutoPopup"};
 };
 
-// The header's help button opens it on the tournament's view.
-class LeaderboardHelpPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<>,
-                                             public IInitializable {
+class LeaderboardHelpPopupFlowEntity final : public hud::HeaderHelpPopupFlowEntity {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardHelp,
                                               .Address = "Leaderboard/HelpPopup"};
 
-  void Initialize() override;
-
- private:
-  Inject<hud::CommonInjectables> common_{*this};
+  LeaderboardHelpPopupFlowEntity() : HeaderHelpPopupFlowEntity(contracts::ViewEntityId::Leaderboard) {}
 };
 
 void LeaderboardExplanationPopupsInstaller(Container& container);
