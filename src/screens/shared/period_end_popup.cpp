@@ -82,9 +82,8 @@ auto PeriodEndPopupFlowEntity::Claim(Ref<ExposerType> exposer, bool withVideo, C
 Task<bool> PeriodEndPopupFlowEntity::WatchVideo(int coins, CancellationToken cancellation) {
   cancellation.ThrowIfCancellationRequested();
   if (coins < 0) co_return false;
-  common_->RewardedVideoRequestedStream->RewardedVideoRequested(
-      {.Placement = placement_, .Reward = contracts::Reward::Coins(coins)});
-  co_return co_await common_->RewardedProcessCompletedStream->OutcomesOf(placement_).FirstAsync(cancellation);
+  co_return co_await common_->WatchRewardedVideo(
+      {.Placement = placement_, .Reward = contracts::Reward::Coins(coins)}, cancellation);
 }
 
 Seconds PeriodEndPopupFlowEntity::PayCoins(const ExposerType& exposer, int coins, bool rewardedSeen) {
