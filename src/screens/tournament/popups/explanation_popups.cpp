@@ -4,6 +4,7 @@
 #include "hud/events/event_behaviours.h"
 #include "navigation/popups/popup_binding.h"
 #include "presentation/kit/kit.h"
+#include "presentation/kit/tip.h"
 
 namespace lorvane::screens {
 namespace {
@@ -12,7 +13,6 @@ using namespace presentation;
 using namespace navigation;
 
 constexpr float HeroSize = 280;
-constexpr float StepPictureSize = 132;
 
 SimpleConfirmCancelPopupFlowExposer BuildEventPopup(Kit& kit) {
   const PopupFrame popup = kit.Popup(Text("Tournament/Title"));
@@ -37,18 +37,12 @@ CloseButtonPopupFlowExposer BuildGameboardTutoPopup(Kit& kit) {
   return {{popup}, body.Button("ok", Tone::Confirm, Text("Common/GotIt"))};
 }
 
-void AddStep(const Box& body, std::string_view picture, const Wording& words) {
-  const Box step = body.Panel("step").Row().FillWidth();
-  step.Picture(picture, StepPictureSize);
-  step.Paragraph(words).Aligned(anchor::Left).Grow();
-}
-
 CloseButtonPopupFlowExposer BuildHelpPopup(Kit& kit) {
   const PopupFrame popup = kit.Popup(Text("Tournament/Help/Title")).Wide();
   const Box body = popup.Body();
-  AddStep(body, "items/diamond", Text("Tournament/Help/Collect"));
-  AddStep(body, "medals/medal_1", Text("Tournament/Help/Climb"));
-  AddStep(body, "chests/open_4", Text("Tournament/Help/Chests"));
+  AddTip(body, "items/diamond", Text("Tournament/Help/Collect"));
+  AddTip(body, "medals/medal_1", Text("Tournament/Help/Climb"));
+  AddTip(body, "chests/open_4", Text("Tournament/Help/Chests"));
   return {{popup}, body.Button("ok", Tone::Confirm, Text("Common/GotIt"))};
 }
 
