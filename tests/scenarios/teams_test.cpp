@@ -207,6 +207,7 @@ TEST_F(TeamScenario, TheFormsFitInOtherLanguages) {
     Inspect("team-quit-" + language);
     Tap("confirm");
     Tap("tabs/create");
+    Wait(0.5s);
     Inspect("team-create-" + language);
     Tap("help");
     WaitForPopup("TeamHelp");
