@@ -448,6 +448,7 @@ TEST_F(TeamScenario, ClosingWaitsForAnEditOnlySoLong) {
   Tap("card/close");
   Wait(4.5s);
   EXPECT_THAT(Game().Popups(), Contains("Loading"));
+  Inspect("team-loading");
   ReadMessage("");
   WaitForView(ViewEntityId::Team);
   EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("timed out with value 16")));
