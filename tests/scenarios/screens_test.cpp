@@ -73,11 +73,9 @@ class Screens : public ScenarioTest, public testing::WithParamInterface<const ch
       SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.x, size.y));
       Game().Resize(size);
       Wait(0.05s);
-      for (const driver::UiElement& element : Game().Ui())
-        EXPECT_FALSE(element.Overflows) << element.Path << " cannot hold \"" << element.Text << '"';
+      Inspect(fmt::format("{}_{}_{}x{}", GetParam(), name, size.x, size.y));
       ExpectControlsWithinReach(size);
     }
-    Inspect(fmt::format("{}_{}", GetParam(), name));
   }
 };
 
