@@ -18,11 +18,18 @@ namespace lorvane::inline engine {
 class Font;
 
 struct Texture {
-  // Empty for a recording, which the renderer draws into the texture.
-  Bitmap Pixels;
+  // Pixels that the renderer has yet to copy to its own, with their top left corners. It lets go of them once
+  // it has, so that each picture is kept in memory once: on the device.
+  struct Patch {
+    Vec2i Corner{0};
+    std::shared_ptr<const Bitmap> Pixels;
+  };
+
+  Vec2i Size{0};
+  // For a recording, which the renderer draws into the texture.
   const Recording* Recorded = nullptr;
-  // The rows that the renderer has yet to upload, as [first, last).
-  Vec2i StaleRows{0};
+  // Oldest first.
+  std::vector<Patch> Stale;
   // The renderer's own copy.
   std::shared_ptr<void> OnDevice;
 };
@@ -73,13 +80,16 @@ class Atlas {
     // Also keeps the key's address from being reused.
     std::weak_ptr<const void> Owner;
     TextureRegion Region;
-    std::unique_ptr<Texture> OwnTexture;
-    // A large picture is shrunk on a worker; until then its full pixels stand in.
+    // Shared with an entry of another size that stands in for it.
+    std::shared_ptr<Texture> OwnTexture;
+    // A large picture is shrunk on a worker; until then its full pixels, or the picture at another size,
+    // stand in.
     std::shared_future<Bitmap> Shrinking;
     std::uint64_t LastFrame = 0;
   };
 
   void Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size);
+  void PrepareLarge(PictureEntry& entry, const Sprite& sprite, Vec2i size);
   static void TakeShrunk(PictureEntry& entry);
   std::optional<Vec2i> Reserve(Vec2i size);
   TextureRegion Pack(const Bitmap& bitmap);
