@@ -11,8 +11,9 @@ namespace lorvane::inline engine {
 namespace {
 
 constexpr int LargestSheet = 4096;
-// A picture that would take more than this share of the sheet's side gets a texture of its own.
-constexpr float LargestSharedSide = 0.3f;
+constexpr int UsualSheet = 2048;
+// A picture with a side longer than this, in pixels, gets a texture of its own.
+constexpr int LargestSharedSide = 600;
 constexpr std::uint64_t FramesKeptUnused = 300;
 constexpr int ShelfHeightStep = 8;
 constexpr float LargestGlyph = 1000;
@@ -56,6 +57,8 @@ void Atlas::Grow() {
   Clear();
 }
 
+void Atlas::MakeRoom() { sheet_.Size.x < UsualSheet ? Grow() : Clear(); }
+
 void Atlas::EndFrame() {
   ++frame_;
   std::erase_if(pictures_, [this](const auto& keyed) {
@@ -94,7 +97,7 @@ void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size) {
     entry.Region = {entry.OwnTexture.get(), WholeTexture};
     return;
   }
-  if (std::max(size.x, size.y) > LargestSharedSide * sheet_.Size.x) return PrepareLarge(entry, sprite, size);
+  if (std::max(size.x, size.y) > LargestSharedSide) return PrepareLarge(entry, sprite, size);
 
   const std::shared_ptr<const Bitmap> source = sprite.Pixels();
   if (!source) return;

@@ -52,7 +52,8 @@ class Atlas {
   // Glyphs come in this many versions, each a little further right, to space letters evenly.
   static constexpr int SubpixelSteps = 3;
 
-  explicit Atlas(const Font& font, int side = 2048);
+  // The first screens seldom need more than a small sheet.
+  explicit Atlas(const Font& font, int side = 1024);
 
   TextureRegion Solid() { return {&sheet_, solid_}; }
   // For a sprite drawn at `scale` times its own size.
@@ -63,6 +64,9 @@ class Atlas {
   bool IsFull() const { return full_; }
   // Empties the shared sheet.
   void Clear();
+  // After something did not fit: a small sheet grows to the size that a whole game's screens share, a sheet
+  // of that size is emptied.
+  void MakeRoom();
   // Also drops the large pictures.
   void Reset();
   // Doubles the sheet and clears it, unless it is as large as every device allows.

@@ -127,6 +127,28 @@ TEST_F(RenderingTest, AnUnreadablePictureOrFontIsLoggedOnceAndSkipped) {
               testing::ElementsAre(testing::HasSubstr("status"), testing::HasSubstr("missing.ttf")));
 }
 
+TEST_F(RenderingTest, TheSheetGrowsOnceToItsUsualSizeAndIsEmptiedAfterThat) {
+  Atlas atlas(GetStage().GetFont());
+  const auto sheetSide = [&] { return atlas.Solid().Source->Size.x; };
+  std::vector<Sprite> pictures;
+  // Four of these fill the first sheet, sixteen the usual one.
+  for (int i = 0; i < 17; ++i) pictures.push_back(Sprite::FromBitmap(Bitmap({500, 500}, Red), {500, 500}));
+  const auto findFirst = [&](int count) {
+    for (int i = 0; i < count; ++i) atlas.Find(pictures[static_cast<std::size_t>(i)], 1, 1);
+    return atlas.IsFull();
+  };
+
+  EXPECT_EQ(sheetSide(), 1024);
+  EXPECT_TRUE(findFirst(5));
+  atlas.MakeRoom();
+  EXPECT_EQ(sheetSide(), 2048);
+  EXPECT_FALSE(findFirst(16));
+  EXPECT_TRUE(findFirst(17));
+  atlas.MakeRoom();
+  EXPECT_EQ(sheetSide(), 2048);
+  EXPECT_FALSE(findFirst(1));
+}
+
 TEST_F(RenderingTest, ALargePictureShowsAtOnceAndIsShrunkAwayFromTheFrame) {
   Atlas atlas(GetStage().GetFont());
   const Sprite landscape = Sprite::FromBitmap(Bitmap({1600, 1200}, Red), {1600, 1200});
