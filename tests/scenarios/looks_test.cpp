@@ -85,13 +85,42 @@ TEST_F(LooksScenario, TheLogoIsInTheLanguageAndPlayNamesTheNextLevel) {
     Options.Launch.Locale = std::string(locale);
     CloseGame();
     StartAtHome();
-    EXPECT_EQ(PictureOf("Home/safe/area/logo"), logo) << locale;
+    EXPECT_EQ(PictureOf("Home/safe/area/brand/logo"), logo) << locale;
     EXPECT_THAT(TextOf("main/play"), HasSubstr("51")) << locale;
     // The button follows the level last played, whenever it changes.
     Profile().LastPlayedMainLevel.SetValue(41);
     Wait(0.1s);
     EXPECT_THAT(TextOf("main/play"), HasSubstr(play)) << locale;
   }
+}
+
+// A wide window has room to spare beside the column, and the logo takes a little of it; made narrow
+// afterwards, the window still holds the whole logo.
+TEST_F(LooksScenario, TheLogoGrowsALittleInAWideWindowAndStillFitsWhenItNarrows) {
+  PrepareProfile(50);
+  const auto logoOnScreen = [&] { return Game().Element("brand/logo").Bounds; };
+  const struct {
+    Vec2i Size;
+    float Scale;
+  } windows[] = {{{540, 960}, 1}, {{540, 1170}, 1}, {{800, 800}, 1.06f}, {{960, 540}, 1.12f}};
+  std::optional<float> portraitShare;
+  for (const auto& [size, scale] : windows) {
+    Options.Launch.Size = size;
+    CloseGame();
+    StartAtHome();
+    EXPECT_NEAR(Game().Element("brand/logo").Object->Parent()->Scale().x, scale, 0.005f) << size.x;
+    // The column follows the window's height, the logo's share of it follows the factor.
+    const float share = logoOnScreen().Width() / static_cast<float>(std::min(size.y * 9 / 16, size.x));
+    if (!portraitShare) portraitShare = share;
+    EXPECT_NEAR(share / *portraitShare, scale, 0.02f) << size.x;
+  }
+  Inspect("home_wide");
+  Game().Resize({540, 960});
+  Wait(0.5s);
+  const Rect narrowed = logoOnScreen();
+  EXPECT_GE(narrowed.Min.x, 0);
+  EXPECT_LE(narrowed.Max.x, 540);
+  Inspect("home_wide_then_narrow");
 }
 
 }  // namespace
