@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/ui/particle_system.h"
+#include "presentation/decor/play_animator_clip.h"
 #include "presentation/decor/point_to_point_mover.h"
 #include "presentation/decor/rotate.h"
 #include "presentation/kit/in_front.h"
@@ -23,6 +25,11 @@ constexpr Color RaysColor = look::Gold.WithAlpha(0.5f);
 
 constexpr float SpinnerSize = 112;
 constexpr float SpinnerSpeed = -320;
+
+constexpr float BreathPeak = 1.06f;
+constexpr Seconds BreathTime{1.2};
+constexpr Seconds BreathRest{6};
+constexpr std::string_view BreathState = "Breathe";
 
 constexpr Vec2 Fingertip{68.f / 192, 1 - 10.f / 240};
 constexpr Vec2 PointerNudge{20, -36};
@@ -133,6 +140,13 @@ PicturePiece Box::TutorialPointer(std::string name) const {
 
 PicturePiece PicturePiece::Tinted(Color color) const {
   component_->SetColor(color);
+  return *this;
+}
+
+PicturePiece PicturePiece::Breathing() const {
+  const Ref<Animator> animator = Object().Add<Animator>().WithState(
+      BreathState, Timeline().At(BreathRest).Pulse(Object(), BreathPeak, BreathTime));
+  Object().Add<PlayAnimatorClip>(animator, std::string(BreathState), true);
   return *this;
 }
 

@@ -46,6 +46,9 @@ class PicturePiece final : public ComponentPiece<PicturePiece, Image> {
   PicturePiece Tinted(Color color) const;
   // Sets it on a halo of slowly turning rays. Call it before Pin, Straddle or Hidden.
   PicturePiece Glow() const;
+  // Swells a little every few seconds. Each picture starts at its own point of the loop, so that pictures
+  // side by side seldom swell together.
+  PicturePiece Breathing() const;
 
  private:
   Box parent_;
