@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "presentation/kit/plate.h"
+#include "presentation/theme/theme_exposer.h"
 #include "support/scenarios/board.h"
 
 namespace lorvane {
@@ -121,6 +123,34 @@ TEST_F(LooksScenario, TheLogoGrowsALittleInAWideWindowAndStillFitsWhenItNarrows)
   EXPECT_GE(narrowed.Min.x, 0);
   EXPECT_LE(narrowed.Max.x, 540);
   Inspect("home_wide_then_narrow");
+}
+
+// The game's accent and its reward gold are the theme's: the headings and icons of a screen, and a word of
+// praise over the board, wear what the theme holds when they are built.
+TEST_F(LooksScenario, TheAccentOfScreensAndThePraiseComeFromTheTheme) {
+  SetRemoteConfig({{"game_reward_probability_percents", 100}});
+  PrepareProfile(30);
+  // The first frame has only the loading screen: every later screen is built with this theme.
+  auto& theme = Get<presentation::ThemeExposer>();
+  const Gradient ember{presentation::look::Gold, presentation::look::Play};
+  theme.GradientsDefinition.Gradients.at(static_cast<std::size_t>(presentation::ThemeGradient::Gold)) = ember;
+  theme.ColorsDefinition.Colors.at(static_cast<std::size_t>(presentation::ThemeColor::Teal)) =
+      presentation::look::Confirm;
+  StartAtHome();
+
+  Tap("right/badges");
+  WaitForView(ViewEntityId::Badges);
+  EXPECT_EQ(Game().Element("rank_1/name").Object->Get<Label>()->GetColor(), presentation::look::Confirm);
+  Inspect("badges_in_the_themes_accent");
+  Back();
+  WaitForView(ViewEntityId::Home);
+
+  EnterLevel(*this);
+  TraceWord(*this, WordsToFind(*this).front());
+  WaitFor("a word of praise", [&] { return Shows("messages/praise"); });
+  EXPECT_EQ(Game().Element("messages/praise").Object->Get<Label>()->GetGradient(), ember);
+  Wait(0.4s);
+  Inspect("board_praise");
 }
 
 }  // namespace

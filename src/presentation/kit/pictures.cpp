@@ -10,6 +10,7 @@
 #include "presentation/decor/rotate.h"
 #include "presentation/kit/in_front.h"
 #include "presentation/kit/pieces.h"
+#include "presentation/theme/thematized_behaviours.h"
 
 namespace lorvane::presentation {
 namespace {
@@ -60,7 +61,9 @@ PicturePiece Box::Picture(std::string_view address) const {
 PicturePiece Box::Picture(std::string_view address, float side) const { return Picture(address).Size(side); }
 
 PicturePiece Box::Icon(std::string_view address, float side) const {
-  return Picture(address, side).Tinted(ink_ == look::Ink ? look::Teal : ink_);
+  const PicturePiece icon = Picture(address, side);
+  // The game's accent, which is the theme's to choose.
+  return ink_ == look::Ink ? icon.FromTheme(ThemeColor::Teal) : icon.Tinted(ink_);
 }
 
 PicturePiece Box::AddSymbol(std::string_view address, float side) const {
@@ -139,7 +142,12 @@ PicturePiece Box::TutorialPointer(std::string name) const {
 }
 
 PicturePiece PicturePiece::Tinted(Color color) const {
-  component_->SetColor(color);
+  TintOverTheme(*component_, color);
+  return *this;
+}
+
+PicturePiece PicturePiece::FromTheme(ThemeColor color) const {
+  TintFromTheme(*component_, color);
   return *this;
 }
 
