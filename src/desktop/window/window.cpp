@@ -77,7 +77,7 @@ Vec2i Window::PixelSize() const {
   return size;
 }
 
-void Window::Show() const { SDL_ShowWindow(window_.get()); }
+void Window::Show() const { video_.ShowWindow(*window_); }
 
 void Window::ForwardEvents(Stage& stage, AppLifecycle& lifecycle) {
   const bool wantsText = stage.GetInput().WantsTextInput();

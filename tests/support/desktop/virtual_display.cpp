@@ -21,7 +21,8 @@ std::string ReadAll(const Pipe& pipe) {
 
 VirtualDisplay::VirtualDisplay(Vec2i size, Density density)
     : xServer_(StartShell(fmt::format(
-          "echo $$; exec Xvfb -displayfd 1 -screen 0 {}x{}x24 -noreset 2>/dev/null", size.x, size.y))) {
+          "echo $$; exec setpriv --pdeathsig TERM Xvfb -displayfd 1 -screen 0 {}x{}x24 -noreset 2>/dev/null",
+          size.x, size.y))) {
   // The server names its display once it is ready.
   int display = 0;
   if (std::fscanf(xServer_.get(), "%d %d", &xServerProcess_, &display) != 2) Fail("Xvfb did not start");
@@ -35,7 +36,8 @@ VirtualDisplay::VirtualDisplay(Vec2i size, Density density)
   const std::filesystem::path runtime = runtime_.Path();
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
   compositor_ = StartShell(fmt::format(
-      "echo $$; XDG_RUNTIME_DIR='{}' exec weston --backend=x11-backend.so --use-pixman --scale=2 "
+      "echo $$; XDG_RUNTIME_DIR='{}' exec setpriv --pdeathsig TERM weston --backend=x11-backend.so "
+      "--use-pixman --scale=2 "
       "--width={} --height={} --shell=kiosk-shell.so --no-config --socket=display >/dev/null 2>&1",
       runtime.string(), size.x / 2, size.y / 2));
   if (std::fscanf(compositor_.get(), "%d", &compositorProcess_) != 1) Fail("The compositor did not start");
