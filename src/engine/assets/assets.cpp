@@ -17,6 +17,17 @@ constexpr float LandscapeArea = 1000 * 1000;
 
 void Assets::ReleaseUnused() { pictures_.ReleaseUnused(); }
 
+void Assets::DecodeOnWorkers() {
+  decodesOnWorkers_ = true;
+  pictures_.ReadOnWorkers();
+}
+
+Observable<Unit> Assets::WhenPicturesRead() const {
+  const std::uint64_t asked = pictures_.Asked();
+  if (pictures_.HaveRead(asked)) return Observable<Unit>::Return({});
+  return EveryUpdate().First([&pictures = pictures_, asked] { return pictures.HaveRead(asked); });
+}
+
 Observable<Sprite> Assets::WhenDecoded(const Sprite& picture) {
   if (picture.Size().x * picture.Size().y < LandscapeArea) return Observable<Sprite>::Return(picture);
   const std::shared_future<void> decoded = std::async(std::launch::async, [picture] { picture.Pixels(); });

@@ -55,9 +55,12 @@ class Assets {
     return asset;
   }
 
-  // From now on a landscape arrives once another thread has decoded it, and so stalls no frame. Which frame
-  // that is depends on the machine, so a run that must be repeatable does without.
-  void DecodeOnWorkers() { decodesOnWorkers_ = true; }
+  // From now on a landscape arrives once another thread has decoded it, and other pictures are read by other
+  // threads from the moment they are asked for, so neither stalls a frame. Which frame a picture is ready in
+  // depends on the machine, so a run that must be repeatable does without.
+  void DecodeOnWorkers();
+  // Ends once the pictures asked for so far have been read; at once when they are read as they are drawn.
+  Observable<Unit> WhenPicturesRead() const;
 
   // Frees what is large and no longer held.
   void ReleaseUnused();

@@ -1,5 +1,6 @@
 #include "navigation/views/addressable_view_entity.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "presentation/assets/load_addressable_view_helper.h"
 #include "presentation/camera/camera_stack_manager.h"
@@ -33,10 +34,17 @@ void AddressableViewBase::Close(ViewEntity& to) {
 bool AddressableViewBase::ShouldReleaseWhenGoingTo(const ViewEntity&) const { return true; }
 
 void AddressableViewBase::Load() {
+  // The view comes on screen once its pictures have been read, so that no frame waits for them and none of
+  // them is missing from its first frame.
   loader_
       ->LoadAddressableViewAsync(
           {.Address = address_, .PostLoadDelegate = [this](const Ref<SceneObject>& root) { Adopt(root); }})
-      .Subscribe([this] { exposer_ ? AddressableLoaded() : InformOpeningWarmupFailed(); })
+      .SelectMany([this] { return assets_->WhenPicturesRead(); })
+      .Subscribe([this] {
+        if (!exposer_) return InformOpeningWarmupFailed();
+        Show();
+        AddressableLoaded();
+      })
       .AddTo(Disposable);
 }
 
@@ -44,7 +52,11 @@ void AddressableViewBase::Adopt(const Ref<SceneObject>& root) {
   if (!root) return;
   root_ = root;
   exposer_ = root->Get<AddressableViewExposer>();
-  if (exposer_) return Show();
+  if (exposer_) {
+    // Awake, so that it asks for all it shows, but not yet drawn.
+    root_->SetActive(true);
+    return;
+  }
   log::Error("The template {} has no view exposer", address_);
   Release();
 }

@@ -7,6 +7,10 @@
 #include "navigation/views/view_entity.h"
 #include "presentation/animation/playable_asset_data.h"
 
+namespace lorvane::inline engine {
+class Assets;
+}
+
 namespace lorvane::presentation {
 class CameraStackManager;
 class Frame;
@@ -55,6 +59,7 @@ class AddressableViewBase : public ViewEntity {
   void Hide() const;
   void Release();
 
+  Inject<Assets> assets_{*this};
   Inject<presentation::CameraStackManager> cameraStack_{*this};
   Inject<presentation::ILoadAddressableViewHelper> loader_{*this};
   std::string address_;
