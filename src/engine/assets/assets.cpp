@@ -1,7 +1,9 @@
 #include "engine/assets/assets.h"
 
 #include <future>
+#include <optional>
 
+#include "engine/assets/picture_readers.h"
 #include "engine/assets/pictures.h"
 #include "engine/assets/sounds.h"
 #include "engine/core/log.h"
@@ -12,20 +14,31 @@ namespace {
 
 // In canvas units. Anything smaller is decoded well within a frame.
 constexpr float LandscapeArea = 1000 * 1000;
+// Enough to read a screen's pictures within a frame or two, and few enough to leave the machine to others.
+constexpr int ReadingThreads = 3;
 
 }  // namespace
+
+Assets::Assets(Pictures& pictures, Sounds& sounds) : pictures_(pictures), sounds_(sounds) {}
+
+Assets::~Assets() = default;
 
 void Assets::ReleaseUnused() { pictures_.ReleaseUnused(); }
 
 void Assets::DecodeOnWorkers() {
   decodesOnWorkers_ = true;
-  pictures_.ReadOnWorkers();
+  if (!readers_) readers_ = std::make_unique<PictureReaders>(ReadingThreads);
 }
 
-Observable<Unit> Assets::WhenPicturesRead() const {
-  const std::uint64_t asked = pictures_.Asked();
-  if (pictures_.HaveRead(asked)) return Observable<Unit>::Return({});
-  return EveryUpdate().First([&pictures = pictures_, asked] { return pictures.HaveRead(asked); });
+Observable<Unit> Assets::ReadAhead(const std::vector<Sprite>& pictures) {
+  std::optional<std::uint64_t> last;
+  if (readers_) {
+    for (const Sprite& picture : pictures) {
+      if (!picture.HoldsPixels()) last = readers_->Read(picture);
+    }
+  }
+  if (!last) return Observable<Unit>::Return({});
+  return EveryUpdate().First([&readers = *readers_, last] { return readers.HaveRead(*last); });
 }
 
 Observable<Sprite> Assets::WhenDecoded(const Sprite& picture) {

@@ -1,6 +1,5 @@
 #include "engine/assets/pictures.h"
 
-#include "engine/assets/picture_readers.h"
 #include "engine/core/log.h"
 #include "engine/core/packaged.h"
 
@@ -8,8 +7,6 @@ namespace lorvane::inline engine {
 namespace {
 
 constexpr float LargeArea = 600 * 600;
-// Enough to read a screen's pictures within a frame or two, and few enough to leave the machine to others.
-constexpr int ReadingThreads = 3;
 
 Insets ReadSlice(const JsonReader& picture) {
   const auto slice = picture.Find("slice");
@@ -34,8 +31,6 @@ Pictures::Pictures(const std::filesystem::path& package) : folder_(package / "ar
     }
   });
 }
-
-Pictures::~Pictures() = default;
 
 bool Pictures::Has(std::string_view address) const {
   const auto entry = entries_.find(address);
@@ -63,14 +58,6 @@ void Pictures::ReleaseUnused() {
   }
 }
 
-void Pictures::ReadOnWorkers() {
-  if (!readers_) readers_ = std::make_unique<PictureReaders>(ReadingThreads);
-}
-
-std::uint64_t Pictures::Asked() const { return readers_ ? readers_->LastMark() : 0; }
-
-bool Pictures::HaveRead(std::uint64_t asked) const { return !readers_ || readers_->HaveRead(asked); }
-
 bool Pictures::Entry::IsLarge() const { return Size.x * Size.y > LargeArea; }
 
 void Pictures::Open(const std::string& address, Entry& entry) {
@@ -82,7 +69,6 @@ void Pictures::Open(const std::string& address, Entry& entry) {
   if (entry.Missing) return log::Error("There is no picture {}", address);
   if (entry.IsLarge()) ReleaseUnused();
   entry.Loaded = Sprite::FromFile(file, entry.Size, entry.Slice);
-  if (readers_ && !entry.IsLarge()) readers_->Read(entry.Loaded);
 }
 
 }  // namespace lorvane::inline engine

@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
 #include "presentation/assets/load_addressable_view_helper.h"
 #include "presentation/camera/camera_stack_manager.h"
 #include "presentation/kit/frames.h"
@@ -39,13 +40,21 @@ void AddressableViewBase::Load() {
   loader_
       ->LoadAddressableViewAsync(
           {.Address = address_, .PostLoadDelegate = [this](const Ref<SceneObject>& root) { Adopt(root); }})
-      .SelectMany([this] { return assets_->WhenPicturesRead(); })
+      .SelectMany([this] { return assets_->ReadAhead(ShownPictures()); })
       .Subscribe([this] {
         if (!exposer_) return InformOpeningWarmupFailed();
         Show();
         AddressableLoaded();
       })
       .AddTo(Disposable);
+}
+
+std::vector<Sprite> AddressableViewBase::ShownPictures() const {
+  std::vector<Sprite> pictures;
+  if (root_) {
+    for (const Ref<Image>& image : root_->GetAllInChildren<Image>()) pictures.push_back(image->GetSprite());
+  }
+  return pictures;
 }
 
 void AddressableViewBase::Adopt(const Ref<SceneObject>& root) {

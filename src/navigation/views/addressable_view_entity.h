@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/canvas.h"
 #include "navigation/views/view_entity.h"
@@ -55,6 +56,8 @@ class AddressableViewBase : public ViewEntity {
  private:
   void Load();
   void Adopt(const Ref<SceneObject>& root);
+  // What its images show, shown or hidden.
+  std::vector<Sprite> ShownPictures() const;
   void Show() const;
   void Hide() const;
   void Release();

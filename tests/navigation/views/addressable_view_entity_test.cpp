@@ -96,9 +96,11 @@ TEST_F(AddressableViewTest, WhereOtherThreadsReadPicturesTheViewShowsOnceItsOwnA
   StartAtHome();
   // Keeps the threads busy for a while, so that the view's own picture is read well after it is asked for.
   Pictures& pictures = Get<Pictures>();
+  std::vector<Sprite> others;
   for (const std::string& address : pictures.Addresses()) {
-    if (!address.starts_with("logo/")) pictures.Get(address);
+    if (!address.starts_with("logo/")) others.push_back(pictures.Get(address));
   }
+  const Subscription reading = Get<Assets>().ReadAhead(others).Subscribe();
   View().Requests.OnNext({});
   for (int frame = 0; frame < 2000 && View().Loads == 0; ++frame) {
     if (View().ViewExposer()) EXPECT_EQ(StackedCameras(), 0u);
