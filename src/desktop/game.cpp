@@ -55,6 +55,7 @@ Game::Game(const LaunchOptions& options, const Surroundings& surroundings)
   container.BindValue(options);
   container.BindValue(LoadDeviceId(system_.Preferences, surroundings.Seed));
   InstallPorts(container, surroundings.Live);
+  if (surroundings.Live) host_.SetIdleWait([this](auto until) { network_.MoveOnUntil(until); });
   ConnectSound(container);
   shell::StartApplication(host_);
 }
