@@ -70,7 +70,7 @@ void Game::InstallPorts(Container& container, bool live) {
   LocalCloudInstaller(container);
   LocalSignInKitsInstaller(container);
   LocalDeviceInstaller(container, live ? WindowHandlers() : DesktopHandlers{});
-  AssetsInstaller(container, live ? OpenInTheBackground(OpenSpeakers) : nullptr);
+  AssetsInstaller(container, live ? OpenSpeakersInTheBackground() : nullptr);
   if (live) container.Resolve<Assets>().DecodeOnWorkers();
   LocalNativeLibraryInstaller(container);
   LocalStoreInstaller(container);
