@@ -43,7 +43,8 @@ Observable<Unit> Assets::ReadAhead(const std::vector<Sprite>& pictures) {
 
 Observable<Sprite> Assets::WhenDecoded(const Sprite& picture) {
   if (picture.Size().x * picture.Size().y < LandscapeArea) return Observable<Sprite>::Return(picture);
-  const std::shared_future<void> decoded = std::async(std::launch::async, [picture] { picture.Pixels(); });
+  // Once it has been read, the atlas keeps what it needs.
+  const std::shared_future<void> decoded = std::async(std::launch::async, [picture] { picture.PixelSize(); });
   return EveryUpdate()
       .First([decoded] { return decoded.wait_for(0s) == std::future_status::ready; })
       .Select([picture] { return picture; });

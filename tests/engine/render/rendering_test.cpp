@@ -200,6 +200,11 @@ TEST_F(RenderingTest, ALandscapeFromAFileIsKeptOnlyAtTheSizeShown) {
   EXPECT_EQ(larger.First, atFirst.Shrunk);
   EXPECT_EQ(larger.Shrunk->Size, Vec2i(1440, 1152));
   EXPECT_FALSE(landscape.HoldsPixels());
+
+  // Long out of sight, it is still there to show at once, for it could only be read again.
+  for (int frame = 0; frame < 1000; ++frame) atlas.EndFrame();
+  EXPECT_EQ(atlas.Find(landscape, 2, 0.3f).Source, larger.Shrunk);
+  EXPECT_FALSE(landscape.HoldsPixels());
 }
 
 TEST_F(RenderingTest, DamagedTextShowsAReplacementMarkNotAQuestionMark) {
