@@ -2,6 +2,7 @@
 
 #include "collections/cards/collectibles_controller.h"
 #include "collections/cards/record/collectibles_save.h"
+#include "driver/driver.h"
 #include "hud/events/word_game_event_user_data.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "support/scenarios/ads.h"
@@ -94,6 +95,42 @@ TEST_F(CardsScenario, TheTutorialLeadsFromTheAnnouncementToTheWelcomePackAndBack
   Tap("face/back");
   WaitForView(ViewEntityId::Game);
   EXPECT_EQ(Profile().CollectionTutorialStep(), 300);
+}
+
+TEST_F(CardsScenario, TheWalletShownOverTheTutorialsDimCountsAsTheHeadersDoes) {
+  PrepareProfile(Level, [](data::UserData& profile) {
+    profile.ADRemovalEnabled.SetValue(true);
+    profile.SetLastSeenCollectionEvent("");
+    profile.SetCollectionTutorialStep(0);
+  });
+  WaitForPopup("CollectionEvent");
+  Profile().SetIsCollectionCategoriesRevealedOrUnlockedPopupRequired(false);
+  Tap("card/confirm");
+  WaitForPopup("CollectionExplanationStep0");
+  Tap("note/continue");
+  TraceWord(*this, Game().Level()->GetNextIncentiveWord()->word);
+
+  const auto shown = [&](std::string_view root) {
+    for (const driver::UiElement& element : Game().Ui()) {
+      if (element.Path.starts_with(root) && element.Path.find("/event/pill/") != std::string::npos &&
+          !element.Text.empty())
+        return element.Text;
+    }
+    return std::string();
+  };
+  // The header under the dim counts the leaf only once it lands; the copy over the dim waits with it.
+  WaitFor("the copy over the dim", [&] { return !shown("Game/ExplanationStep1").empty(); });
+  std::vector<std::string> seen;
+  for (int frame = 0; frame < 150; ++frame) {
+    const std::string copy = shown("Game/ExplanationStep1");
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(copy, shown("Game/Header")) << "frame " << frame;
+    if (seen.empty() || seen.back() != copy) seen.push_back(copy);
+    Wait(driver::Driver::FrameTime);
+  }
+  EXPECT_THAT(seen, testing::ElementsAre("0/1", "1/1"));
+  Tap("note/continue");
+  WaitForPopup(Reveal);
 }
 
 TEST_F(CardsScenario, BetweenEventsACardLiesOnTheBoard) {
