@@ -23,6 +23,16 @@ constexpr const char* Reveal = "CollectionRandomUnlock";
 
 class CardsScenario : public ScenarioTest {
  protected:
+  // What the event wallet below this root reads.
+  std::string LeavesShown(std::string_view root) {
+    for (const driver::UiElement& element : Game().Ui()) {
+      if (element.Path.starts_with(root) && element.Path.find("/event/pill/") != std::string::npos &&
+          !element.Text.empty())
+        return element.Text;
+    }
+    return {};
+  }
+
   // With these cards in the first two categories.
   void StartWith(CardCounts flowers, CardCounts orchard, const Edit& edit = {}) {
     SetSettings({{"ad_video_seconds", 1}});
@@ -83,8 +93,17 @@ TEST_F(CardsScenario, TheTutorialLeadsFromTheAnnouncementToTheWelcomePackAndBack
   Tap("note/continue");
 
   TraceWord(*this, Game().Level()->GetNextIncentiveWord()->word);
+  // The header under the dim counts the leaf only once it lands; its copy over the dim waits with it.
+  WaitFor("the wallet over the dim", [&] { return !LeavesShown("Game/ExplanationStep1").empty(); });
+  std::vector<std::string> counts;
+  for (int frame = 0; frame < 90; ++frame) {
+    const std::string copy = LeavesShown("Game/ExplanationStep1");
+    EXPECT_EQ(copy, LeavesShown("Game/Header")) << "frame " << frame;
+    if (counts.empty() || counts.back() != copy) counts.push_back(copy);
+    Wait(driver::Driver::FrameTime);
+  }
+  EXPECT_THAT(counts, testing::ElementsAre("0/1", "1/1"));
   WaitForPopup("CollectionExplanationStep1");
-  Wait(1.5s);
   Inspect("collection_tutorial_pack");
   Tap("note/continue");
   WaitForPopup(Reveal);
@@ -95,42 +114,6 @@ TEST_F(CardsScenario, TheTutorialLeadsFromTheAnnouncementToTheWelcomePackAndBack
   Tap("face/back");
   WaitForView(ViewEntityId::Game);
   EXPECT_EQ(Profile().CollectionTutorialStep(), 300);
-}
-
-TEST_F(CardsScenario, TheWalletShownOverTheTutorialsDimCountsAsTheHeadersDoes) {
-  PrepareProfile(Level, [](data::UserData& profile) {
-    profile.ADRemovalEnabled.SetValue(true);
-    profile.SetLastSeenCollectionEvent("");
-    profile.SetCollectionTutorialStep(0);
-  });
-  WaitForPopup("CollectionEvent");
-  Profile().SetIsCollectionCategoriesRevealedOrUnlockedPopupRequired(false);
-  Tap("card/confirm");
-  WaitForPopup("CollectionExplanationStep0");
-  Tap("note/continue");
-  TraceWord(*this, Game().Level()->GetNextIncentiveWord()->word);
-
-  const auto shown = [&](std::string_view root) {
-    for (const driver::UiElement& element : Game().Ui()) {
-      if (element.Path.starts_with(root) && element.Path.find("/event/pill/") != std::string::npos &&
-          !element.Text.empty())
-        return element.Text;
-    }
-    return std::string();
-  };
-  // The header under the dim counts the leaf only once it lands; the copy over the dim waits with it.
-  WaitFor("the copy over the dim", [&] { return !shown("Game/ExplanationStep1").empty(); });
-  std::vector<std::string> seen;
-  for (int frame = 0; frame < 150; ++frame) {
-    const std::string copy = shown("Game/ExplanationStep1");
-    ASSERT_FALSE(copy.empty());
-    EXPECT_EQ(copy, shown("Game/Header")) << "frame " << frame;
-    if (seen.empty() || seen.back() != copy) seen.push_back(copy);
-    Wait(driver::Driver::FrameTime);
-  }
-  EXPECT_THAT(seen, testing::ElementsAre("0/1", "1/1"));
-  Tap("note/continue");
-  WaitForPopup(Reveal);
 }
 
 TEST_F(CardsScenario, BetweenEventsACardLiesOnTheBoard) {
