@@ -73,6 +73,12 @@ TEST_F(EngagementScenario, TheWelcomeBackCardOpensWithASprigTuckedBehindEachUppe
   EXPECT_TRUE(look.ReachesPastTheCard());
   EXPECT_EQ(look.OrnamentOrder, look.CardOrder - 1) << "drawn just behind the card";
   Inspect("welcome_back_sprigs");
+  // A wide window keeps them on the card's corners.
+  Game().Resize({1280, 720});
+  Wait(0.1s);
+  const OrnamentLook wide = LookAtOrnament(*this, "WelcomeBackPopup");
+  EXPECT_TRUE(wide.ReachesPastTheCard());
+  Inspect("welcome_back_sprigs_wide");
 
   // They take no tap.
   Tap("collect");
