@@ -71,6 +71,9 @@ class Box : public Piece<Box> {
   Box Stack(std::string name = "stack") const;
   // Breaks a few pictures into lines and scales them alike to fill this height.
   Box Cluster(float height, std::string name = "cluster") const;
+  // Cells of one size in as many lines and columns as suit the area's shape, all scaled alike to fit it and
+  // never beyond their own size. What a cell holds should cover it, so as to scale with it.
+  Box Tiles(Vec2 area, std::string name = "tiles") const;
   // Padded columns that take the whole width: cream and raised, or sand.
   Box Card(std::string name = "card") const;
   Box Panel(std::string name = "panel") const;
