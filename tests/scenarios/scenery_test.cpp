@@ -2,6 +2,7 @@
 #include "hud/screens/home_view_exposer.h"
 #include "presentation/backgrounds/background_exposer.h"
 #include "presentation/decor/play_animator_clip.h"
+#include "presentation/edition/referenced_loaders.h"
 #include "support/scenarios/board.h"
 
 namespace lorvane {
@@ -73,6 +74,8 @@ TEST_F(SceneryScenario, TheWitchCrossesAndComesBackFacingTheOtherWay) {
   Options.Now = {2026, 10, 25, 10, 0, 0};
   PrepareProfile(5);
   StartAtHome();
+  // The mist drifts by a timeline that the scenery asks for by its address.
+  ASSERT_TRUE(Thing("mist")->Get<presentation::ReferencedTimelineHolder>());
   const float startX = LookOf("witch").Position.x;
   const float facing = Thing("witch")->Scale().x;
   WaitFor("the far side", [&] { return Thing("witch")->Scale().x != facing; }, 30s);
@@ -97,9 +100,16 @@ TEST_F(SceneryScenario, ThePlayButtonWobblesWithItsLeavesAndStillStartsALevel) {
   StartAtHome();
   const Ref<SceneObject> play = Game().Element("main/play").Object;
   SceneObject& framed = *play->Parent();
-  ASSERT_TRUE(std::ranges::any_of(framed.Children(), [](const Ref<SceneObject>& child) {
-    return child->Name() == "decoration";
-  })) << "the leaves wobble with the button";
+  const auto decoration = std::ranges::find(framed.Children(), "decoration", &SceneObject::Name);
+  ASSERT_NE(decoration, framed.Children().end()) << "the leaves wobble with the button";
+  // They are the edition's ornament, a template that the home screen asks for by its address, and they
+  // sit at the two ends of the button.
+  const auto leaves = (*decoration)->GetAllInChildren<Image>();
+  ASSERT_EQ(leaves.size(), 2u);
+  EXPECT_EQ(leaves[0]->Object().Parent()->Name(), "PlayButtonOrnament");
+  const Rect button = play->WorldRect();
+  EXPECT_NEAR(leaves[0]->Object().WorldCenter().x, button.Min.x, button.Width() / 5);
+  EXPECT_NEAR(leaves[1]->Object().WorldCenter().x, button.Max.x, button.Width() / 5);
   WaitFor("the play button to wobble", [&] { return framed.Rotation() != 0; }, 60s);
   Inspect("home_play_wobbling");
   WaitFor("the end of it", [&] { return framed.Rotation() == 0; }, 3s);

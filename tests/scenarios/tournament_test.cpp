@@ -216,9 +216,12 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   EXPECT_THAT(TextOf("time_left/value"), StartsWith("Ends in 09:5"));
   EXPECT_EQ(TextOf("list/row/words/heading/name"), "Ada");
   EXPECT_EQ(TextOf("chest_4/target/value"), "68");
+  EXPECT_EQ(PictureOf("chest_2/closed_2"), "closed_2");
   Tap("chest_2");
   Wait(0.5s);
   EXPECT_EQ(TextOf("content/value"), "x3");
+  // While its bubble says what it holds, the chest shows itself open.
+  EXPECT_EQ(PictureOf("chest_2/closed_2"), "open_2");
   Inspect("tournament-view");
 
   Tap("notifications");

@@ -11,6 +11,7 @@
 
 #include "engine/animation/timeline.h"
 #include "engine/animation/timeline_player.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
@@ -22,6 +23,7 @@
 #include "presentation/decor/rope_swing_manager.h"
 #include "presentation/decor/sprite_alpha_fade_loop.h"
 #include "presentation/decor/witch_fly_movement.h"
+#include "presentation/edition/referenced_loaders.h"
 #include "presentation/kit/look.h"
 
 namespace lorvane::presentation {
@@ -75,9 +77,9 @@ void Mist(const Canvas& canvas, std::span<const Spot> banks) {
         .SetPosition(LandscapeFrame::At(x, y))
         .SetScale(scale);
   }
-  auto& fade = mist.Add<FadeSprites>();
-  const auto show = [&fade](float alpha) { fade.Alpha = alpha; };
-  Loop(mist, Timeline().Drive(show, 0, 0.6f, MistTime).Then().Drive(show, 0.6f, 0, MistTime).Then(MistTime));
+  mist.Add<FadeSprites>();
+  TimelinePlayer& player = mist.Add<TimelinePlayer>().PlayWhenEnabled(WrapMode::Loop);
+  mist.Add<ReferencedTimelineHolder>(player, std::string(SceneryTimelines::Mist));
 }
 
 void Halloween(const Canvas& canvas) {
@@ -176,6 +178,15 @@ const std::vector<std::pair<std::string_view, Dresser>>& Sceneries() {
 }
 
 }  // namespace
+
+void SceneryTimelines::OnInjected() {
+  const Timeline mist = Timeline()
+                            .Clip(Target::Self(), std::make_shared<FadeSpritesClip>(0, 0.6f), MistTime)
+                            .Then()
+                            .Clip(Target::Self(), std::make_shared<FadeSpritesClip>(0.6f, 0), MistTime)
+                            .Then(MistTime);
+  assets_->Add<Timeline>(std::string(Mist), std::make_shared<const Timeline>(mist));
+}
 
 void LandscapeFrame::Awake() {
   GetStage()->GetScreen().Changed().Subscribe([this] { Fit(); }).AddTo(Disposable);
