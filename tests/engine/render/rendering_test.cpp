@@ -173,22 +173,25 @@ TEST_F(RenderingTest, ALandscapeFromAFileIsKeptOnlyAtTheSizeShown) {
   Atlas atlas(GetStage().GetFont());
   const Sprite landscape =
       Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
+  // The first texture is freed once the shrunk one takes its place: only its size is kept.
   const auto shrunkAt = [&](float scale) {
     Texture* const first = atlas.Find(landscape, scale, 0.3f).Source;
+    const Vec2i firstSize = first->Size;
     for (int frame = 0; frame < 10'000 && atlas.Find(landscape, scale, 0.3f).Source == first; ++frame) {
       std::this_thread::sleep_for(1ms);
       atlas.EndFrame();
     }
-    return std::pair(first, atlas.Find(landscape, scale, 0.3f).Source);
+    return std::tuple(first, firstSize, atlas.Find(landscape, scale, 0.3f).Source);
   };
 
-  const auto [full, small] = shrunkAt(1);
+  const auto [full, fullSize, small] = shrunkAt(1);
   EXPECT_EQ(small->Size, Vec2i(720, 576));
   EXPECT_FALSE(landscape.HoldsPixels());
-  EXPECT_EQ(landscape.PixelSize(), full->Size);
+  EXPECT_EQ(landscape.PixelSize(), fullSize);
 
-  const auto [standIn, larger] = shrunkAt(2);
+  const auto [standIn, standInSize, larger] = shrunkAt(2);
   EXPECT_EQ(standIn, small);
+  EXPECT_EQ(standInSize, Vec2i(720, 576));
   EXPECT_EQ(larger->Size, Vec2i(1440, 1152));
   EXPECT_FALSE(landscape.HoldsPixels());
 }
