@@ -45,7 +45,7 @@ TEST_F(SceneryScenario, EachSeasonsLandscapeHasThingsThatMoveBehindTheButtons) {
     std::vector<std::string_view> Moving;
   } seasons[] = {
       {10, 25, {"witch", "twinkle_1", "twinkle_6", "mist/bank_1"}},
-      {12, 20, {"bauble_1/ball", "bauble_4/ball", "light", "twinkle_2"}},
+      {12, 20, {"top/bauble_1/ball", "top/bauble_4/ball", "top/light", "twinkle_2"}},
       {1, 20, {"twinkle_1", "twinkle_6"}},
       {6, 15, {"balloon"}},
       {10, 1, {"balloon"}},
@@ -67,6 +67,25 @@ TEST_F(SceneryScenario, EachSeasonsLandscapeHasThingsThatMoveBehindTheButtons) {
     if (!Game().Popups().empty()) Tap("collect");
     WaitFor("a free home screen", [&] { return Game().Popups().empty() && !Game().IsBlocked(); });
     EXPECT_TRUE(Game().Element("main/play").Tappable) << month << "/" << day;
+  }
+}
+
+// A wide window crops the landscape's top, and the garland comes down with the edge of the screen, in the
+// strip below the header, in any shape of window.
+TEST_F(SceneryScenario, TheGarlandHangsUnderTheTopOfAnyWindow) {
+  Options.Now = {2026, 12, 20, 10, 0, 0};
+  PrepareProfile(5);
+  for (const Vec2i size : {Vec2i{540, 960}, Vec2i{960, 540}, Vec2i{1200, 540}}) {
+    Options.Launch.Size = size;
+    CloseGame();
+    WaitFor("home",
+            [&] { return Game().View() == ViewEntityId::Home && Shows("Background/landscape/picture"); });
+    for (const std::string_view name : {"top/bauble_1/ball", "top/bauble_4/ball", "top/light"}) {
+      const Rect shown = Game().Element(name).Bounds;
+      EXPECT_GE(shown.Min.y, 0) << name << " at " << size.x;
+      EXPECT_LE(shown.Max.y, static_cast<float>(size.y) / 4) << name << " at " << size.x;
+    }
+    Inspect(fmt::format("home_christmas_{}", size.x));
   }
 }
 
