@@ -1,7 +1,9 @@
 #include "collections/avatars/avatar_save.h"
+#include "hud/screens/home_view_exposer.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "platform/faults.h"
 #include "presentation/currency/add_currency_data.h"
+#include "presentation/decor/rounded_button_random_animation.h"
 #include "screens/tournament/state/leaderboard_controller.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
@@ -92,6 +94,9 @@ class TournamentScenario : public ScenarioTest {
     Inspect("tournament-button-waiting");
     WaitForState(LeaderboardState::HasResult);
     EXPECT_EQ(TextOf("cup_button/position/value"), "1");
+    // It bounces by itself, so the home screen's idle wobble leaves it be.
+    EXPECT_TRUE(Get<hud::HomeViewExposer>().leaderboardSlot->Get<Animator>()->GetBool(
+        presentation::RoundedButtonRandomAnimation::LockedParameter));
     Inspect("tournament-button-result");
     Tap("cup_button");
     WaitForPopup("LeaderboardEndTournament");
@@ -218,9 +223,12 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   EXPECT_THAT(TextOf("time_left/value"), StartsWith("Ends in 09:5"));
   EXPECT_EQ(TextOf("list/row/words/heading/name"), "Ada");
   EXPECT_EQ(TextOf("chest_4/target/value"), "68");
+  EXPECT_EQ(PictureOf("chest_2/closed_2"), "closed_2");
   Tap("chest_2");
   Wait(0.5s);
   EXPECT_EQ(TextOf("content/value"), "x3");
+  // While its bubble says what it holds, the chest shows itself open.
+  EXPECT_EQ(PictureOf("chest_2/closed_2"), "open_2");
   Inspect("tournament-view");
 
   Tap("notifications");

@@ -110,6 +110,8 @@ class Box : public Piece<Box> {
   // --- Pictures, named after the last part of their address ---
   PicturePiece Picture(std::string_view address) const;
   PicturePiece Picture(std::string_view address, float side) const;
+  // Art that an edition may draw otherwise: the edition's picture, loaded by address when the screen wakes.
+  PicturePiece EditionPicture(std::string_view address, float side) const;
   // One of the white "icons/...", in the box's ink.
   PicturePiece Icon(std::string_view address, float side = look::IconSize) const;
   // For a picture that code sets: bare, or on a white disc.
