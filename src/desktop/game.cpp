@@ -41,6 +41,7 @@ Game::Game(const LaunchOptions& options, const Surroundings& surroundings)
       system_(surroundings.Clock, SystemOptionsFor(folder_, surroundings.Live)),
       network_(system_, options.Backend, surroundings.Live),
       host_(surroundings.PixelSize) {
+  for (const auto& [target, mode] : surroundings.Faults) system_.Faults.Set(target, mode);
   Container& container = host_.Services();
   container.BindValue(options);
   container.BindValue(LoadDeviceId(system_.Preferences, surroundings.Seed));
