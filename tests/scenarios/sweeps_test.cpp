@@ -264,17 +264,17 @@ class FailedWrites : public Sweep, public testing::WithParamInterface<WritingRou
 
   // The game's files that differ, and in those that are JSON the keys that differ. Left out are the keys for
   // encrypted files, which each run makes afresh, and the files that are not JSON, which they encrypt; the
-  // backend's caches, which hold
-  // the server's answers and fill again at its next answer; and the cloud's backup, which copies the profile
-  // once, whenever it first can. The count of saves is not progress: a failed save is taken back and may be
-  // made good by a later one.
+  // backend's caches, which hold the server's answers and fill again at its next answer; the copy of the
+  // dictionary, made again when it is missing; and the cloud's backup, which copies the profile once,
+  // whenever it first can. The count of saves is not progress: a failed save is taken back and may be made
+  // good by a later one.
   static std::string Differences(const Snapshot& files, const Snapshot& other) {
     std::set<fs::path> names;
     for (const Snapshot* one : {&files, &other}) {
       for (const auto& entry : *one) {
         const std::string name = entry.first.string();
         if (!IsServers(name) && name != "file-keys.json" && !name.starts_with("vantor-cache/") &&
-            !name.starts_with("cloud/save-states-backup/"))
+            !name.starts_with("cloud/save-states-backup/") && !name.starts_with("definitions/"))
           names.insert(entry.first);
       }
     }
@@ -456,6 +456,12 @@ constexpr WritingRound Rounds[] = {
        test.TapWhenShown("coins_250/buy");
        test.TapWhenShown("pay");
        test.TapWhenShown("card/continue");
+       // The first definition copies the dictionary out of the package.
+       GetToABoard(test);
+       test.Game().Trace(WordsToFind(test).front());
+       test.TapWhenShown("dictionary");
+       test.Wait(1s);
+       test.Back();
        WinALevel(test);
      }},
     {"FirstLaunch", [](ScenarioTest&) {},
@@ -520,9 +526,17 @@ constexpr WritingRound Rounds[] = {
        test.TapWhenShown("card/join");
        test.Wait(2s);
        test.Back();
+       // The scores wait in their queues until the server takes them again.
+       auto& faults = test.Get<platform::Faults>();
+       for (const char* path : {"/Leaderboard/AddScore", "/TeamLeaderboard/AddTeamScore"})
+         faults.Set(path, "503");
        WinALevel(test);
        CollectDiamonds(test, 50);
        WinALevel(test);
+       test.Wait(31s);
+       for (const char* path : {"/Leaderboard/AddScore", "/TeamLeaderboard/AddTeamScore"})
+         faults.Set(path, "off");
+       test.Wait(31s);
        // On Monday both have their results.
        test.Relaunch(std::chrono::days(3));
        GetToABoard(test);
