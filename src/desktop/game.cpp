@@ -51,6 +51,7 @@ Game::Game(const LaunchOptions& options, const Surroundings& surroundings)
       network_(system_, options.Backend, surroundings.Live),
       host_(surroundings.PixelSize) {
   if (surroundings.Live) GiveLargeBlocksBack();
+  for (const auto& [target, mode] : surroundings.Faults) system_.Faults.Set(target, mode);
   Container& container = host_.Services();
   container.BindValue(options);
   container.BindValue(LoadDeviceId(system_.Preferences, surroundings.Seed));
