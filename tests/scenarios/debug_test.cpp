@@ -67,11 +67,14 @@ TEST_F(DebugScenario, TwentyTapsAndTheCodeOpenTheConsole) {
   EXPECT_TRUE(Get<contracts::DebugSettings>().AllowLockedPuzzleAccess);
   EXPECT_EQ(Profile().HighestUnlockedMainLevel.Value(), Get<data::LevelDesignData>().nbLevel - 1);
 
+  std::string numbered;
   for (std::size_t page = 0; page < Get<debug::DebugOptionsController>().Options().Categories().size();
        ++page) {
     Tap("pages/next");
     Inspect(fmt::format("debug_page_{}", page));
+    if (Shows("Cheat7ConsecutiveDaysLogin/name")) numbered = TextOf("Cheat7ConsecutiveDaysLogin/name");
   }
+  EXPECT_EQ(numbered, "Cheat 7 Consecutive Days Login");
   Game().Back();
   EXPECT_FALSE(Shows("pages/page"));
   WaitForView(ViewEntityId::Home);

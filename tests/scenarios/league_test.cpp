@@ -100,6 +100,7 @@ TEST_F(LeagueScenario, AWonLevelIsRankedAndTheResultIsPaidOnce) {
   WaitForView(ViewEntityId::League);
   Tap("tabs/members");
   EXPECT_EQ(TextOf("members/list/row/score/value"), "1");
+  Wait(0.5s);
   Inspect("league-members");
   Back();
   StartAtHome();

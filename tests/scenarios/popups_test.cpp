@@ -205,6 +205,14 @@ TEST_F(PopupsScenario, MessagesComeInTurnAndUrgentOnesGoInFront) {
   WaitForView(ViewEntityId::Home);
   EXPECT_THAT(Game().Popups(), IsEmpty());
   EXPECT_FALSE(IsPaused());
+
+  Get<SimpleMessageWithTitlePopupFlowEntity>().DisplayMessage(
+      {"Maintenance", "Tournaments take a short rest. Your levels are all still here."});
+  WaitForPopup("SimpleMessageWithTitle");
+  EXPECT_EQ(TextOf("title"), "Maintenance");
+  Inspect("message_with_title");
+  Tap("card/ok");
+  WaitForView(ViewEntityId::Home);
 }
 
 TEST_F(PopupsScenario, BackFromTheShopClicksOnceWhetherByKeyOrByTheHeader) {
@@ -237,9 +245,10 @@ TEST_F(PopupsScenario, AQuestionIsAnsweredOnlyOnceItHasGone) {
   } ways[] = {{"choices/confirm", true}, {"choices/cancel", false}, {"back", false}};
   for (const auto& [way, answer] : ways) {
     SCOPED_TRACE(way);
-    const Recorder<bool> answers(
-        Get<ConfirmCancelWithResultNormalPriorityPopupFlowEntity>().DisplayMessage(Text("Common/Help")));
+    const Recorder<bool> answers(Get<ConfirmCancelWithResultNormalPriorityPopupFlowEntity>().DisplayMessage(
+        Text("Team/QuitQuestion")));
     WaitForPopup("ConfirmCancelNormal");
+    Inspect("question");
     std::string_view(way) == "back" ? Back() : Tap(way);
     EXPECT_THAT(Game().Popups(), ElementsAre("ConfirmCancelNormal"));
     EXPECT_THAT(answers.Values, IsEmpty());

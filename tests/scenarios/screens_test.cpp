@@ -4,6 +4,7 @@
 #include "engine/ui/scroller.h"
 #include "navigation/popups/popup_flow_entity.h"
 #include "navigation/views/i_navigation_manager.h"
+#include "presentation/assets/template.h"
 #include "support/scenarios/patient_player.h"
 
 namespace lorvane {
@@ -72,11 +73,9 @@ class Screens : public ScenarioTest, public testing::WithParamInterface<const ch
       SCOPED_TRACE(fmt::format("{} at {}x{}", name, size.x, size.y));
       Game().Resize(size);
       Wait(0.05s);
-      for (const driver::UiElement& element : Game().Ui())
-        EXPECT_FALSE(element.Overflows) << element.Path << " cannot hold \"" << element.Text << '"';
+      Inspect(fmt::format("{}_{}_{}x{}", GetParam(), name, size.x, size.y));
       ExpectControlsWithinReach(size);
     }
-    Inspect(fmt::format("{}_{}", GetParam(), name));
   }
 };
 
@@ -106,6 +105,25 @@ TEST_P(Screens, ViewsHoldTheirTexts) {
   }
   GetToABoard(*this);
   Examine("Game");
+}
+
+// Every template that the game has bound builds, whether or not a screen of it is opened here, and every kind
+// of popup has a template.
+using Templates = ScenarioTest;
+
+TEST_F(Templates, EachOneBuildsAndEachPopupHasOne) {
+  PrepareProfile(130);
+  StartAtHome();
+  const std::vector<std::string> addresses = presentation::TemplateAddresses(Game().Services());
+  EXPECT_GT(addresses.size(), 60U);
+  for (const std::string& address : addresses) {
+    const Ref<SceneObject> root = presentation::BuildTemplate(Game().Services(), address);
+    EXPECT_TRUE(root) << address;
+    if (root) root->DestroyNow();
+  }
+  for (navigation::PopupFlowEntity<>* kind : Game().Services().ResolveAll<navigation::PopupFlowEntity<>>())
+    EXPECT_THAT(addresses, testing::Contains(kind->GetKind().Address)) << NameOf(kind->Id());
+  EXPECT_THAT(Game().TakeErrors(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(In, Screens, testing::Values("en", "fr", "de", "es", "nl", "pt", "it"));

@@ -207,6 +207,7 @@ TEST_F(TeamScenario, TheFormsFitInOtherLanguages) {
     Inspect("team-quit-" + language);
     Tap("confirm");
     Tap("tabs/create");
+    Wait(0.5s);
     Inspect("team-create-" + language);
     Tap("help");
     WaitForPopup("TeamHelp");
@@ -447,6 +448,7 @@ TEST_F(TeamScenario, ClosingWaitsForAnEditOnlySoLong) {
   Tap("card/close");
   Wait(4.5s);
   EXPECT_THAT(Game().Popups(), Contains("Loading"));
+  Inspect("team-loading");
   ReadMessage("");
   WaitForView(ViewEntityId::Team);
   EXPECT_THAT(Game().TakeErrors(), Contains(HasSubstr("timed out with value 16")));

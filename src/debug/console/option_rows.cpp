@@ -18,11 +18,15 @@ using Refresh = std::function<void()>;
 constexpr float EditorWidth = 340;
 constexpr float StepperSize = 84;
 
-// "GoToLastLevel" becomes "Go To Last Level", which can wrap.
+// "GoToLastLevel" becomes "Go To Last Level", and "Cheat7DaysUI" "Cheat 7 Days UI", which can wrap.
 std::string InWords(std::string_view name) {
   std::string words;
   for (const char letter : name) {
-    if (std::isupper(letter) && !words.empty() && std::islower(words.back())) words += ' ';
+    const auto at = static_cast<unsigned char>(letter);
+    const auto before = static_cast<unsigned char>(words.empty() ? ' ' : words.back());
+    const bool wordStarts = std::isupper(at) ? std::islower(before) || std::isdigit(before)
+                                             : std::isdigit(at) && std::isalpha(before);
+    if (wordStarts) words += ' ';
     words += letter;
   }
   return words;

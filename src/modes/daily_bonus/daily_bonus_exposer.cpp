@@ -62,7 +62,8 @@ const DailyBonusPage& DailyBonusPopupFlowExposer::PageFor(const DailyBonusData& 
 
 DailyBonusPopupFlowExposer BuildDailyBonusPopup(Kit& kit) {
   const PopupFrame popup = kit.Popup(Text("DailyBonus/Title"));
-  const Box pages = popup.Body().Stack("pages").FillWidth().Height(PageHeight);
+  // As tall as the tallest page; the others sit in its middle.
+  const Box pages = popup.Body().Stack("pages").FillWidth().Height(PageHeight).Align(anchor::Center);
   const Ref<SceneObject> confetti = popup.Screen().Confetti().Hidden();
   const LocalizedString collect = Text("Common/Collect");
   DailyBonusPopupFlowExposer view{{popup}};

@@ -156,6 +156,11 @@ void ScenarioTest::Inspect(std::string_view name) {
   if (const char* gallery = std::getenv("LORVANE_GALLERY")) {
     std::filesystem::create_directories(gallery);
     Game().Shot(std::filesystem::path(gallery) / fmt::format("{}.png", name));
+    // What each picture shows, so that a look down the index finds a screen no scenario reaches. Tests
+    // run side by side: each line goes out whole in one write.
+    const std::string line =
+        fmt::format("{}.png\t{}\t{}\n", name, NameOf(Game().View()), fmt::join(Game().Popups(), " "));
+    std::ofstream(std::filesystem::path(gallery) / "index.tsv", std::ios::app) << line << std::flush;
   }
 }
 
