@@ -59,7 +59,7 @@ void Game::InstallPorts(Container& container, bool live) {
   LocalCloudInstaller(container);
   LocalSignInKitsInstaller(container);
   LocalDeviceInstaller(container, live ? WindowHandlers() : DesktopHandlers{});
-  AssetsInstaller(container, live ? OpenSpeakers() : nullptr);
+  AssetsInstaller(container, live ? OpenInTheBackground(OpenSpeakers) : nullptr);
   if (live) container.Resolve<Assets>().DecodeOnWorkers();
   LocalNativeLibraryInstaller(container);
   LocalStoreInstaller(container);

@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "contracts/navigation/navigation_blocked_stream.h"
 #include "desktop/game.h"
 #include "engine/render/offscreen_renderer.h"
-#include "navigation/popups/queue/popup_flow.h"
-#include "navigation/views/i_navigation_manager.h"
 
 namespace lorvane::driver {
 namespace {
@@ -34,11 +31,6 @@ Host& Driver::GetHost() {
   return game_->GetHost();
 }
 
-Container& Driver::Services() {
-  Scene* const scene = GetHost().Scenes().Current();
-  return scene ? scene->Services() : GetHost().Services();
-}
-
 void Driver::StepFrame() {
   clock_.Advance(FrameTime);
   GetHost().Loop().Tick(FrameTime);
@@ -55,41 +47,6 @@ bool Driver::WaitUntil(const Callback<bool()>& condition, Seconds limit) {
     StepFrame();
   }
   return true;
-}
-
-std::string Driver::SceneName() {
-  const Scene* const scene = GetHost().Scenes().Current();
-  return scene ? scene->Name() : std::string{};
-}
-
-contracts::ViewEntityId Driver::View() {
-  const auto* manager = Services().TryResolve<navigation::INavigationManager>();
-  return manager ? manager->Value().CurrentId() : contracts::ViewEntityId::None;
-}
-
-std::vector<std::string> Driver::Popups() {
-  std::vector<std::string> names;
-  if (const auto* queue = Services().TryResolve<navigation::IPopupFlowManager>()) {
-    for (const navigation::PopupFlowEntityId id : queue->Shown()) names.emplace_back(NameOf(id));
-  }
-  return names;
-}
-
-bool Driver::IsBlocked() {
-  const auto* blocked = Services().TryResolve<contracts::INavigationBlockedStream>();
-  return blocked && blocked->IsBlocked();
-}
-
-std::vector<UiElement> Driver::Ui() { return ListUiElements(GetHost().GetStage()); }
-
-std::optional<UiElement> Driver::Find(std::string_view pathTail) {
-  std::vector<UiElement> matches = Ui();
-  std::erase_if(matches, [&](const UiElement& element) { return !element.Matches(pathTail); });
-  if (matches.empty()) return {};
-  if (matches.size() == 1) return matches.front();
-  if (std::ranges::count_if(matches, &UiElement::Tappable) == 1)
-    return *std::ranges::find_if(matches, &UiElement::Tappable);
-  throw DriverError(fmt::format("{} is ambiguous: {}, {}", pathTail, matches[0].Path, matches[1].Path));
 }
 
 UiElement Driver::Element(std::string_view pathTail) {
@@ -110,6 +67,13 @@ void Driver::Tap(std::string_view pathTail) {
   const UiElement element = Element(pathTail);
   if (!element.Tappable) throw DriverError(element.Path + " is not tappable");
   Press(element.Bounds.Center());
+  Release();
+}
+
+void Driver::Trace(std::string_view word) {
+  const std::vector<Vec2> tiles = Sight().TilesFor(word);
+  Send(PointerPressed{tiles.front()});
+  for (std::size_t i = 1; i < tiles.size(); ++i) Send(PointerMoved{tiles[i]});
   Release();
 }
 

@@ -13,6 +13,7 @@
 #include "contracts/navigation/view_entity_id.h"
 #include "data/level/level_data.h"
 #include "desktop/launch_options.h"
+#include "driver/game_sight.h"
 #include "driver/ui_elements.h"
 #include "engine/core/clock.h"
 #include "engine/core/container.h"
@@ -40,12 +41,6 @@ struct DriverOptions {
   DateTime Now{2026, 3, 2, 10, 0, 0};
 };
 
-// Something was asked that cannot be done now, such as tapping what is not there.
-class DriverError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 // It adds nothing to the game: it looks, and it sends the input that a finger would. Each input runs one
 // frame. Points are window pixels from the top left.
 class Driver {
@@ -63,20 +58,16 @@ class Driver {
   // Moves the wall clock without running frames.
   void Skip(Seconds duration) { clock_.Advance(duration); }
 
-  std::string SceneName();
-  // The view that is shown or being entered; None in a scene without views.
-  contracts::ViewEntityId View();
-  // The names of the queued popups on screen, the top one last.
-  std::vector<std::string> Popups();
-  // Whether touches and the back key are being ignored.
-  bool IsBlocked();
-  // The level that was loaded last, if any.
-  std::optional<data::LevelData> Level();
+  // What GameSight reads.
+  std::string SceneName() { return Sight().SceneName(); }
+  contracts::ViewEntityId View() { return Sight().View(); }
+  std::vector<std::string> Popups() { return Sight().Popups(); }
+  bool IsBlocked() { return Sight().IsBlocked(); }
+  std::optional<data::LevelData> Level() { return Sight().Level(); }
+  std::vector<UiElement> Ui() { return Sight().Ui(); }
+  std::optional<UiElement> Find(std::string_view pathTail) { return Sight().Find(pathTail); }
   // The errors logged since this was last asked.
   std::vector<std::string> TakeErrors() { return log_.TakeErrors(); }
-  std::vector<UiElement> Ui();
-  // By a tail of its path. If several match, the one that is tappable; failing that, a DriverError.
-  std::optional<UiElement> Find(std::string_view pathTail);
   // The same, and a DriverError if there is none.
   UiElement Element(std::string_view pathTail);
   void Shot(const std::filesystem::path& file);
@@ -104,9 +95,10 @@ class Driver {
   // These throw a DriverError once the game has quit.
   Host& GetHost();
   // The current scene's container, which also sees the root's.
-  Container& Services();
+  Container& Services() { return Sight().Services(); }
 
  private:
+  GameSight Sight() { return GameSight(GetHost()); }
   void StepFrame();
   void Send(InputEvent event);
   Vec2 ToScreen(Vec2 windowPoint);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "contracts/ads/rewarded_video_streams.h"
 #include "foundation/remote_config/remote_config_stream.h"
 #include "hud/flights/front_exposer.h"
 #include "hud/header/header_exposer.h"
@@ -30,6 +31,13 @@ AddCurrencyData CommonInjectables::CoinFlight(Flight flight, int amount, const T
 AddCurrencyData CommonInjectables::CoinFlight(Flight flight, int amount, const Target& from,
                                               const WalletBehaviour& counter) const {
   return FrontExposer->CoinFlight(flight, amount, from, counter.Destination());
+}
+
+Task<bool> CommonInjectables::WatchRewardedVideo(const contracts::RewardedRequestData& request,
+                                                 CancellationToken cancellation) const {
+  Task<bool> outcome = RewardedProcessCompletedStream->OutcomesOf(request.Placement).FirstAsync(cancellation);
+  RewardedVideoRequestedStream->RewardedVideoRequested(request);
+  return outcome;
 }
 
 }  // namespace lorvane::hud

@@ -5,6 +5,7 @@
 #include "engine/core/inject.h"
 #include "engine/core/lifecycle.h"
 #include "engine/core/subscription.h"
+#include "engine/core/task.h"
 #include "foundation/remote_config/remote_config.h"
 #include "hud/flights/flight.h"
 
@@ -34,6 +35,7 @@ class INavigationBlockedStream;
 class IRewardedProcessCompletedStream;
 class IRewardedVideoCompletedStream;
 class IRewardedVideoRequestedStream;
+struct RewardedRequestData;
 }  // namespace lorvane::contracts
 
 namespace lorvane::presentation {
@@ -72,6 +74,10 @@ class CommonInjectables final : public Injectable, public IInitializable, public
   presentation::AddCurrencyData CoinFlight(Flight flight, int amount, const Target& from) const;
   presentation::AddCurrencyData CoinFlight(Flight flight, int amount, const Target& from,
                                            const WalletBehaviour& counter) const;
+
+  // Asks for a rewarded video, and tells whether the player watched it to its end.
+  Task<bool> WatchRewardedVideo(const contracts::RewardedRequestData& request,
+                                CancellationToken cancellation) const;
 
   Inject<engine::Container> Container{*this};
   // Ends with the game scene.

@@ -201,11 +201,11 @@ TEST_F(CardsScenario, CardsShowTheirCopiesAndZoom) {
   Back();
   Tap("face/notifications");
   WaitForPopup("CollectionNotifications");
-  Tap("toggle");
+  Tap("switch");
   Wait(0.5s);
   Inspect("collection_notifications");
   EXPECT_TRUE(Profile().CollectionNotificationsEnabled());
-  EXPECT_EQ(TextOf("row/state"), "Erinnerungen an");
+  EXPECT_EQ(TextOf("setting/state"), "Erinnerungen an");
 }
 
 TEST_F(CardsScenario, ACompleteCategoryPaysOnceEvenOutsideAnEvent) {

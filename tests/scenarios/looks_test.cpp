@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "presentation/kit/plate.h"
+#include "presentation/theme/theme_exposer.h"
 #include "support/scenarios/board.h"
 
 namespace lorvane {
@@ -85,13 +87,70 @@ TEST_F(LooksScenario, TheLogoIsInTheLanguageAndPlayNamesTheNextLevel) {
     Options.Launch.Locale = std::string(locale);
     CloseGame();
     StartAtHome();
-    EXPECT_EQ(PictureOf("Home/safe/area/logo"), logo) << locale;
+    EXPECT_EQ(PictureOf("Home/safe/area/brand/logo"), logo) << locale;
     EXPECT_THAT(TextOf("main/play"), HasSubstr("51")) << locale;
     // The button follows the level last played, whenever it changes.
     Profile().LastPlayedMainLevel.SetValue(41);
     Wait(0.1s);
     EXPECT_THAT(TextOf("main/play"), HasSubstr(play)) << locale;
   }
+}
+
+// A wide window has room to spare beside the column, and the logo takes a little of it; made narrow
+// afterwards, the window still holds the whole logo.
+TEST_F(LooksScenario, TheLogoGrowsALittleInAWideWindowAndStillFitsWhenItNarrows) {
+  PrepareProfile(50);
+  const auto logoOnScreen = [&] { return Game().Element("brand/logo").Bounds; };
+  const struct {
+    Vec2i Size;
+    float Scale;
+  } windows[] = {{{540, 960}, 1}, {{540, 1170}, 1}, {{800, 800}, 1.06f}, {{960, 540}, 1.12f}};
+  std::optional<float> portraitShare;
+  for (const auto& [size, scale] : windows) {
+    Options.Launch.Size = size;
+    CloseGame();
+    StartAtHome();
+    EXPECT_NEAR(Game().Element("brand/logo").Object->Parent()->Scale().x, scale, 0.005f) << size.x;
+    // The column follows the window's height, the logo's share of it follows the factor.
+    const float share = logoOnScreen().Width() / static_cast<float>(std::min(size.y * 9 / 16, size.x));
+    if (!portraitShare) portraitShare = share;
+    EXPECT_NEAR(share / *portraitShare, scale, 0.02f) << size.x;
+  }
+  Inspect("home_wide");
+  Game().Resize({540, 960});
+  Wait(0.5s);
+  const Rect narrowed = logoOnScreen();
+  EXPECT_GE(narrowed.Min.x, 0);
+  EXPECT_LE(narrowed.Max.x, 540);
+  Inspect("home_wide_then_narrow");
+}
+
+// The game's accent and its reward gold are the theme's: the headings and icons of a screen, and a word of
+// praise over the board, wear what the theme holds when they are built.
+TEST_F(LooksScenario, TheAccentOfScreensAndThePraiseComeFromTheTheme) {
+  SetRemoteConfig({{"game_reward_probability_percents", 100}});
+  PrepareProfile(30);
+  // The first frame has only the loading screen: every later screen is built with this theme.
+  auto& theme = Get<presentation::ThemeExposer>();
+  const Gradient ember{presentation::look::Gold, presentation::look::Play};
+  theme.GradientsDefinition.Gradients.at(static_cast<std::size_t>(presentation::ThemeGradient::Gold)) = ember;
+  theme.ColorsDefinition.Colors.at(static_cast<std::size_t>(presentation::ThemeColor::Teal)) =
+      presentation::look::Confirm;
+  StartAtHome();
+
+  Tap("right/badges");
+  WaitForView(ViewEntityId::Badges);
+  EXPECT_EQ(Game().Element("rank_1/name").Object->Get<Label>()->GetColor(), presentation::look::Confirm);
+  Inspect("badges_in_the_themes_accent");
+  Back();
+  WaitForView(ViewEntityId::Home);
+
+  EnterLevel(*this);
+  TraceWord(*this, WordsToFind(*this).front());
+  WaitFor("a word of praise", [&] { return Shows("messages/praise"); });
+  EXPECT_EQ(Game().Element("messages/praise").Object->Get<Label>()->GetGradient(), ember);
+  Wait(0.4s);
+  Inspect("board_praise");
 }
 
 }  // namespace

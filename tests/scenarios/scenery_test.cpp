@@ -1,4 +1,5 @@
 #include "engine/ui/image.h"
+#include "hud/screens/home_view_exposer.h"
 #include "presentation/backgrounds/background_exposer.h"
 #include "presentation/decor/play_animator_clip.h"
 #include "support/scenarios/board.h"
@@ -104,6 +105,35 @@ TEST_F(SceneryScenario, ThePlayButtonWobblesWithItsLeavesAndStillStartsALevel) {
   WaitFor("the end of it", [&] { return framed.Rotation() == 0; }, 3s);
   Tap("main/play");
   WaitForView(ViewEntityId::Game);
+}
+
+// The buttons that features put in the home screen's slots wobble in turn with the others, and the team
+// tile's picture swells as those of the tiles beside it.
+TEST_F(SceneryScenario, TheTeamTileAndTheEventButtonsWobbleAsTheOtherHomeButtons) {
+  // A Friday, when a tournament runs.
+  Options.Now = {2026, 3, 20, 10, 0, 0};
+  PrepareProfile(70);
+  WaitForPopup("LeaderboardEvent");
+  Tap("card/close");
+  StartAtHome();
+  WaitFor("the team tile", [&] { return Shows("team/button"); });
+  const auto& home = Get<hud::HomeViewExposer>();
+  std::vector<std::pair<std::string, Ref<SceneObject>>> slots{{"team", home.teamSlot}};
+  for (const Ref<SceneObject>& slot : {home.leaderboardSlot, home.piggyBankSlot, home.leagueSlot}) {
+    if (slot->IsActiveInHierarchy()) slots.emplace_back(slot->Name(), slot);
+  }
+  ASSERT_GE(slots.size(), 2u) << "an event button shows beside the team tile";
+  for (const auto& [name, slot] : slots) {
+    WaitFor(fmt::format("the {} button to wobble", name), [&] { return slot->Rotation() != 0; }, 120s);
+  }
+  Inspect("home_event_wobbling");
+
+  const auto clips = Game().Element("team/button").Object->GetAllInChildren<presentation::PlayAnimatorClip>();
+  ASSERT_EQ(clips.size(), 1u);
+  WaitFor("the team picture to swell", [&] { return clips.front()->Object().Scale().x > 1.001f; }, 20s);
+  WaitFor("the team tile at rest", [&] { return home.teamSlot->Rotation() == 0; }, 3s);
+  Tap("team/button");
+  WaitForView(ViewEntityId::Team);
 }
 
 TEST_F(SceneryScenario, TheTilePicturesSwellNowAndThenButNeverTogether) {

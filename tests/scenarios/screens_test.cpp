@@ -6,6 +6,7 @@
 #include "engine/ui/scroller.h"
 #include "navigation/popups/popup_flow_entity.h"
 #include "navigation/views/i_navigation_manager.h"
+#include "presentation/assets/template.h"
 #include "support/scenarios/patient_player.h"
 
 namespace lorvane {
@@ -133,6 +134,25 @@ TEST_P(Screens, ViewsHoldTheirTexts) {
   }
   GetToABoard(*this);
   Examine("Game");
+}
+
+// Every template that the game has bound builds, whether or not a screen of it is opened here, and every kind
+// of popup has a template.
+using Templates = ScenarioTest;
+
+TEST_F(Templates, EachOneBuildsAndEachPopupHasOne) {
+  PrepareProfile(130);
+  StartAtHome();
+  const std::vector<std::string> addresses = presentation::TemplateAddresses(Game().Services());
+  EXPECT_GT(addresses.size(), 60U);
+  for (const std::string& address : addresses) {
+    const Ref<SceneObject> root = presentation::BuildTemplate(Game().Services(), address);
+    EXPECT_TRUE(root) << address;
+    if (root) root->DestroyNow();
+  }
+  for (navigation::PopupFlowEntity<>* kind : Game().Services().ResolveAll<navigation::PopupFlowEntity<>>())
+    EXPECT_THAT(addresses, testing::Contains(kind->GetKind().Address)) << NameOf(kind->Id());
+  EXPECT_THAT(Game().TakeErrors(), testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(In, Screens, testing::Values("en", "fr", "de", "es", "nl", "pt", "it"));

@@ -594,7 +594,7 @@ TEST_F(ShopScenario, AFullPiggyBankSaysSoAndGlows) {
   Wait(1s);
   Inspect("piggy_bank_full");
   EXPECT_TRUE(Shows("full/shine"));
-  EXPECT_EQ(TextOf("title"), "It's full!");
+  EXPECT_EQ(TextOf("title"), "It’s full!");
 }
 
 TEST_F(ShopScenario, AnUnsoldPiggyBankGoesWhenItsTimeIsUp) {

@@ -1,24 +1,16 @@
 // Tells where avatars come from: on the first visit to their screen, and from its help button.
 #pragma once
 
-#include "navigation/popups/kinds/close_button_popup.h"
-
-namespace lorvane::hud {
-class CommonInjectables;
-}
+#include "hud/header/header_help_popup.h"
 
 namespace lorvane::collections {
 
-class AvatarHelpPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<>,
-                                        public IInitializable {
+class AvatarHelpPopupFlowEntity final : public hud::HeaderHelpPopupFlowEntity {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::AvatarHelp,
                                               .Address = "Avatar/HelpPopup"};
 
-  void Initialize() override;
-
- private:
-  Inject<hud::CommonInjectables> common_{*this};
+  AvatarHelpPopupFlowEntity() : HeaderHelpPopupFlowEntity(contracts::ViewEntityId::Avatar) {}
 };
 
 navigation::CloseButtonPopupFlowExposer BuildAvatarHelpPopup(presentation::Kit& kit);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -22,8 +23,9 @@ constexpr Seconds LongestFrame{1.0 / 3};
 
 void RunFrames(Window& window, Host& host) {
   Stage& stage = host.GetStage();
-  Renderer renderer(window.Handle(), stage.GetFont());
-  window.Show();
+  // Made after the first frame's update, which starts the loading screen's waits: setting up the device takes
+  // a while of its own.
+  std::optional<Renderer> renderer;
 
   std::uint64_t drawnRevision = 0;
   SteadyClock::time_point lastFrame = SteadyClock::now();
@@ -32,9 +34,13 @@ void RunFrames(Window& window, Host& host) {
     window.ForwardEvents(stage, host.Lifecycle());
     const SteadyClock::time_point now = SteadyClock::now();
     host.Loop().Tick(std::min<Seconds>(now - std::exchange(lastFrame, now), LongestFrame));
+    if (!renderer) {
+      renderer.emplace(window.Handle(), stage.GetFont());
+      window.Show();
+    }
 
     if (!host.Lifecycle().IsPaused() && drawnRevision != stage.Revision()) {
-      renderer.Present(stage.Drawing());
+      renderer->Present(stage.Drawing());
       drawnRevision = stage.Revision();
     }
     nextFrame = std::max(nextFrame + FramePeriod, SteadyClock::now());

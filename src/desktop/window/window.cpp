@@ -65,6 +65,12 @@ Window::Window(std::optional<Vec2i> size)
   SetIcon(*window_);
 }
 
+Vec2i Window::Size() const {
+  Vec2i size{0};
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  return size;
+}
+
 Vec2i Window::PixelSize() const {
   Vec2i size{0};
   SDL_GetWindowSizeInPixels(window_.get(), &size.x, &size.y);
@@ -73,7 +79,7 @@ Vec2i Window::PixelSize() const {
 
 void Window::Show() const { SDL_ShowWindow(window_.get()); }
 
-void Window::ForwardEvents(Stage& stage, AppLifecycle& lifecycle) const {
+void Window::ForwardEvents(Stage& stage, AppLifecycle& lifecycle) {
   const bool wantsText = stage.GetInput().WantsTextInput();
   if (wantsText != static_cast<bool>(SDL_IsTextInputActive()))
     wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
@@ -91,17 +97,25 @@ void Window::ForwardEvents(Stage& stage, AppLifecycle& lifecycle) const {
   }
 }
 
-// SDL reports the first finger as the mouse, and keeps reporting a held mouse outside the window.
-void Window::ForwardInput(const SDL_Event& event, Input& input) const {
+// SDL also passes a finger off as the mouse; those copies are dropped, so that a tap is heard once. A held
+// mouse is reported outside the window too.
+void Window::ForwardInput(const SDL_Event& event, Input& input) {
   switch (event.type) {
-    case SDL_MOUSEMOTION: input.Post(PointerMoved{ToScreenPoint(event.motion.x, event.motion.y)}); break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID)
+        input.Post(PointerMoved{ToScreenPoint(event.motion.x, event.motion.y)});
+      break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT)
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
         input.Post(PointerPressed{ToScreenPoint(event.button.x, event.button.y)});
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) input.Post(PointerReleased{});
+      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+        input.Post(PointerReleased{});
       break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: ForwardFinger(event.tfinger, input); break;
     case SDL_MOUSEWHEEL: input.Post(WheelTurned{{event.wheel.preciseX, event.wheel.preciseY}}); break;
     case SDL_TEXTINPUT: input.Post(TextEntered{event.text.text}); break;
     case SDL_KEYDOWN:
@@ -110,12 +124,34 @@ void Window::ForwardInput(const SDL_Event& event, Input& input) const {
   }
 }
 
-void Window::ForwardWindowEvent(const SDL_WindowEvent& event, Stage& stage, AppLifecycle& lifecycle) const {
+void Window::ForwardFinger(const SDL_TouchFingerEvent& event, Input& input) {
+  // The mouse passed off as a finger, if SDL is asked to: the mouse itself is heard already.
+  if (event.touchId == SDL_MOUSE_TOUCHID) return;
+  const std::pair<std::int64_t, std::int64_t> finger{event.touchId, event.fingerId};
+  const Vec2 point = FingerToScreenPoint({event.x, event.y}, PixelSize());
+  if (event.type == SDL_FINGERDOWN) {
+    if (finger_) return;
+    finger_ = finger;
+    input.Post(PointerPressed{point});
+    return;
+  }
+  if (finger_ != finger) return;
+  input.Post(PointerMoved{point});
+  if (event.type == SDL_FINGERUP) {
+    input.Post(PointerReleased{});
+    finger_.reset();
+  }
+}
+
+void Window::ForwardWindowEvent(const SDL_WindowEvent& event, Stage& stage, AppLifecycle& lifecycle) {
   switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED: stage.GetScreen().Resize(PixelSize()); break;
     case SDL_WINDOWEVENT_EXPOSED: stage.Root().RequestRedraw(); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: stage.GetInput().Post(PointerReleased{.Interrupted = true}); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      stage.GetInput().Post(PointerReleased{.Interrupted = true});
+      finger_.reset();
+      break;
     case SDL_WINDOWEVENT_MINIMIZED: lifecycle.SetPaused(true); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED: lifecycle.SetPaused(false); break;
@@ -127,10 +163,10 @@ Vec2 ToScreenPoint(Vec2 windowPoint, Vec2i windowSize, Vec2i pixelSize) {
          Vec2{glm::max(windowSize, 1)};
 }
 
+Vec2 FingerToScreenPoint(Vec2 share, Vec2i pixelSize) { return Vec2{share.x, 1 - share.y} * Vec2{pixelSize}; }
+
 Vec2 Window::ToScreenPoint(int x, int y) const {
-  Vec2i size{1};
-  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
-  return desktop::ToScreenPoint(Vec2{x, y}, size, PixelSize());
+  return desktop::ToScreenPoint(Vec2{x, y}, Size(), PixelSize());
 }
 
 }  // namespace lorvane::desktop

@@ -23,7 +23,8 @@ bool IsRefusedMandatoryUpdate(const UpdateResponse& response) {
 
 Task<> LaunchUpdateCheck::Begin(CancellationToken token) {
   check_ = Check();
-  co_await WhenAny(WaitUntil([this] { return check_.IsDone(); }, token), DelayUnscaled(Patience, token));
+  // Resumes in the frame of the answer; the check stays ours and goes on if patience runs out first.
+  co_await WhenAny(check_, DelayUnscaled(Patience, token));
 }
 
 Task<> LaunchUpdateCheck::Check() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace lorvane::inline engine {
@@ -27,5 +28,9 @@ class ISoundDevice {
 
 // The computer's speakers; none, with a warning in the log, when it has no audio device.
 std::unique_ptr<ISoundDevice> OpenSpeakers();
+
+// A device that another thread opens, since asking the system for one can take a tenth of a second. Until it
+// is open, loops wait to start and one-shots are not heard; if none can be opened, nothing is.
+std::unique_ptr<ISoundDevice> OpenInTheBackground(std::function<std::unique_ptr<ISoundDevice>()> open);
 
 }  // namespace lorvane::inline engine

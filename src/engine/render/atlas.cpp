@@ -11,8 +11,9 @@ namespace lorvane::inline engine {
 namespace {
 
 constexpr int LargestSheet = 4096;
-// A picture that would take more than this share of the sheet's side gets a texture of its own.
-constexpr float LargestSharedSide = 0.3f;
+constexpr int UsualSheet = 2048;
+// A picture with a side longer than this, in pixels, gets a texture of its own.
+constexpr int LargestSharedSide = 600;
 constexpr std::uint64_t FramesKeptUnused = 300;
 constexpr int ShelfHeightStep = 8;
 constexpr float LargestGlyph = 1000;
@@ -34,11 +35,13 @@ float ScaleStep(float scale) {
                    StepsPerDoubling);
 }
 
-Atlas::Atlas(const Font& font, int side) : font_(font), sheet_{Bitmap(Vec2i{side})} { Clear(); }
+Atlas::Atlas(const Font& font, int side) : font_(font), sheet_{.Size = Vec2i{side}} { Clear(); }
 
 void Atlas::Clear() {
   shelves_.clear();
   glyphs_.clear();
+  // What is packed from now on covers them.
+  sheet_.Stale.clear();
   std::erase_if(pictures_, [](const auto& entry) { return !entry.second.OwnTexture; });
   full_ = false;
   solid_ = Rect::Around(Pack(Bitmap({2, 2}, Pixel::From(Color::White()))).Uv.Center(), {0, 0});
@@ -50,9 +53,11 @@ void Atlas::Reset() {
 }
 
 void Atlas::Grow() {
-  if (sheet_.Pixels.Size().x < LargestSheet) sheet_ = {Bitmap(sheet_.Pixels.Size() * 2)};
+  if (sheet_.Size.x < LargestSheet) sheet_ = {.Size = sheet_.Size * 2};
   Clear();
 }
+
+void Atlas::MakeRoom() { sheet_.Size.x < UsualSheet ? Grow() : Clear(); }
 
 void Atlas::EndFrame() {
   ++frame_;
@@ -60,13 +65,17 @@ void Atlas::EndFrame() {
     const PictureEntry& entry = keyed.second;
     return entry.Owner.expired() || (entry.OwnTexture && frame_ - entry.LastFrame > FramesKeptUnused);
   });
+  // Between frames, since what stood in may be freed.
+  for (auto& [key, entry] : pictures_) {
+    if (entry.Shrinking.valid()) TakeShrunk(entry);
+  }
 }
 
 TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit) {
   Vec2i size{0};
-  if (const auto pixels = sprite.Pixels(); pixels && !pixels->IsEmpty()) {
+  if (const Vec2i pixelSize = sprite.PixelSize(); pixelSize != Vec2i{0}) {
     const Vec2 wanted = glm::round(sprite.Size() * ScaleStep(scale) * pixelsPerUnit);
-    size = glm::clamp(wanted, Vec2{1}, glm::min(Vec2{pixels->Size()}, Vec2{LargestSheet}));
+    size = glm::clamp(wanted, Vec2{1}, glm::min(Vec2{pixelSize}, Vec2{LargestSheet}));
   } else if (!sprite.Recorded()) {
     return {};
   }
@@ -78,41 +87,60 @@ TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit
     entry.Owner = identity;
     Prepare(entry, sprite, size);
   }
-  if (entry.Shrinking.valid()) TakeShrunk(entry);
   entry.LastFrame = frame_;
   return entry.Region;
 }
 
 void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size) {
   if (sprite.Recorded()) {
-    entry.OwnTexture = std::make_unique<Texture>(Texture{{}, sprite.Recorded(), {0, size.y}});
+    entry.OwnTexture = std::make_shared<Texture>(Texture{.Size = size, .Recorded = sprite.Recorded()});
     entry.Region = {entry.OwnTexture.get(), WholeTexture};
     return;
   }
+  if (std::max(size.x, size.y) > LargestSharedSide) return PrepareLarge(entry, sprite, size);
 
   const std::shared_ptr<const Bitmap> source = sprite.Pixels();
-  const auto shrink = [source, size] {
-    Bitmap pixels = source->Shrunk(size);
-    pixels.BleedEdges();
-    return pixels;
-  };
-  if (std::max(size.x, size.y) <= LargestSharedSide * sheet_.Pixels.Size().x) {
-    entry.Region = Pack(shrink());
+  if (!source) return;
+  Bitmap pixels = source->Shrunk(size);
+  pixels.BleedEdges();
+  entry.Region = Pack(pixels);
+}
+
+void Atlas::PrepareLarge(PictureEntry& entry, const Sprite& sprite, Vec2i size) {
+  // Until it is shrunk, its full pixels stand in; or, if they are no longer in memory, the picture at another
+  // size.
+  const auto other =
+      std::ranges::find_if(pictures_.lower_bound({sprite.Identity().get(), 0}), pictures_.end(),
+                           [&](const auto& keyed) { return &keyed.second != &entry; });
+  if (other != pictures_.end() && other->first.first == sprite.Identity().get() && other->second.OwnTexture &&
+      !sprite.HoldsPixels()) {
+    entry.OwnTexture = other->second.OwnTexture;
+  } else if (const std::shared_ptr<const Bitmap> source = sprite.Pixels()) {
+    entry.OwnTexture =
+        std::make_shared<Texture>(Texture{.Size = source->Size(), .Stale = {{{0, 0}, source}}});
+  } else {
     return;
   }
-  // Shrinking a landscape takes longer than a frame.
-  entry.Shrinking = std::async(std::launch::async, shrink).share();
-  entry.OwnTexture = std::make_unique<Texture>(Texture{*source, nullptr, {0, source->Size().y}});
   entry.Region = {entry.OwnTexture.get(), WholeTexture};
+
+  // Shrinking a landscape takes longer than a frame, and so does reading it again. Once shrunk it is kept at
+  // that size only.
+  entry.Shrinking = std::async(std::launch::async, [sprite, size] {
+                      const std::shared_ptr<const Bitmap> source = sprite.Pixels();
+                      if (!source) return Bitmap();
+                      Bitmap pixels = source->Shrunk(size);
+                      pixels.BleedEdges();
+                      sprite.LetGoOfPixels();
+                      return pixels;
+                    }).share();
 }
 
 void Atlas::TakeShrunk(PictureEntry& entry) {
   if (entry.Shrinking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  Texture& texture = *entry.OwnTexture;
-  texture.Pixels = std::exchange(entry.Shrinking, {}).get();
-  texture.StaleRows = {0, texture.Pixels.Size().y};
-  // Its size has changed.
-  texture.OnDevice.reset();
+  auto pixels = std::make_shared<const Bitmap>(std::exchange(entry.Shrinking, {}).get());
+  if (pixels->IsEmpty()) return;
+  entry.OwnTexture = std::make_shared<Texture>(Texture{.Size = pixels->Size(), .Stale = {{{0, 0}, pixels}}});
+  entry.Region = {entry.OwnTexture.get(), WholeTexture};
 }
 
 const GlyphRegion& Atlas::Find(char32_t character, float size, float spread, int subpixelStep) {
@@ -135,7 +163,7 @@ const GlyphRegion& Atlas::Find(char32_t character, float size, float spread, int
 }
 
 std::optional<Vec2i> Atlas::Reserve(Vec2i size) {
-  const Vec2i room = sheet_.Pixels.Size();
+  const Vec2i room = sheet_.Size;
   const int height = (size.y + ShelfHeightStep - 1) / ShelfHeightStep * ShelfHeightStep;
   auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& candidate) {
     const bool snug = candidate.Height >= height && candidate.Height <= height + height / 2;
@@ -158,19 +186,17 @@ TextureRegion Atlas::Pack(const Bitmap& bitmap) {
     full_ = true;
     return {};
   }
+  auto patch = std::make_shared<Bitmap>(size + 2);
   for (int y = 0; y < size.y + 2; ++y) {
     const Pixel* const source = &bitmap.At(0, std::clamp(y - 1, 0, size.y - 1));
-    Pixel* const target = &sheet_.Pixels.At(corner->x, corner->y + y);
+    Pixel* const target = &patch->At(0, y);
     target[0] = source[0];
     std::copy_n(source, size.x, target + 1);
     target[size.x + 1] = source[size.x - 1];
   }
+  sheet_.Stale.push_back({*corner, std::move(patch)});
 
-  Vec2i& stale = sheet_.StaleRows;
-  const Vec2i rows{corner->y, corner->y + size.y + 2};
-  stale = stale.x == stale.y ? rows : Vec2i{std::min(stale.x, rows.x), std::max(stale.y, rows.y)};
-
-  const Vec2 sheetSize = sheet_.Pixels.Size();
+  const Vec2 sheetSize = sheet_.Size;
   const Vec2 topLeft = Vec2{*corner + 1} / sheetSize;
   const Vec2 bottomRight = Vec2{*corner + 1 + size} / sheetSize;
   return {&sheet_, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};

@@ -18,11 +18,18 @@ namespace lorvane::inline engine {
 class Font;
 
 struct Texture {
-  // Empty for a recording, which the renderer draws into the texture.
-  Bitmap Pixels;
+  // Pixels that the renderer has yet to copy to its own, with their top left corners. It lets go of them once
+  // it has, so that each picture is kept in memory once: on the device.
+  struct Patch {
+    Vec2i Corner{0};
+    std::shared_ptr<const Bitmap> Pixels;
+  };
+
+  Vec2i Size{0};
+  // For a recording, which the renderer draws into the texture.
   const Recording* Recorded = nullptr;
-  // The rows that the renderer has yet to upload, as [first, last).
-  Vec2i StaleRows{0};
+  // Oldest first.
+  std::vector<Patch> Stale;
   // The renderer's own copy.
   std::shared_ptr<void> OnDevice;
 };
@@ -45,7 +52,8 @@ class Atlas {
   // Glyphs come in this many versions, each a little further right, to space letters evenly.
   static constexpr int SubpixelSteps = 3;
 
-  explicit Atlas(const Font& font, int side = 2048);
+  // The first screens seldom need more than a small sheet.
+  explicit Atlas(const Font& font, int side = 1024);
 
   TextureRegion Solid() { return {&sheet_, solid_}; }
   // For a sprite drawn at `scale` times its own size.
@@ -56,6 +64,9 @@ class Atlas {
   bool IsFull() const { return full_; }
   // Empties the shared sheet.
   void Clear();
+  // After something did not fit: a small sheet grows to the size that a whole game's screens share, a sheet
+  // of that size is emptied.
+  void MakeRoom();
   // Also drops the large pictures.
   void Reset();
   // Doubles the sheet and clears it, unless it is as large as every device allows.
@@ -73,13 +84,16 @@ class Atlas {
     // Also keeps the key's address from being reused.
     std::weak_ptr<const void> Owner;
     TextureRegion Region;
-    std::unique_ptr<Texture> OwnTexture;
-    // A large picture is shrunk on a worker; until then its full pixels stand in.
+    // Shared with an entry of another size that stands in for it.
+    std::shared_ptr<Texture> OwnTexture;
+    // A large picture is shrunk on a worker; until then its full pixels, or the picture at another size,
+    // stand in.
     std::shared_future<Bitmap> Shrinking;
     std::uint64_t LastFrame = 0;
   };
 
   void Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size);
+  void PrepareLarge(PictureEntry& entry, const Sprite& sprite, Vec2i size);
   static void TakeShrunk(PictureEntry& entry);
   std::optional<Vec2i> Reserve(Vec2i size);
   TextureRegion Pack(const Bitmap& bitmap);

@@ -48,7 +48,7 @@ std::span<const Batcher::Batch> Batcher::Build(const DrawList& list, Vec2i pixel
   atlas_.EndFrame();
   AddItems(list);
   if (atlas_.IsFull()) {
-    atlas_.Clear();
+    atlas_.MakeRoom();
     AddItems(list);
   }
   if (atlas_.IsFull()) {

@@ -73,6 +73,10 @@ class Font::Face {
   float LineHeight() const { return PerEm(outlines_->height); }
   float CapHeight() const { return capHeight_; }
 
+  bool Draws(char32_t character) const {
+    return FT_Get_Char_Index(outlines_.get(), character) != 0 && character != NarrowSpace;
+  }
+
   float Advance(char32_t character) {
     if (IsOwnReplacement(character)) return (DiamondWidth + 2 * DiamondSideBearing) * capHeight_;
     const auto [entry, added] = advances_.try_emplace(character);
@@ -145,7 +149,7 @@ class Font::Face {
 
   // Never the empty box: an unknown space is a space, and anything else unknown a question mark.
   char32_t Shown(char32_t character) const {
-    if (FT_Get_Char_Index(outlines_.get(), character) != 0 && character != NarrowSpace) return character;
+    if (Draws(character)) return character;
     return utf8::IsWhiteSpace(character) ? U' ' : U'?';
   }
 
@@ -198,6 +202,7 @@ Font::~Font() = default;
 float Font::LineHeight() const { return face_ ? face_->LineHeight() : FallbackLineHeight; }
 float Font::CapHeight() const { return face_ ? face_->CapHeight() : FallbackCapHeight; }
 float Font::Advance(char32_t character) const { return face_ ? face_->Advance(character) : FallbackAdvance; }
+bool Font::Draws(char32_t character) const { return face_ && face_->Draws(character); }
 float Font::Kerning(char32_t left, char32_t right) const { return face_ ? face_->Kerning(left, right) : 0; }
 
 GlyphPicture Font::Rasterize(char32_t character, float size, float spread, float shift) const {

@@ -26,6 +26,8 @@ class Font {
   float LineHeight() const;
   float CapHeight() const;
   float Advance(char32_t character) const;
+  // Whether the typeface has the character's own glyph: any other shows as a question mark or a space.
+  bool Draws(char32_t character) const;
   float Kerning(char32_t left, char32_t right) const;
 
   // White with the shape in its alpha. All in pixels; `shift` moves the shape right by part of a pixel.

@@ -77,12 +77,13 @@ void Renderer::Upload(Texture& texture) {
     return;
   }
 
-  if (!texture.OnDevice) texture.OnDevice = CreateTexture(texture.Pixels.Size(), SDL_TEXTUREACCESS_STATIC);
-  const Vec2i rows = std::exchange(texture.StaleRows, {0, 0});
-  if (rows.x == rows.y) return;
-  const SDL_Rect area{0, rows.x, texture.Pixels.Size().x, rows.y - rows.x};
-  SDL_UpdateTexture(static_cast<SDL_Texture*>(texture.OnDevice.get()), &area, &texture.Pixels.At(0, rows.x),
-                    texture.Pixels.BytesPerRow());
+  if (!texture.OnDevice) texture.OnDevice = CreateTexture(texture.Size, SDL_TEXTUREACCESS_STATIC);
+  for (const Texture::Patch& patch : std::exchange(texture.Stale, {})) {
+    const Vec2i size = patch.Pixels->Size();
+    const SDL_Rect area{patch.Corner.x, patch.Corner.y, size.x, size.y};
+    SDL_UpdateTexture(static_cast<SDL_Texture*>(texture.OnDevice.get()), &area, patch.Pixels->Data(),
+                      patch.Pixels->BytesPerRow());
+  }
 }
 
 std::shared_ptr<SDL_Texture> Renderer::CreateTexture(Vec2i size, int access) const {

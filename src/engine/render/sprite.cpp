@@ -13,21 +13,39 @@ struct Sprite::Data {
   Vec2 Size{0};
   Insets Slice;
   std::filesystem::path File;
-  // For a file. A worker thread may be the one that reads it.
-  std::unique_ptr<std::once_flag> Reading;
+  // For a file, which a worker thread may be the one to read. Guards the three below.
+  std::unique_ptr<std::mutex> Reading;
   std::shared_ptr<const Bitmap> Pixels;
+  Vec2i PixelSize{0};
+  bool Read = false;
   std::shared_ptr<const Recording> Recorded;
+
+  // With Reading held. A file that could not be read is not tried again.
+  void ReadFile() {
+    if (Pixels || (Read && PixelSize == Vec2i{0})) return;
+    Read = true;
+    if (std::optional<Bitmap> bitmap = Bitmap::Load(File)) {
+      PixelSize = bitmap->Size();
+      Pixels = std::make_shared<Bitmap>(std::move(*bitmap));
+    } else {
+      log::Error("The picture {} is missing or damaged", File.string());
+    }
+  }
 };
 
 Sprite::Sprite(Data data) : data_(std::make_shared<Data>(std::move(data))) {}
 
 Sprite Sprite::FromFile(std::filesystem::path file, Vec2 size, Insets slice) {
   return Sprite(
-      {.Size = size, .Slice = slice, .File = std::move(file), .Reading = std::make_unique<std::once_flag>()});
+      {.Size = size, .Slice = slice, .File = std::move(file), .Reading = std::make_unique<std::mutex>()});
 }
 
 Sprite Sprite::FromBitmap(Bitmap bitmap, Vec2 size, Insets slice) {
-  return Sprite({.Size = size, .Slice = slice, .Pixels = std::make_shared<Bitmap>(std::move(bitmap))});
+  const Vec2i pixelSize = bitmap.Size();
+  return Sprite({.Size = size,
+                 .Slice = slice,
+                 .Pixels = std::make_shared<Bitmap>(std::move(bitmap)),
+                 .PixelSize = pixelSize});
 }
 
 Sprite Sprite::Decode(std::string_view bytes) {
@@ -50,14 +68,29 @@ std::shared_ptr<const void> Sprite::Identity() const { return data_; }
 std::shared_ptr<const Bitmap> Sprite::Pixels() const {
   if (!data_) return nullptr;
   if (!data_->Reading) return data_->Pixels;
-  std::call_once(*data_->Reading, [this] {
-    if (std::optional<Bitmap> bitmap = Bitmap::Load(data_->File)) {
-      data_->Pixels = std::make_shared<Bitmap>(std::move(*bitmap));
-    } else {
-      log::Error("The picture {} is missing or damaged", data_->File.string());
-    }
-  });
+  const std::scoped_lock lock(*data_->Reading);
+  data_->ReadFile();
   return data_->Pixels;
+}
+
+Vec2i Sprite::PixelSize() const {
+  if (!data_) return Vec2i{0};
+  if (!data_->Reading) return data_->PixelSize;
+  const std::scoped_lock lock(*data_->Reading);
+  if (!data_->Read) data_->ReadFile();
+  return data_->PixelSize;
+}
+
+bool Sprite::HoldsPixels() const {
+  if (!data_ || !data_->Reading) return true;
+  const std::scoped_lock lock(*data_->Reading);
+  return data_->Pixels != nullptr;
+}
+
+void Sprite::LetGoOfPixels() const {
+  if (!data_ || !data_->Reading) return;
+  const std::scoped_lock lock(*data_->Reading);
+  data_->Pixels.reset();
 }
 
 float Sprite::AlphaAt(Vec2 uv) const {

@@ -34,8 +34,16 @@ class Sprite {
   Insets Slice() const;
   // The file it comes from, if any.
   std::filesystem::path File() const;
-  // Null for a recording and for a file that cannot be read.
+  // Null for a recording and for a file that cannot be read. A file is read when this is first asked, on
+  // whichever thread asks, and again after LetGoOfPixels.
   std::shared_ptr<const Bitmap> Pixels() const;
+  // The size of Pixels, zero where there are none. Reads the file only if it has never been read.
+  Vec2i PixelSize() const;
+  // False for a file whose pixels are not in memory now.
+  bool HoldsPixels() const;
+  // Frees the pixels of a file, for those who keep a copy of their own at another size. Holders of Pixels
+  // keep theirs.
+  void LetGoOfPixels() const;
   // Opacity from 0 to 1 at `uv` (fractions from the bottom left); 1 where there are no pixels to read.
   float AlphaAt(Vec2 uv) const;
   const Recording* Recorded() const;

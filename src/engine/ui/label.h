@@ -40,6 +40,7 @@ class Label : public Graphic, public ILayoutElement {
   Label& SetColor(Color color) override;
   // Runs down each line, multiplied by the colour.
   Label& SetGradient(Gradient gradient);
+  const Gradient& GetGradient() const { return gradient_; }
   Label& SetOutline(Color color, float width);
   Label& SetShadow(Color color, Vec2 offset);
 

@@ -1,6 +1,7 @@
 #include "game/next_steps/next_steps_indication_controller.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "contracts/level/level_streams.h"
 #include "data/profile/user_data.h"
@@ -21,6 +22,15 @@ constexpr int Never = std::numeric_limits<int>::max();
 // The first level of any later world lies beyond a level number.
 constexpr int LastNumberedWorld = (std::numeric_limits<int>::max() - data::PuzzleInfo::FirstWorldNbLevel) /
                                   data::PuzzleInfo::OtherWorldNbLevel;
+
+LocalizedString TextOf(NextStep::Message message) {
+  switch (message) {
+    case NextStep::Message::NewHint: return Text("NextSteps/NewHint");
+    case NextStep::Message::Collection: return Text("NextSteps/Collection");
+    case NextStep::Message::DailyPuzzle: return Text("NextSteps/DailyPuzzle");
+  }
+  throw std::out_of_range("message");
+}
 
 }  // namespace
 
@@ -58,9 +68,7 @@ void NextStepsIndicationController::Show(const std::optional<NextStep>& step) {
   motion_.Cancel();
   banner.SetActive(step.has_value());
   if (!step) return;
-  const bool isHint = step->What == NextStep::Message::NewHint;
-  ShowText(*exposer_->nextStepsText,
-           Text(isHint ? "NextSteps/NewHint" : "NextSteps/DailyPuzzle").Named("Level", step->Level));
+  ShowText(*exposer_->nextStepsText, TextOf(step->What).Named("Level", step->Level));
   motion_ = Animate(banner, Timeline().At(0.8s).Fade(banner, 0, 1, 0.4s));
 }
 

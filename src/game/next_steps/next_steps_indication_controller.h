@@ -21,7 +21,8 @@ struct CurrentLevel;
 struct GameViewExposer;
 
 struct NextStep {
-  enum class Message { NewHint, DailyPuzzle };
+  // The banner can also announce the card collection, though no decision leads to it yet.
+  enum class Message { NewHint, Collection, DailyPuzzle };
 
   Message What{};
   // The number of levels to win.

@@ -13,6 +13,7 @@
 #include "presentation/kit/kit.h"
 #include "presentation/labels/gameboard_reward_label_behaviour.h"
 #include "presentation/labels/level_name_label_behaviour.h"
+#include "presentation/theme/theme_exposer.h"
 
 namespace lorvane::game {
 namespace {
@@ -115,7 +116,8 @@ Box AddMessages(const Box& area, GameViewExposer& game) {
   game.nextStepsIndication = nextSteps;
   game.nextStepsText = nextSteps.Line("text").Sized(look::CaptionSize);
 
-  const LabelPiece praise = messages.Amount("praise").Outlined().Hidden();
+  // Gilded, as rewards are.
+  const LabelPiece praise = messages.Amount("praise").Outlined().FromTheme(ThemeGradient::Gold).Hidden();
   praise.Object().Add<GameboardRewardLabelBehaviour>(std::vector<Ref<Label>>{praise});
   game.praise = praise;
   game.wordPreview = WordPreview(messages);

@@ -85,8 +85,7 @@ Task<> DailyBonusPopupFlowEntity::GiveCoins(int coins, Exposer exposer, Token to
       co_await WaitForButtonOrBack(token, {exposer->skipDiscountButton, exposer->rewardedButton});
   if (choice != exposer->rewardedButton) co_return;
 
-  common_->RewardedVideoRequestedStream->RewardedVideoRequested({Placement, contracts::Reward::Coins(coins)});
-  if (co_await common_->RewardedProcessCompletedStream->OutcomesOf(Placement).FirstAsync(cancellation))
+  if (co_await common_->WatchRewardedVideo({Placement, contracts::Reward::Coins(coins)}, cancellation))
     common_->Wallet->AddTransaction(CurrencyType::Coins, Reason, 0, coins, flight);
 }
 

@@ -1,6 +1,5 @@
 #include "modes/daily_puzzle/daily_puzzle_popups.h"
 
-#include "contracts/navigation/active_view.h"
 #include "data/profile/user_data.h"
 #include "engine/animation/timeline.h"
 #include "hud/common_injectables.h"
@@ -8,6 +7,7 @@
 #include "hud/header/header_exposer.h"
 #include "navigation/popups/popup_binding.h"
 #include "presentation/kit/kit.h"
+#include "presentation/kit/tip.h"
 
 namespace lorvane::modes {
 namespace {
@@ -27,30 +27,17 @@ CloseButtonPopupFlowExposer BuildTutoPopup(Kit& kit) {
           body.Button("ok", Tone::Confirm, Text("Common/Continue"))};
 }
 
-void AddRule(const Box& body, std::string_view picture, const LocalizedString& text) {
-  const Box row = body.ListRow("rule");
-  row.Picture(picture, look::TouchSize);
-  row.Paragraph(text).Aligned(anchor::Left).Grow();
-}
-
 CloseButtonPopupFlowExposer BuildHelpPopup(Kit& kit) {
   const PopupFrame popup = kit.Popup(Text("Common/Help")).Wide();
   const Box body = popup.Body();
-  AddRule(body, "items/calendar", Text("DailyPuzzle/HelpDays"));
-  AddRule(body, "items/star", Text("DailyPuzzle/HelpStars"));
-  AddRule(body, "chests/closed_3", Text("DailyPuzzle/HelpChests"));
-  AddRule(body, "coins/coin", Text("DailyPuzzle/HelpReplay"));
+  AddTip(body, "items/calendar", Text("DailyPuzzle/HelpDays"));
+  AddTip(body, "items/star", Text("DailyPuzzle/HelpStars"));
+  AddTip(body, "chests/closed_3", Text("DailyPuzzle/HelpChests"));
+  AddTip(body, "coins/coin", Text("DailyPuzzle/HelpReplay"));
   return {{popup}, body.Button("ok", Tone::Confirm, Text("Common/GotIt"))};
 }
 
 }  // namespace
-
-void DailyPuzzleHelpPopupFlowEntity::Initialize() {
-  common_->HeaderExposer->HelpButton->OnClickAsObservable()
-      .Where([this] { return common_->ActiveView->Value() == contracts::ViewEntityId::DailyPuzzleCalendar; })
-      .Subscribe([this] { Display(); })
-      .AddTo(Disposable);
-}
 
 Task<> DailyPuzzleHelpPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token,
                                                   CancellationToken cancellation) {

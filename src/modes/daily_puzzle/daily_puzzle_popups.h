@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/lifecycle.h"
+#include "hud/header/header_help_popup.h"
 #include "navigation/popups/kinds/close_button_popup.h"
 
 namespace lorvane::hud {
@@ -16,13 +17,13 @@ class DailyPuzzleTutoPopupFlowEntity final : public navigation::CloseButtonPopup
                                               .Address = "DailyPuzzle/TutoPopup"};
 };
 
-class DailyPuzzleHelpPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<>,
-                                             public IInitializable {
+class DailyPuzzleHelpPopupFlowEntity final : public hud::HeaderHelpPopupFlowEntity {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::DailyPuzzleHelp,
                                               .Address = "DailyPuzzle/HelpPopup"};
 
-  void Initialize() override;
+  DailyPuzzleHelpPopupFlowEntity()
+      : HeaderHelpPopupFlowEntity(contracts::ViewEntityId::DailyPuzzleCalendar) {}
 
  private:
   Task<> LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token,

@@ -95,11 +95,7 @@ Task<OutroStep> EndGameOutro::GiveCoins() {
 Task<> EndGameOutro::PlayVideo() {
   const auto step = static_cast<int>(common_->UserData->EndGameRewardedVideoStep());
   const int coins = hud::GetCoinsFromEndGameReward(step, common_->Config());
-  Task<bool> outcome =
-      common_->RewardedProcessCompletedStream->OutcomesOf(VideoPlacement).FirstAsync(lifetime_);
-  common_->RewardedVideoRequestedStream->RewardedVideoRequested(
-      {VideoPlacement, contracts::Reward::Coins(coins)});
-  co_await outcome;
+  co_await common_->WatchRewardedVideo({VideoPlacement, contracts::Reward::Coins(coins)}, lifetime_);
 }
 
 Task<OutroStep> EndGameOutro::PutRewardAway() {

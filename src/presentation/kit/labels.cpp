@@ -9,6 +9,7 @@
 #include "presentation/kit/in_front.h"
 #include "presentation/kit/pieces.h"
 #include "presentation/kit/plate.h"
+#include "presentation/theme/thematized_behaviours.h"
 
 namespace lorvane::presentation {
 namespace {
@@ -35,7 +36,9 @@ constexpr float NoteMargin = 72;
 }  // namespace
 
 LabelPiece Box::Heading(const Wording& wording) const {
-  return AddLabel(wording, look::ButtonSize, true).Tinted(ink_ == look::Ink ? look::Teal : ink_);
+  const LabelPiece heading = AddLabel(wording, look::ButtonSize, true);
+  // The game's accent, which is the theme's to choose.
+  return ink_ == look::Ink ? heading.FromTheme(ThemeColor::Teal) : heading.Tinted(ink_);
 }
 
 LabelPiece Box::Paragraph(const Wording& wording) const { return AddLabel(wording, look::BodySize, true); }
@@ -118,7 +121,17 @@ LabelPiece LabelPiece::Showing(std::string_view text) const {
 }
 
 LabelPiece LabelPiece::Tinted(Color color) const {
-  component_->SetColor(color);
+  TintOverTheme(*component_, color);
+  return *this;
+}
+
+LabelPiece LabelPiece::FromTheme(ThemeColor color) const {
+  TintFromTheme(*component_, color);
+  return *this;
+}
+
+LabelPiece LabelPiece::FromTheme(ThemeGradient gradient) const {
+  ShadeFromTheme(*component_, gradient);
   return *this;
 }
 

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/ui/particle_system.h"
+#include "presentation/decor/play_animator_clip.h"
 #include "presentation/decor/point_to_point_mover.h"
 #include "presentation/decor/rotate.h"
 #include "presentation/kit/in_front.h"
 #include "presentation/kit/pieces.h"
+#include "presentation/theme/thematized_behaviours.h"
 
 namespace lorvane::presentation {
 namespace {
@@ -23,6 +26,11 @@ constexpr Color RaysColor = look::Gold.WithAlpha(0.5f);
 
 constexpr float SpinnerSize = 112;
 constexpr float SpinnerSpeed = -320;
+
+constexpr float BreathPeak = 1.06f;
+constexpr Seconds BreathTime{1.2};
+constexpr Seconds BreathRest{6};
+constexpr std::string_view BreathState = "Breathe";
 
 constexpr Vec2 Fingertip{68.f / 192, 1 - 10.f / 240};
 constexpr Vec2 PointerNudge{20, -36};
@@ -53,7 +61,9 @@ PicturePiece Box::Picture(std::string_view address) const {
 PicturePiece Box::Picture(std::string_view address, float side) const { return Picture(address).Size(side); }
 
 PicturePiece Box::Icon(std::string_view address, float side) const {
-  return Picture(address, side).Tinted(ink_ == look::Ink ? look::Teal : ink_);
+  const PicturePiece icon = Picture(address, side);
+  // The game's accent, which is the theme's to choose.
+  return ink_ == look::Ink ? icon.FromTheme(ThemeColor::Teal) : icon.Tinted(ink_);
 }
 
 PicturePiece Box::AddSymbol(std::string_view address, float side) const {
@@ -132,7 +142,19 @@ PicturePiece Box::TutorialPointer(std::string name) const {
 }
 
 PicturePiece PicturePiece::Tinted(Color color) const {
-  component_->SetColor(color);
+  TintOverTheme(*component_, color);
+  return *this;
+}
+
+PicturePiece PicturePiece::FromTheme(ThemeColor color) const {
+  TintFromTheme(*component_, color);
+  return *this;
+}
+
+PicturePiece PicturePiece::Breathing() const {
+  const Ref<Animator> animator = Object().Add<Animator>().WithState(
+      BreathState, Timeline().At(BreathRest).Pulse(Object(), BreathPeak, BreathTime));
+  Object().Add<PlayAnimatorClip>(animator, std::string(BreathState), true);
   return *this;
 }
 

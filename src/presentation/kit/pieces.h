@@ -16,6 +16,8 @@ class ScrollView;
 namespace lorvane::presentation {
 
 class DiscreteScrollArea;
+enum class ThemeColor;
+enum class ThemeGradient;
 class FilledSlicedImage;
 class FilledSlicedProgress;
 
@@ -24,7 +26,11 @@ class LabelPiece final : public ComponentPiece<LabelPiece, Label> {
   using ComponentPiece::ComponentPiece;
 
   LabelPiece Showing(std::string_view text) const;
+  // Over any colour the theme would give it.
   LabelPiece Tinted(Color color) const;
+  // The theme's colour, or its gradient running down each line.
+  LabelPiece FromTheme(ThemeColor color) const;
+  LabelPiece FromTheme(ThemeGradient gradient) const;
   LabelPiece Sized(float fontSize) const;
   // One of the `anchor` points.
   LabelPiece Aligned(Vec2 alignment) const;
@@ -43,9 +49,14 @@ class PicturePiece final : public ComponentPiece<PicturePiece, Image> {
   PicturePiece(SceneObject& whole, Ref<Image> image, const Box& parent)
       : ComponentPiece(whole, std::move(image)), parent_(parent) {}
 
+  // Over any colour the theme would give it.
   PicturePiece Tinted(Color color) const;
+  PicturePiece FromTheme(ThemeColor color) const;
   // Sets it on a halo of slowly turning rays. Call it before Pin, Straddle or Hidden.
   PicturePiece Glow() const;
+  // Swells a little every few seconds. Each picture starts at its own point of the loop, so that pictures
+  // side by side seldom swell together.
+  PicturePiece Breathing() const;
 
  private:
   Box parent_;

@@ -28,8 +28,8 @@ ThemeExposer LoadTheme() {
   const FontAndMaterial::Outline inkOutline{Ink, OutlineWidth};
   return {.BannersList = {BackgroundTheme::Read(LoadConfig(BackgroundTheme::ConfigName)).mainPuzzleAddresses},
           .LogoDefinition = ReadLogos(LoadConfig("logos")),
-          .GradientsDefinition = {{GoldGradient, {Cream, Sand}, {Teal, TealLip}}},
-          .ColorsDefinition = {{Ink, Cream, Sand, Teal, Play, Confirm, Video, Alert, Gold}},
+          .GradientsDefinition = {StandardGradients()},
+          .ColorsDefinition = {StandardColors()},
           .FontAndMaterialDefinition = {{
               {.Name = "Body", .FontColor = Ink},
               {.Name = "Outlined", .Material = inkOutline, .FontColor = White},
@@ -42,6 +42,18 @@ ThemeExposer LoadTheme() {
 }
 
 }  // namespace
+
+const std::vector<Color>& StandardColors() {
+  using namespace look;
+  static const std::vector<Color> colors{Ink, Cream, Sand, Teal, Play, Confirm, Video, Alert, Gold};
+  return colors;
+}
+
+const std::vector<Gradient>& StandardGradients() {
+  using namespace look;
+  static const std::vector<Gradient> gradients{GoldGradient, {Cream, Sand}, {Teal, TealLip}};
+  return gradients;
+}
 
 const std::string& LogoDefinition::AddressFor(std::string_view locale) const {
   const auto found = std::ranges::find(LocalizedLogos, locale, &LocalizedLogo::Lang);

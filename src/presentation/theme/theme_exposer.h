@@ -19,6 +19,11 @@ namespace lorvane::presentation {
 enum class ThemeColor { Ink, Cream, Sand, Teal, Play, Confirm, Video, Alert, Gold };
 enum class ThemeGradient { Gold, Cream, Teal };
 
+// This game's own theme, in those orders. The kit builds with them, and the themed components then take
+// what the theme in the container says.
+const std::vector<Color>& StandardColors();
+const std::vector<Gradient>& StandardGradients();
+
 struct ColorsDefinition {
   std::vector<Color> Colors;
 };

@@ -5,20 +5,34 @@
 
 namespace lorvane::screens {
 
-void ServiceTrouble::Show(contracts::ServiceUpdateReason reason, Message when) const {
-  const LocalizedString& message = reason == contracts::ServiceUpdateReason::ServerMaintenance
-                                       ? *common_->GenericServiceMaintenanceMessage
-                                       : *common_->GenericServiceErrorMessage;
-  if (when == Message::Now) {
-    common_->SimpleHighPriorityPopupFlowEntity->DisplayMessage(message);
-  } else {
-    common_->SimpleNormalMessagePopupEntity->DisplayMessage(message);
-  }
+using contracts::ServiceUpdateReason;
+using Generic = ServiceFailure::Generic;
+
+ServiceFailure FailureOf(ServiceUpdateReason reason) {
+  return {reason == ServiceUpdateReason::ServerMaintenance ? Generic::Maintenance : Generic::Error, reason};
 }
 
-void ServiceTrouble::Report(contracts::ServiceUpdateReason reason, Message when) const {
-  serviceUpdates_->OnNext(reason);
-  Show(reason, when);
+void ServiceTrouble::Report(const ServiceFailure& failure, Priority priority) const {
+  if (failure.Update) serviceUpdates_->OnNext(*failure.Update);
+  if (const auto* message = std::get_if<LocalizedString>(&failure.Message)) return Show(*message, priority);
+
+  const Generic generic = std::get<Generic>(failure.Message);
+  if (generic == Generic::Error) Show(*common_->GenericServiceErrorMessage, priority);
+  if (generic == Generic::Maintenance) Show(*common_->GenericServiceMaintenanceMessage, priority);
+}
+
+void ServiceTrouble::Show(ServiceUpdateReason reason, Priority priority) const {
+  Report(ServiceFailure{FailureOf(reason).Message}, priority);
+}
+
+void ServiceTrouble::Report(ServiceUpdateReason reason, Priority priority) const {
+  Report(FailureOf(reason), priority);
+}
+
+void ServiceTrouble::Show(const LocalizedString& message, Priority priority) const {
+  if (priority == Priority::Normal) common_->SimpleNormalMessagePopupEntity->DisplayMessage(message);
+  if (priority == Priority::High) common_->SimpleHighPriorityPopupFlowEntity->DisplayMessage(message);
+  if (priority == Priority::Extreme) common_->SimpleExtremeMessagePopupEntity->DisplayMessage(message);
 }
 
 }  // namespace lorvane::screens

@@ -1,16 +1,32 @@
 // What a screen does about a call that failed.
 #pragma once
 
+#include <optional>
+#include <variant>
+
 #include "backend/service/service_result.h"
 #include "contracts/tournament/screen_signals.h"
 #include "engine/core/inject.h"
 #include "engine/core/log.h"
+#include "engine/text/localized_string.h"
+#include "navigation/popups/popup_kind.h"
 
 namespace lorvane::hud {
 class CommonInjectables;
 }
 
 namespace lorvane::screens {
+
+// What a failure means to the player, and to the controllers that keep the tournament and team states.
+struct ServiceFailure {
+  enum class Generic { Silence, Error, Maintenance };
+
+  std::variant<Generic, LocalizedString> Message = Generic::Error;
+  // Sent to the state controllers, which then refresh.
+  std::optional<contracts::ServiceUpdateReason> Update;
+
+  bool operator==(const ServiceFailure&) const = default;
+};
 
 // Maintenance for a service that is unavailable; an error for any other code.
 template <class Error>
@@ -19,24 +35,33 @@ contracts::ServiceUpdateReason TroubleOf(Error error) {
                                             : contracts::ServiceUpdateReason::ServiceError;
 }
 
+// The general message for it, and the report that makes the states refresh.
+ServiceFailure FailureOf(contracts::ServiceUpdateReason reason);
+
 class ServiceTrouble final : public Injectable {
  public:
-  enum class Message { Now, AfterOpenPopups };
+  // High shows the message at once; Normal after the popups already open.
+  using Priority = navigation::PopupFlowPriority;
+
+  // Nothing waits for the message.
+  void Report(const ServiceFailure& failure, Priority priority = Priority::High) const;
 
   // The general message about maintenance, or about an error.
-  void Show(contracts::ServiceUpdateReason reason, Message when = Message::Now) const;
+  void Show(contracts::ServiceUpdateReason reason, Priority priority = Priority::High) const;
 
   // Also tells the tournament and team states, which then retry by themselves.
-  void Report(contracts::ServiceUpdateReason reason, Message when = Message::Now) const;
+  void Report(contracts::ServiceUpdateReason reason, Priority priority = Priority::High) const;
 
   // Also logs it.
   template <class Error>
-  void Report(const backend::ClientBundleError<Error>& failure, Message when = Message::Now) const {
+  void Report(const backend::ClientBundleError<Error>& failure, Priority priority = Priority::High) const {
     log::Error("{}", failure.ToString());
-    Report(TroubleOf(failure.Error), when);
+    Report(TroubleOf(failure.Error), priority);
   }
 
  private:
+  void Show(const LocalizedString& message, Priority priority) const;
+
   Inject<hud::CommonInjectables> common_{*this};
   Inject<contracts::IServiceUpdateStream> serviceUpdates_{*this};
 };

@@ -1,7 +1,5 @@
 #include "screens/teams/team_failures.h"
 
-#include "hud/common_injectables.h"
-#include "navigation/popups/messages/message_popups.h"
 #include "screens/teams/form/team_form.h"
 #include "screens/teams/state/team_info.h"
 
@@ -9,22 +7,21 @@ namespace lorvane::screens {
 namespace {
 
 using contracts::ServiceUpdateReason;
-using Generic = TeamFailure::Generic;
+using Generic = ServiceFailure::Generic;
 
 template <class Error>
-TeamFailure Unreported(Error error) {
-  return {error == Error::ServiceUnavailable ? Generic::Maintenance : Generic::Error};
+ServiceFailure Reported(Error error) {
+  return FailureOf(TroubleOf(error));
+}
+
+// The message alone: the states need not refresh.
+template <class Error>
+ServiceFailure Unreported(Error error) {
+  return {Reported(error).Message};
 }
 
 template <class Error>
-TeamFailure Reported(Error error) {
-  if (error == Error::ServiceUnavailable)
-    return {Generic::Maintenance, ServiceUpdateReason::ServerMaintenance};
-  return {Generic::Error, ServiceUpdateReason::ServiceError};
-}
-
-template <class Error>
-TeamFailure OfGenericWriteError(Error error) {
+ServiceFailure OfGenericWriteError(Error error) {
   return error == Error::UserNotEligible ? Unreported(error) : Reported(error);
 }
 
@@ -35,20 +32,22 @@ bool HasAny(Flags value, Flags flags) {
 
 }  // namespace
 
-TeamFailure FailureOf(backend::GenericError error) { return Reported(error); }
+ServiceFailure FailureOf(backend::GenericError error) { return Reported(error); }
 
-TeamFailure FailureOf(backend::GetAvailableTeamsError error) { return Reported(error); }
+ServiceFailure FailureOf(backend::GetAvailableTeamsError error) { return Reported(error); }
 
-TeamFailure FailureOf(backend::GetCurrentTeamMembersError error) {
+ServiceFailure FailureOf(backend::GetCurrentTeamMembersError error) {
   if (error != backend::GetCurrentTeamMembersError::NotInTeam) return Reported(error);
   return {Generic::Silence, ServiceUpdateReason::NotInTeam};
 }
 
-TeamFailure FailureOf(backend::GetTeamFullInfoError) { return {Generic::Error}; }
+ServiceFailure FailureOf(backend::GetTeamFullInfoError) { return {Generic::Error}; }
 
-TeamFailure FailureOf(backend::PrepareToShowTopLeaderboardRankedListError error) { return Unreported(error); }
+ServiceFailure FailureOf(backend::PrepareToShowTopLeaderboardRankedListError error) {
+  return Unreported(error);
+}
 
-TeamFailure FailureOf(backend::JoinTeamError error) {
+ServiceFailure FailureOf(backend::JoinTeamError error) {
   using enum backend::JoinTeamError;
   switch (error) {
     case AlreadyInAnotherTeam: return {Text("Team/AlreadyInAnotherTeam"), ServiceUpdateReason::ServiceError};
@@ -60,14 +59,14 @@ TeamFailure FailureOf(backend::JoinTeamError error) {
   }
 }
 
-TeamFailure FailureOf(backend::QuitTeamError error) {
+ServiceFailure FailureOf(backend::QuitTeamError error) {
   if (error != backend::QuitTeamError::UserNotInTeam) return Reported(error);
   return {Text("Team/NotInATeam"), ServiceUpdateReason::ServiceError};
 }
 
-TeamFailure FailureOf(backend::KickTeamMemberError error) { return Unreported(error); }
+ServiceFailure FailureOf(backend::KickTeamMemberError error) { return Unreported(error); }
 
-TeamFailure FailureOf(backend::UpdateTeamError error) {
+ServiceFailure FailureOf(backend::UpdateTeamError error) {
   using enum backend::UpdateTeamError;
   if (IsGenericError(error)) return OfGenericWriteError(error);
   if (HasAny(error, NameIsBadBehaviour)) return {NameInvalidError()};
@@ -77,20 +76,15 @@ TeamFailure FailureOf(backend::UpdateTeamError error) {
   return {Generic::Error};
 }
 
-TeamFailure FailureOf(backend::CreateTeamError error) {
+ServiceFailure FailureOf(backend::CreateTeamError error) {
   using enum backend::CreateTeamError;
   if (IsGenericError(error)) return OfGenericWriteError(error);
   if (HasAny(error, AlreadyInAnotherTeam)) return Reported(error);
   return {error == Error ? Generic::Error : Generic::Silence};
 }
 
-void TeamFailureReporter::Report(const TeamFailure& failure, Priority priority) const {
-  if (failure.Update) serviceUpdates_->OnNext(*failure.Update);
-  if (const auto* message = std::get_if<LocalizedString>(&failure.Message)) return Show(*message, priority);
-
-  const Generic generic = std::get<Generic>(failure.Message);
-  if (generic == Generic::Error) Show(*common_->GenericServiceErrorMessage, priority);
-  if (generic == Generic::Maintenance) Show(*common_->GenericServiceMaintenanceMessage, priority);
+void TeamFailureReporter::Report(const ServiceFailure& failure, Priority priority) const {
+  trouble_->Report(failure, priority);
 }
 
 bool TeamFailureReporter::RequireOnline(const TeamInfo& info, std::string_view asker) const {
@@ -103,12 +97,6 @@ bool TeamFailureReporter::RequireOnline(const TeamInfo& info, std::string_view a
   }
   Report({isMaintenance ? Generic::Maintenance : Generic::Error});
   return false;
-}
-
-void TeamFailureReporter::Show(const LocalizedString& message, Priority priority) const {
-  if (priority == Priority::Normal) common_->SimpleNormalMessagePopupEntity->DisplayMessage(message);
-  if (priority == Priority::High) common_->SimpleHighPriorityPopupFlowEntity->DisplayMessage(message);
-  if (priority == Priority::Extreme) common_->SimpleExtremeMessagePopupEntity->DisplayMessage(message);
 }
 
 }  // namespace lorvane::screens

@@ -2,45 +2,25 @@
 // state.
 #pragma once
 
-#include <optional>
-#include <variant>
-
 #include "backend/lists/team_leaderboard_ui_service.h"
 #include "backend/team/team_errors.h"
-#include "contracts/tournament/screen_signals.h"
-#include "engine/core/log.h"
-#include "engine/text/localized_string.h"
-#include "navigation/popups/popup_kind.h"
-
-namespace lorvane::hud {
-class CommonInjectables;
-}
+#include "screens/shared/service_trouble.h"
 
 namespace lorvane::screens {
 
 struct TeamInfo;
 
-struct TeamFailure {
-  enum class Generic { Silence, Error, Maintenance };
-
-  std::variant<Generic, LocalizedString> Message = Generic::Error;
-  // Sent to the state controllers, which then refresh.
-  std::optional<contracts::ServiceUpdateReason> Update;
-
-  bool operator==(const TeamFailure&) const = default;
-};
-
-TeamFailure FailureOf(backend::GenericError error);
-TeamFailure FailureOf(backend::GetAvailableTeamsError error);
-TeamFailure FailureOf(backend::GetCurrentTeamMembersError error);
-TeamFailure FailureOf(backend::GetTeamFullInfoError error);
-TeamFailure FailureOf(backend::PrepareToShowTopLeaderboardRankedListError error);
-TeamFailure FailureOf(backend::JoinTeamError error);
-TeamFailure FailureOf(backend::QuitTeamError error);
-TeamFailure FailureOf(backend::KickTeamMemberError error);
-TeamFailure FailureOf(backend::UpdateTeamError error);
+ServiceFailure FailureOf(backend::GenericError error);
+ServiceFailure FailureOf(backend::GetAvailableTeamsError error);
+ServiceFailure FailureOf(backend::GetCurrentTeamMembersError error);
+ServiceFailure FailureOf(backend::GetTeamFullInfoError error);
+ServiceFailure FailureOf(backend::PrepareToShowTopLeaderboardRankedListError error);
+ServiceFailure FailureOf(backend::JoinTeamError error);
+ServiceFailure FailureOf(backend::QuitTeamError error);
+ServiceFailure FailureOf(backend::KickTeamMemberError error);
+ServiceFailure FailureOf(backend::UpdateTeamError error);
 // Silent when the refusal is about a field, under which the form explains it.
-TeamFailure FailureOf(backend::CreateTeamError error);
+ServiceFailure FailureOf(backend::CreateTeamError error);
 
 // The three codes that every operation shares. Their bits look like flags, and are none.
 template <class Error>
@@ -49,12 +29,12 @@ bool IsGenericError(Error error) {
          error == Error::InnerException;
 }
 
+// The team's reading of its failures; the message and the report are the shared ones.
 class TeamFailureReporter final : public Injectable {
  public:
   using Priority = navigation::PopupFlowPriority;
 
-  // Nothing waits for the message.
-  void Report(const TeamFailure& failure, Priority priority = Priority::High) const;
+  void Report(const ServiceFailure& failure, Priority priority = Priority::High) const;
 
   template <class Error>
   void Report(const backend::ClientBundleError<Error>& error, Priority priority = Priority::High) const {
@@ -66,10 +46,7 @@ class TeamFailureReporter final : public Injectable {
   bool RequireOnline(const TeamInfo& info, std::string_view asker) const;
 
  private:
-  void Show(const LocalizedString& message, Priority priority) const;
-
-  Inject<hud::CommonInjectables> common_{*this};
-  Inject<contracts::IServiceUpdateStream> serviceUpdates_{*this};
+  Inject<ServiceTrouble> trouble_{*this};
 };
 
 }  // namespace lorvane::screens

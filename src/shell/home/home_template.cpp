@@ -5,7 +5,6 @@
 #include "engine/scene/canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
-#include "presentation/decor/play_animator_clip.h"
 #include "presentation/decor/rounded_button_random_animation.h"
 #include "presentation/kit/kit.h"
 #include "presentation/labels/play_button_label_behaviour.h"
@@ -25,10 +24,6 @@ constexpr float OrnamentSize = 104;
 constexpr float OrnamentTilt = 20;
 constexpr float StirDegrees = 6;
 constexpr Seconds StirTime{0.8};
-constexpr float BreathPeak = 1.06f;
-constexpr Seconds BreathTime{1.2};
-constexpr Seconds BreathRest{6};
-constexpr std::string_view BreathState = "Breathe";
 
 Ref<SceneObject> AddSlot(const Box& parent, std::string name) {
   SceneObject& slot = parent.Object().AddChild(std::move(name));
@@ -69,14 +64,6 @@ Box AddPlayButton(const Box& area, HomeViewExposer& home) {
   return play;
 }
 
-// A tile's picture swells a little every few seconds; each tile starts at its own point of the loop, so
-// that they never swell together.
-void AddBreathing(const PicturePiece& icon) {
-  const Ref<Animator> animator = icon.Object().Add<Animator>().WithState(
-      BreathState, Timeline().At(BreathRest).Pulse(icon.Object(), BreathPeak, BreathTime));
-  icon.Object().Add<PlayAnimatorClip>(animator, std::string(BreathState), true);
-}
-
 Box AddTiles(const Box& area, HomeViewExposer& home) {
   const Box tiles = area.Row("tiles").Pin(anchor::Bottom, {0, TilesHeight});
   const ButtonPiece daily = tiles.TileButton("daily", "items/calendar", Text("Home/Daily")).Hidden();
@@ -85,14 +72,15 @@ Box AddTiles(const Box& area, HomeViewExposer& home) {
   const ButtonPiece collection =
       tiles.TileButton("collection", "home/collection", Text("Home/Collection")).Hidden();
   home.collectionButton = collection;
-  AddBreathing(daily.Icon());
-  AddBreathing(collection.Icon());
+  daily.Icon().Breathing();
+  collection.Icon().Breathing();
   home.teamSlot = AddSlot(tiles, "team");
   return tiles;
 }
 
 // Now and then one of the buttons that show gives a little wobble, to catch the eye; hidden ones are passed
-// over. The play button wobbles with the leaves that frame it.
+// over. The play button wobbles with the leaves that frame it, and the features that put their buttons in
+// the slots later have them wobble with their slot.
 void AddIdleStirring(const Box& area, std::initializer_list<Ref<SceneObject>> buttons) {
   std::vector<Ref<Animator>> animators;
   for (const Ref<SceneObject>& button : buttons) {
@@ -131,8 +119,9 @@ HomeViewExposer BuildHomeView(Kit& kit) {
 
   const Box play = AddPlayButton(area, home);
   const Box tiles = AddTiles(area, home);
-  AddIdleStirring(area, {badges.Object(), home.dailyPuzzleButton->Object(), home.collectionButton->Object(),
-                         play.Object()});
+  AddIdleStirring(area,
+                  {badges.Object(), home.dailyPuzzleButton->Object(), home.collectionButton->Object(),
+                   play.Object(), home.leaderboardSlot, home.piggyBankSlot, home.leagueSlot, home.teamSlot});
 
   // The logo stays where the loading screen had it, and the buttons gather around it.
   home.fromLoadingViewInPlayableData = view.Clip(

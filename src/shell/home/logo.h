@@ -1,6 +1,7 @@
 // The logo, which keeps its place from the loading screen to home.
 #pragma once
 
+#include "engine/animation/keyframe_curve.h"
 #include "engine/scene/ref.h"
 
 namespace lorvane::inline engine {
@@ -11,6 +12,9 @@ class Box;
 }
 
 namespace lorvane::shell {
+
+// From the window's width over its height to the logo's scale.
+KeyframeCurve LogoScaleByScreenShape();
 
 Ref<SceneObject> AddLogo(const presentation::Box& area);
 

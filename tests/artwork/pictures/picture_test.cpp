@@ -57,22 +57,38 @@ void CollectTexts(const Json& value, std::vector<std::string>& texts) {
   for (const auto& [key, member] : value.Members()) CollectTexts(member, texts);
 }
 
-TEST(PackagedPictures, EveryAddressInTheConfigurationIsPainted) {
+TEST(PackagedPictures, EveryPictureInTheIndexIsPainted) {
   const fs::path art = PackagedFolder() / "art";
   const Json index = LoadPackagedJson("art/index.json").Value();
+  ASSERT_GT(index.Size(), 0U);
   for (const auto& [address, entry] : index.Members())
     EXPECT_TRUE(fs::exists(art / (address + ".png"))) << address;
+}
 
-  std::vector<std::string> texts;
-  for (const fs::path& file : fs::directory_iterator(PackagedFolder() / "config")) {
-    if (file.extension() == ".json") CollectTexts(Json::Parse(ReadWholeFile(file)), texts);
+// A path in the configuration names a picture, a sound, a piece of music or a text, and each one is there:
+// a misspelt folder is as much a fault as a missing file.
+TEST(PackagedConfiguration, EveryAddressLeadsToAPictureASoundOrAText) {
+  const fs::path packaged = PackagedFolder();
+  const Json pictures = LoadPackagedJson("art/index.json").Value();
+  const Json texts = LoadMergedJson(packaged / "text");
+  const auto isThere = [&](const std::string& address) {
+    const bool isSound = address.starts_with("sound/") || address.starts_with("music/");
+    return pictures.Contains(address) || texts.Contains(address) ||
+           (isSound && fs::is_regular_file(packaged / (address + ".wav")));
+  };
+
+  int checked = 0;
+  for (const fs::path& file : fs::directory_iterator(packaged / "config")) {
+    if (file.extension() != ".json") continue;
+    std::vector<std::string> strings;
+    CollectTexts(Json::Parse(ReadWholeFile(file)), strings);
+    for (const std::string& text : strings) {
+      if (text.find('/') == std::string::npos || text.find("://") != std::string::npos) continue;
+      EXPECT_TRUE(isThere(text)) << file.filename().string() << ": " << text;
+      ++checked;
+    }
   }
-  std::erase_if(texts, [&](const std::string& text) {
-    const auto slash = text.find('/');
-    return slash == 0 || slash == std::string::npos || !fs::is_directory(art / text.substr(0, slash));
-  });
-  ASSERT_FALSE(texts.empty());
-  for (const std::string& address : texts) EXPECT_TRUE(index.Contains(address)) << address;
+  EXPECT_GT(checked, 300);
 }
 
 }  // namespace

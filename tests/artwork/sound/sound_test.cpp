@@ -1,4 +1,7 @@
 #include <cstring>
+#include <map>
+#include <numbers>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -27,6 +30,39 @@ double Loudness(std::span<const std::int16_t> samples) {
   double energy = 0;
   for (const double sample : samples) energy += sample * sample;
   return std::sqrt(energy / static_cast<double>(samples.size()));
+}
+
+// Weighted as the ear hears (the A curve, made digital by the bilinear transform), in decibels of full scale,
+// over the loudest tenth of a second: so a low note counts for less than a high one of the same peak.
+double HeardLoudness(std::span<const std::int16_t> samples) {
+  struct Section {
+    double B0, B1, A1;
+  };
+  const auto section = [](double hertz, bool passesHigh) {
+    const double k = 2.0 * SampleRate, w = 2 * std::numbers::pi * hertz;
+    return passesHigh ? Section{k / (k + w), -k / (k + w), (w - k) / (k + w)}
+                      : Section{w / (k + w), w / (k + w), (w - k) / (k + w)};
+  };
+  const Section curve[] = {section(20.6, true),  section(20.6, true),     section(107.7, true),
+                           section(737.9, true), section(12194.2, false), section(12194.2, false)};
+  std::vector<double> heard(samples.begin(), samples.end());
+  for (const Section& filter : curve) {
+    double input = 0, output = 0;
+    for (double& value : heard) {
+      output = filter.B0 * value + filter.B1 * input - filter.A1 * output;
+      input = std::exchange(value, output);
+    }
+  }
+  const std::size_t window = FramesIn(0.1);
+  heard.resize(std::max(heard.size(), window));
+  double energy = 0, loudest = 0;
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    energy += heard[i] * heard[i];
+    if (i >= window) energy -= heard[i - window] * heard[i - window];
+    loudest = std::max(loudest, energy);
+  }
+  constexpr double AtOneKilohertz = 1.0 / 1.26;  // the curve's loss at 1 kHz, so that 1 kHz reads as it is
+  return 20 * std::log10(std::sqrt(loudest / static_cast<double>(window)) / 32768 / AtOneKilohertz);
 }
 
 TEST(Phrase, HoldsChordsButNotAcrossRests) {
@@ -79,6 +115,22 @@ TEST(PackagedSound, EffectsLeaveHeadroomAndNeitherStartNorEndWithAClick) {
     EXPECT_NEAR(samples.front(), 0, 8);
     EXPECT_NEAR(samples.back(), 0, 8);
   }
+}
+
+// Not one effect is lost under the others or blares over them, and the letters of a word rise evenly.
+TEST(PackagedSound, EffectsAreHeardAtLevelsThatBelongTogether) {
+  std::map<std::string, double> heard;
+  for (const fs::path& file : fs::directory_iterator(PackagedFolder() / "sound"))
+    heard[file.stem().string()] = HeardLoudness(SamplesOf(file));
+  ASSERT_TRUE(heard.contains("letter_10"));
+  for (const auto& [name, level] : heard)
+    EXPECT_THAT(level, testing::AllOf(testing::Gt(-29), testing::Lt(-14))) << name;
+  for (int letter = 2; letter <= 10; ++letter) {
+    SCOPED_TRACE(letter);
+    const double rise = heard[fmt::format("letter_{}", letter)] - heard[fmt::format("letter_{}", letter - 1)];
+    EXPECT_THAT(rise, testing::AllOf(testing::Gt(-0.5), testing::Lt(1)));
+  }
+  EXPECT_LT(heard["letter_10"] - heard["letter_1"], 3.5);
 }
 
 TEST(PackagedSound, MusicRunsOnAcrossItsLoopPoint) {

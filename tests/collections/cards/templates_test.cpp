@@ -6,6 +6,7 @@
 #include "engine/core/json_reader.h"
 #include "engine/core/packaged.h"
 #include "engine/text/localization.h"
+#include "engine/text/utf8.h"
 #include "support/collections/cards_test.h"
 #include "support/engine/recorder.h"
 
@@ -48,6 +49,22 @@ TEST_F(CardNamesTest, AllFitAPackInEveryLanguage) {
   for (const char* language : Languages) {
     Services.Resolve<Localization>().SelectLocale(language);
     EXPECT_THAT(OverflowingLabels(), IsEmpty()) << language;
+  }
+}
+
+// Two cards of one name could not be told apart in a pack or in the player's list.
+TEST_F(CardNamesTest, EachCardHasANameOfItsOwnInEveryLanguage) {
+  const auto cards = CollectiblesConfiguration::Read(LoadConfig("collectibles"));
+  auto& texts = Services.Resolve<Localization>();
+  for (const char* language : Languages) {
+    texts.SelectLocale(language);
+    std::map<std::string, std::string> cardOfName;
+    for (const CollectibleCategory& category : cards.Categories()) {
+      for (const CollectibleItem& card : category.Items) {
+        const auto [named, isNew] = cardOfName.emplace(utf8::ToLower(texts.Get(card.Name)), card.Id);
+        EXPECT_TRUE(isNew) << language << ": " << card.Id << " and " << named->second;
+      }
+    }
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/packaged.h"
 #include "engine/core/random.h"
+#include "engine/render/font.h"
 #include "engine/text/utf8.h"
 
 namespace lorvane::data {
@@ -17,6 +19,16 @@ TEST(Alphabets, HoldEachLetterOfTheirLanguageOnce) {
       {Language::De, latin + U"ÄÖÜ"}, {Language::Pl, U"ABCDEFGHIJKLMNOPRSTUWYZĄĆĘŁŃÓŚŹŻ"}};
   for (const auto& [language, letters] : cases) {
     EXPECT_TRUE(std::ranges::is_permutation(Alphabet(language), letters)) << LanguageName(language);
+  }
+}
+
+// Tiles show the capitals; words in lists and definitions, the small letters.
+TEST(Alphabets, AreDrawnByTheGamesTypefaceInBothCases) {
+  const Font font(PackagedFolder() / Font::PackagedFile);
+  for (const Language language : PackagedLanguages) {
+    const std::string capitals = utf8::Encode(Alphabet(language));
+    for (const char32_t letter : utf8::Decode(capitals + utf8::ToLower(capitals)))
+      EXPECT_TRUE(font.Draws(letter)) << LanguageName(language) << ": " << utf8::Encode(letter);
   }
 }
 

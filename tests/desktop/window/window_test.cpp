@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "desktop/window/play.h"
@@ -14,37 +15,15 @@
 #include "engine/input/pointer_events.h"
 #include "engine/scene/canvas.h"
 #include "engine/ui/image.h"
+#include "support/desktop/virtual_display.h"
 #include "support/foundation/temporary_folder.h"
 
 namespace lorvane::desktop {
 namespace {
 
-using Pipe = std::unique_ptr<FILE, decltype(&pclose)>;
-
-Pipe StartShell(const std::string& script) { return {popen(script.c_str(), "r"), pclose}; }
-
-std::string ReadAll(const Pipe& pipe) {
-  std::string text;
-  for (int letter; (letter = std::fgetc(pipe.get())) != EOF;) text += static_cast<char>(letter);
-  return text;
-}
-
 class WindowTest : public testing::Test {
- protected:
-  void SetUp() override {
-    int display = 0;
-    ASSERT_EQ(std::fscanf(server_.get(), "%d %d", &serverProcess_, &display), 2) << "Xvfb did not start";
-    setenv("DISPLAY", fmt::format(":{}", display).c_str(), true);
-    unsetenv("WAYLAND_DISPLAY");
-    unsetenv("SDL_VIDEODRIVER");
-  }
-  void TearDown() override {
-    if (serverProcess_ > 0) kill(serverProcess_, SIGTERM);
-  }
-
  private:
-  Pipe server_ = StartShell("echo $$; exec Xvfb -displayfd 1 -screen 0 1280x1000x24 -noreset 2>/dev/null");
-  pid_t serverProcess_ = 0;
+  VirtualDisplay display_;
 };
 
 TEST(WindowPoints, LandOnTheirPixelsAtAnyDensity) {
@@ -52,6 +31,22 @@ TEST(WindowPoints, LandOnTheirPixelsAtAnyDensity) {
   EXPECT_EQ(ToScreenPoint({10, 20}, {540, 960}, {1080, 1920}), Vec2(20, 1880));
   EXPECT_EQ(ToScreenPoint({0, 960}, {540, 960}, {1620, 2880}), Vec2(0, 0));
   EXPECT_EQ(ToScreenPoint({5, 5}, {0, 0}, {0, 0}), Vec2(0, 0));
+  EXPECT_EQ(FingerToScreenPoint({0.25f, 0.25f}, {540, 960}), Vec2(135, 720));
+  EXPECT_EQ(FingerToScreenPoint({0.25f, 0.25f}, {1080, 1920}), Vec2(270, 1440));
+  EXPECT_EQ(FingerToScreenPoint({1, 0}, {1620, 2880}), Vec2(1620, 2880));
+}
+
+SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+  SDL_Event event{};
+  event.tfinger = {.type = type, .touchId = 7, .fingerId = finger, .x = x, .y = y, .pressure = 1};
+  return event;
+}
+
+// What SDL makes of the first finger besides the finger itself.
+SDL_Event TouchAsMouse(Uint32 type, int x, int y) {
+  SDL_Event event{};
+  event.button = {.type = type, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT, .x = x, .y = y};
+  return event;
 }
 
 TEST_F(WindowTest, ARealPointerAndKeyboardReachTheStage) {
@@ -94,6 +89,56 @@ TEST_F(WindowTest, ARealPointerAndKeyboardReachTheStage) {
       .AddTo(listening);
   RunFrames(window, host);
   EXPECT_THAT(heard, testing::ElementsAre("resized", "click", "lift", "lift", "a"));
+}
+
+TEST_F(WindowTest, OneFingerIsThePointerAndATapIsHeardOnce) {
+  Window window(Vec2i{512, 800});
+  Host host(window.PixelSize());
+  SceneObject& button = host.GetStage().Root().AddChild("button").Place(anchor::TopLeft, {0, 0}, {400, 400});
+  button.Add<Canvas>();
+  button.Add<Image>(Color::White()).SetRaycastTarget();
+
+  std::vector<std::string> heard;
+  CompositeDisposable listening;
+  const auto note = [&](const auto& stream, const char* event) {
+    stream.Subscribe([&heard, event] { heard.push_back(event); }).AddTo(listening);
+  };
+  Input& input = host.GetStage().GetInput();
+  note(input.FingerDown(), "down");
+  note(button.Add<PointerEvents>().Click(), "click");
+  note(input.FingerSwipe(), "swipe");
+  note(input.FingerUp(), "lift");
+  host.Loop().After(60s, [&] { host.Lifecycle().RequestQuit(); }).AddTo(listening);
+
+  host.Loop()
+      .AfterFrames(2,
+                   [&] {
+                     const std::vector<SDL_Event> touches = {
+                         // A tap, and the mouse events that SDL makes of it, which may come late.
+                         Finger(SDL_FINGERDOWN, 1, 0.125f, 0.125f), Finger(SDL_FINGERUP, 1, 0.125f, 0.125f),
+                         TouchAsMouse(SDL_MOUSEBUTTONDOWN, 64, 100), TouchAsMouse(SDL_MOUSEBUTTONUP, 64, 100),
+                         // A second finger comes and goes while the first taps.
+                         Finger(SDL_FINGERDOWN, 2, 0.125f, 0.125f), Finger(SDL_FINGERDOWN, 3, 0.875f, 0.875f),
+                         Finger(SDL_FINGERMOTION, 3, 0.75f, 0.75f), Finger(SDL_FINGERUP, 3, 0.75f, 0.75f),
+                         Finger(SDL_FINGERUP, 2, 0.125f, 0.125f),
+                         // A drag off the button.
+                         Finger(SDL_FINGERDOWN, 4, 0.125f, 0.125f), Finger(SDL_FINGERMOTION, 4, 0.5f, 0.5f),
+                         Finger(SDL_FINGERMOTION, 4, 0.875f, 0.625f),
+                         Finger(SDL_FINGERUP, 4, 0.875f, 0.625f)};
+                     for (SDL_Event touch : touches) SDL_PushEvent(&touch);
+                   })
+      .AddTo(listening);
+  input.FingerUp()
+      .Subscribe([&](Vec2 at) {
+        if (std::ranges::count(heard, "lift") == 3) {
+          EXPECT_EQ(host.GetStage().GetScreen().WorldToScreen(at), Vec2(448, 300));
+          host.Lifecycle().RequestQuit();
+        }
+      })
+      .AddTo(listening);
+  RunFrames(window, host);
+  EXPECT_THAT(
+      heard, testing::ElementsAre("down", "click", "lift", "down", "click", "lift", "down", "swipe", "lift"));
 }
 
 TEST_F(WindowTest, AHiddenWindowPausesTheGameAndIsDrawnAgainWhenShown) {

@@ -69,7 +69,7 @@ TEST_F(PiggyBankTest, ThePotStartsAtTheUnlockAndStopsAtItsCap) {
     int Before, After;
     const char* Title;
   };
-  for (const Case& row : {Case{0, 400, "Piggy bank"}, {600, 650, "Filling up!"}, {880, 900, "It's full!"}}) {
+  for (const Case& row : {Case{0, 400, "Piggy bank"}, {600, 650, "Filling up!"}, {880, 900, "It’s full!"}}) {
     Profile->PiggyBankCurrentAmount.SetValue(row.Before);
     Get<PiggyBankController>().UpgradePiggyBankAmount(Product());
     EXPECT_EQ(Pot(), row.After);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/packaged.h"
 #include "engine/render/atlas.h"
 #include "engine/render/batcher.h"
 #include "engine/scene/canvas.h"
@@ -126,21 +127,70 @@ TEST_F(RenderingTest, AnUnreadablePictureOrFontIsLoggedOnceAndSkipped) {
               testing::ElementsAre(testing::HasSubstr("status"), testing::HasSubstr("missing.ttf")));
 }
 
+TEST_F(RenderingTest, TheSheetGrowsOnceToItsUsualSizeAndIsEmptiedAfterThat) {
+  Atlas atlas(GetStage().GetFont());
+  const auto sheetSide = [&] { return atlas.Solid().Source->Size.x; };
+  std::vector<Sprite> pictures;
+  // Four of these fill the first sheet, sixteen the usual one.
+  for (int i = 0; i < 17; ++i) pictures.push_back(Sprite::FromBitmap(Bitmap({500, 500}, Red), {500, 500}));
+  const auto findFirst = [&](int count) {
+    for (int i = 0; i < count; ++i) atlas.Find(pictures[static_cast<std::size_t>(i)], 1, 1);
+    return atlas.IsFull();
+  };
+
+  EXPECT_EQ(sheetSide(), 1024);
+  EXPECT_TRUE(findFirst(5));
+  atlas.MakeRoom();
+  EXPECT_EQ(sheetSide(), 2048);
+  EXPECT_FALSE(findFirst(16));
+  EXPECT_TRUE(findFirst(17));
+  atlas.MakeRoom();
+  EXPECT_EQ(sheetSide(), 2048);
+  EXPECT_FALSE(findFirst(1));
+}
+
 TEST_F(RenderingTest, ALargePictureShowsAtOnceAndIsShrunkAwayFromTheFrame) {
   Atlas atlas(GetStage().GetFont());
   const Sprite landscape = Sprite::FromBitmap(Bitmap({1600, 1200}, Red), {1600, 1200});
   const auto shown = [&] { return atlas.Find(landscape, 1, 0.5f).Source; };
-  Texture* const texture = shown();
-  ASSERT_NE(texture, nullptr);
-  EXPECT_EQ(texture->Pixels.Size(), Vec2i(1600, 1200));
+  Texture* const full = shown();
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(full->Size, Vec2i(1600, 1200));
 
-  for (int frame = 0; frame < 10'000 && texture->Pixels.Size().x == 1600; ++frame) {
+  Texture* shrunk = full;
+  for (int frame = 0; frame < 10'000 && shrunk == full; ++frame) {
     std::this_thread::sleep_for(1ms);
-    EXPECT_EQ(shown(), texture);
+    atlas.EndFrame();
+    shrunk = shown();
   }
-  EXPECT_EQ(texture->Pixels.Size(), Vec2i(800, 600));
-  EXPECT_EQ(texture->Pixels.At(400, 300), Red);
-  EXPECT_EQ(texture->StaleRows, Vec2i(0, 600));
+  EXPECT_EQ(shrunk->Size, Vec2i(800, 600));
+  ASSERT_EQ(shrunk->Stale.size(), 1u);
+  EXPECT_EQ(shrunk->Stale[0].Pixels->At(400, 300), Red);
+}
+
+// Only the device keeps a landscape, at the size shown; a new size is read again away from the frames.
+TEST_F(RenderingTest, ALandscapeFromAFileIsKeptOnlyAtTheSizeShown) {
+  Atlas atlas(GetStage().GetFont());
+  const Sprite landscape =
+      Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
+  const auto shrunkAt = [&](float scale) {
+    Texture* const first = atlas.Find(landscape, scale, 0.3f).Source;
+    for (int frame = 0; frame < 10'000 && atlas.Find(landscape, scale, 0.3f).Source == first; ++frame) {
+      std::this_thread::sleep_for(1ms);
+      atlas.EndFrame();
+    }
+    return std::pair(first, atlas.Find(landscape, scale, 0.3f).Source);
+  };
+
+  const auto [full, small] = shrunkAt(1);
+  EXPECT_EQ(small->Size, Vec2i(720, 576));
+  EXPECT_FALSE(landscape.HoldsPixels());
+  EXPECT_EQ(landscape.PixelSize(), full->Size);
+
+  const auto [standIn, larger] = shrunkAt(2);
+  EXPECT_EQ(standIn, small);
+  EXPECT_EQ(larger->Size, Vec2i(1440, 1152));
+  EXPECT_FALSE(landscape.HoldsPixels());
 }
 
 TEST_F(RenderingTest, DamagedTextShowsAReplacementMarkNotAQuestionMark) {

@@ -1,8 +1,11 @@
 #include "engine/text/localization.h"
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/packaged.h"
+#include "engine/render/font.h"
 #include "engine/text/culture.h"
 #include "engine/text/text_pattern.h"
 #include "engine/text/utf8.h"
@@ -57,6 +60,19 @@ TEST(PackagedTexts, EachHasAllSevenLanguagesWithTheSameArguments) {
       EXPECT_EQ(PatternArguments(text), PatternArguments(translations["en"].Text()));
     }
   }
+}
+
+TEST(PackagedTexts, TheTypefaceDrawsEachOfTheirCharacters) {
+  const Font font(PackagedFolder() / Font::PackagedFile);
+  const Json texts = LoadMergedJson(PackagedFolder() / "text");
+  std::set<char32_t> missing;
+  for (const auto& [entry, translations] : texts.Members()) {
+    for (const auto& [language, text] : translations.Members()) {
+      for (const char32_t character : utf8::Decode(text.Text()))
+        if (character >= U' ' && !font.Draws(character)) missing.insert(character);
+    }
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
 }
 
 }  // namespace

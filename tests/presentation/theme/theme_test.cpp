@@ -75,5 +75,32 @@ TEST_F(ThemeTest, LabelsAreDressedFromTheTheme) {
   EXPECT_TRUE(Log.Contains("Test/title"));
 }
 
+// A screen is built off stage and injected once it is shown, so the theme's word comes last; a tint that
+// the screen gives on top of the kit's must still win.
+TEST_F(ThemeTest, TheKitsAccentAndRewardGoldAreTheThemesUnlessTheScreenTintsOverThem) {
+  auto& theme = Services.Resolve<ThemeExposer>();
+  theme.ColorsDefinition.Colors.at(static_cast<std::size_t>(ThemeColor::Teal)) = look::Alert;
+  const Gradient ember{look::Play, look::Alert};
+  theme.GradientsDefinition.Gradients.at(static_cast<std::size_t>(ThemeGradient::Gold)) = ember;
+
+  struct Pieces {
+    Ref<Label> Heading, Praise, Tinted;
+    Ref<Image> Icon, TintedIcon;
+  };
+  const Pieces pieces = Show([](Kit& kit) {
+    const Box card = kit.Popup().Body();
+    const LabelPiece heading = card.Heading("heading");
+    EXPECT_EQ(heading->GetColor(), look::Teal) << "the standard accent until the theme is known";
+    return Pieces{heading, card.Amount("praise").Outlined().FromTheme(ThemeGradient::Gold),
+                  card.Heading("tinted").Tinted(look::Ink), card.Icon("icons/star"),
+                  card.Icon("icons/lock").Tinted(look::CreamLip)};
+  });
+  EXPECT_EQ(pieces.Heading->GetColor(), look::Alert);
+  EXPECT_EQ(pieces.Icon->GetColor(), look::Alert);
+  EXPECT_EQ(pieces.Praise->GetGradient(), ember);
+  EXPECT_EQ(pieces.Tinted->GetColor(), look::Ink);
+  EXPECT_EQ(pieces.TintedIcon->GetColor(), look::CreamLip);
+}
+
 }  // namespace
 }  // namespace lorvane::presentation

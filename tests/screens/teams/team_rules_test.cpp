@@ -11,7 +11,7 @@ namespace {
 
 using namespace testing;
 using Rules = TeamManagementHelper;
-using Generic = TeamFailure::Generic;
+using Generic = ServiceFailure::Generic;
 using contracts::ServiceUpdateReason;
 
 TEST(TeamRules, TheMinimumLevelMovesByTheStepOfItsRange) {
@@ -58,9 +58,9 @@ TEST(TeamRules, TheLevelIsTheFirstObstacleAndAFullTeamTheLast) {
 }
 
 TEST(TeamFailures, TheSharedCodesAreNotReadAsFlags) {
-  const TeamFailure maintenance{Generic::Maintenance, ServiceUpdateReason::ServerMaintenance};
-  const TeamFailure outage{Generic::Error, ServiceUpdateReason::ServiceError};
-  for (const auto& [code, expected] : {std::pair{997, TeamFailure{}}, {998, maintenance}, {999, outage}}) {
+  const ServiceFailure maintenance{Generic::Maintenance, ServiceUpdateReason::ServerMaintenance};
+  const ServiceFailure outage{Generic::Error, ServiceUpdateReason::ServiceError};
+  for (const auto& [code, expected] : {std::pair{997, ServiceFailure{}}, {998, maintenance}, {999, outage}}) {
     EXPECT_EQ(FailureOf(backend::UpdateTeamError{code}), expected) << code;
     EXPECT_EQ(FailureOf(backend::CreateTeamError{code}), expected) << code;
   }
@@ -68,10 +68,11 @@ TEST(TeamFailures, TheSharedCodesAreNotReadAsFlags) {
 
 TEST(TeamFailures, NoRefusalPassesInSilence) {
   using enum backend::UpdateTeamError;
-  EXPECT_EQ(FailureOf(Error | NameIsTooShort), TeamFailure{Text("Team/NameLengthError", 3, 15)});
-  EXPECT_EQ(FailureOf(Error | DescriptionIsTooLong), TeamFailure{Text("Team/DescriptionLengthError", 0, 50)});
-  EXPECT_EQ(FailureOf(Error | MinLevelToJoinIsTooLow), TeamFailure{Generic::Error});
-  EXPECT_EQ(FailureOf(backend::CreateTeamError::Error), TeamFailure{Generic::Error});
+  EXPECT_EQ(FailureOf(Error | NameIsTooShort), ServiceFailure{Text("Team/NameLengthError", 3, 15)});
+  EXPECT_EQ(FailureOf(Error | DescriptionIsTooLong),
+            ServiceFailure{Text("Team/DescriptionLengthError", 0, 50)});
+  EXPECT_EQ(FailureOf(Error | MinLevelToJoinIsTooLow), ServiceFailure{Generic::Error});
+  EXPECT_EQ(FailureOf(backend::CreateTeamError::Error), ServiceFailure{Generic::Error});
   EXPECT_THAT(FailureOf(backend::JoinTeamError{42}).Message, VariantWith<Generic>(Generic::Error));
   EXPECT_THAT(FailureOf(backend::QuitTeamError{42}).Message, VariantWith<Generic>(Generic::Error));
 }

@@ -16,15 +16,6 @@ constexpr int Patience = 200;
 constexpr std::string_view WaysOn[] = {"collect", "continue", "ok",    "exits/next", "next_chapter",
                                        "accept",  "play",     "close", "cancel",     "later"};
 
-const driver::UiElement* FindWayOn(const std::vector<driver::UiElement>& buttons) {
-  for (const std::string_view name : WaysOn) {
-    const auto button =
-        std::ranges::find_if(buttons, [&](const auto& element) { return element.Matches(name); });
-    if (button != buttons.end()) return &*button;
-  }
-  return nullptr;
-}
-
 // Every so often it tries something else, since a way on may only lead round in a circle.
 void GoOn(ScenarioTest& test, int attempt) {
   driver::Driver& game = test.Game();
@@ -66,6 +57,15 @@ void GetToABoard(ScenarioTest& test, std::vector<std::string>& met, const PopupH
 }
 
 }  // namespace
+
+const driver::UiElement* FindWayOn(const std::vector<driver::UiElement>& buttons) {
+  for (const std::string_view name : WaysOn) {
+    const auto button =
+        std::ranges::find_if(buttons, [&](const auto& element) { return element.Matches(name); });
+    if (button != buttons.end()) return &*button;
+  }
+  return nullptr;
+}
 
 std::vector<driver::UiElement> TappableButtons(ScenarioTest& test) {
   auto elements = test.Game().Ui();

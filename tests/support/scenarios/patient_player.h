@@ -8,6 +8,9 @@
 
 namespace lorvane {
 
+// Of these buttons, the way on that a player would take first, if any.
+const driver::UiElement* FindWayOn(const std::vector<driver::UiElement>& buttons);
+
 // The visible buttons that a tap would reach.
 std::vector<driver::UiElement> TappableButtons(ScenarioTest& test);
 

@@ -1,6 +1,5 @@
 #include "collections/cards/popups/event_popup.h"
 
-#include "contracts/level/game_entry.h"
 #include "hud/events/event_behaviours.h"
 #include "navigation/popups/popup_binding.h"
 #include "presentation/kit/kit.h"
@@ -31,18 +30,6 @@ navigation::SimpleConfirmCancelPopupFlowExposer BuildEventPopup(Kit& kit) {
 }
 
 }  // namespace
-
-// Navigation refuses to move while a popup is open, so the board comes after the close.
-Task<> CollectionEventPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token,
-                                                  CancellationToken cancellation) {
-  co_await ConfirmCancelButtonWithResultPopupFlowEntity::LivingLoop(exposer, token, cancellation);
-  if (confirmed_) game_->GoFromEventPopup();
-}
-
-void CollectionEventPopupFlowEntity::OnAnswered(navigation::PopupFlowToken token, bool confirmed) {
-  confirmed_ = confirmed;
-  ConfirmCancelButtonWithResultPopupFlowEntity::OnAnswered(token, confirmed);
-}
 
 void CollectionEventPopupInstaller(Container& container) {
   navigation::BindPopupFlowEntity<CollectionEventPopupFlowEntity>(container, BuildEventPopup);

@@ -1,11 +1,9 @@
 #include "collections/cards/popups/information_popups.h"
 
 #include "collections/cards/record/collectibles_configuration.h"
-#include "contracts/navigation/active_view.h"
 #include "data/profile/user_data.h"
 #include "engine/ui/particle_system.h"
 #include "hud/common_injectables.h"
-#include "hud/header/header_exposer.h"
 #include "navigation/popups/popup_binding.h"
 #include "presentation/kit/kit.h"
 
@@ -68,13 +66,6 @@ Exposer BuildDuplicateExplanationPopup(Kit& kit, int price) {
 }
 
 }  // namespace
-
-void CollectionHelpPopupFlowEntity::Initialize() {
-  common_->HeaderExposer->HelpButton->OnClickAsObservable()
-      .Where([this] { return common_->ActiveView->Value() == contracts::ViewEntityId::Collection; })
-      .Subscribe([this] { Display(); })
-      .AddTo(Disposable);
-}
 
 void CollectionCategoryRevealedPopupFlowEntity::OnBeforeClose(navigation::PopupFlowToken, Exposer&) {
   common_->UserData->SetIsCollectionCategoriesRevealedOrUnlockedPopupRequired(false);

@@ -1,6 +1,7 @@
 // The collection's popups that only tell the player something.
 #pragma once
 
+#include "hud/header/header_help_popup.h"
 #include "navigation/popups/kinds/close_button_popup.h"
 
 namespace lorvane::hud {
@@ -10,16 +11,12 @@ class CommonInjectables;
 namespace lorvane::collections {
 
 // Opens by itself, from the header's help button on the collection screen.
-class CollectionHelpPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<>,
-                                            public IInitializable {
+class CollectionHelpPopupFlowEntity final : public hud::HeaderHelpPopupFlowEntity {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::CollectionHelp,
                                               .Address = "Collection/HelpPopup"};
 
-  void Initialize() override;
-
- private:
-  Inject<hud::CommonInjectables> common_{*this};
+  CollectionHelpPopupFlowEntity() : HeaderHelpPopupFlowEntity(contracts::ViewEntityId::Collection) {}
 };
 
 class CollectionCategoryRevealedPopupFlowEntity final : public navigation::CloseButtonPopupFlowEntity<> {

@@ -1,47 +1,16 @@
 // Lets the player choose whether to be reminded of collection events.
 #pragma once
 
-#include "navigation/popups/kinds/close_button_popup.h"
-
-namespace lorvane::inline engine {
-class Label;
-}
-
-namespace lorvane::inline foundation {
-class NativeGoToSettings;
-}
-
-namespace lorvane::presentation {
-class ImprovedToggle;
-}
-
-namespace lorvane::hud {
-class CommonInjectables;
-}
+#include "hud/events/event_notifications_popup.h"
 
 namespace lorvane::collections {
 
-struct CollectionNotificationsPopupFlowExposer : navigation::CloseButtonPopupFlowExposer {
-  Ref<presentation::ImprovedToggle> toggle;
-  Ref<Label> notificationsText;
-  Ref<SceneObject> checkMark;
-};
-
-// Opens by itself, from the header's bell on the collection screen, if the device allows notifications.
-class CollectionNotificationsPopupFlowEntity final
-    : public navigation::CloseButtonPopupFlowEntity<CollectionNotificationsPopupFlowExposer>,
-      public IInitializable {
+class CollectionNotificationsPopupFlowEntity final : public hud::EventNotificationsPopupFlowEntity {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::CollectionNotifications,
                                               .Address = "Collection/NotificationsPopup"};
 
-  void Initialize() override;
-
- private:
-  void ConfigureExposer(navigation::PopupFlowToken, ExposerType& exposer) override;
-
-  Inject<hud::CommonInjectables> common_{*this};
-  Inject<NativeGoToSettings> device_{*this};
+  CollectionNotificationsPopupFlowEntity();
 };
 
 void CollectionNotificationsPopupInstaller(Container& container);

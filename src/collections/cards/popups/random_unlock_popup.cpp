@@ -143,9 +143,8 @@ Task<> CollectionRandomUnlockPopupFlowEntity::Reveal(Ref<Exposer> exposer, Data 
 Task<bool> CollectionRandomUnlockPopupFlowEntity::RewardedProcess(CancellationToken cancellation) {
   constexpr auto Placement = contracts::RewardedVideoPlacement::Collection;
   const Subscription blocked = BlockNavigationForNow();
-  common_->RewardedVideoRequestedStream->RewardedVideoRequested(
-      {Placement, {.Amount = 1, .Type = "cardPack"}});
-  co_return co_await common_->RewardedProcessCompletedStream->OutcomesOf(Placement).FirstAsync(cancellation);
+  co_return co_await common_->WatchRewardedVideo({Placement, {.Amount = 1, .Type = "cardPack"}},
+                                                 cancellation);
 }
 
 void CollectionRandomUnlockPopupInstaller(Container& container) {

@@ -29,6 +29,11 @@ Task<platform::HttpResponse> CurlTransport::SendAsync(platform::HttpRequest requ
                                                       CancellationToken token) {
   const auto transfer = std::make_shared<CurlTransfer>(multi_.get(), std::move(request));
   transfers_.push_back(transfer);
+  // Unless runs must repeat, the name lookup and the connection start at once rather than a frame later.
+  if (!patience_) {
+    transfer->Start();
+    Progress();
+  }
   ScheduleFrame();
   co_return co_await transfer->Wait(token);
 }

@@ -111,10 +111,9 @@ Task<> DailyPuzzleEndGameViewEntity::OpenChest(int chest) {
 }
 
 Task<bool> DailyPuzzleEndGameViewEntity::WatchVideo() {
-  constexpr auto Placement = contracts::RewardedVideoPlacement::DailyPuzzleChestOpening;
-  common_->RewardedVideoRequestedStream->RewardedVideoRequested(
-      {Placement, contracts::Reward::Coins(chestCoins_)});
-  return common_->RewardedProcessCompletedStream->OutcomesOf(Placement).FirstAsync(Lifetime());
+  return common_->WatchRewardedVideo(
+      {contracts::RewardedVideoPlacement::DailyPuzzleChestOpening, contracts::Reward::Coins(chestCoins_)},
+      Lifetime());
 }
 
 void DailyPuzzleEndGameViewEntity::GiveCoinsReward(bool rewardedSeen) const {

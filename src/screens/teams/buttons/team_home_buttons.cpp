@@ -19,6 +19,8 @@ void TeamHomeButtons::InitializeController() {
 void TeamHomeButtons::AddTeamButton() {
   const auto button =
       Kit(*container_, *home_->teamSlot).Stack().TileButton("button", "home/team", Text("Team/Team"));
+  // As the other tiles beside it.
+  button.Icon().Breathing();
   button->OnClickAsObservable()
       .Subscribe([this] { entrances_->Enter(ViewEntityId::Team); })
       .AddTo(Disposable);

@@ -5,7 +5,7 @@
 
 namespace lorvane::screens {
 
-class LeagueHelpPopupFlowEntity final : public HeaderHelpPopupFlowEntity {
+class LeagueHelpPopupFlowEntity final : public hud::HeaderHelpPopupFlowEntity {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeagueHelp,
                                               .Address = "Team/LeagueHelpPopup"};

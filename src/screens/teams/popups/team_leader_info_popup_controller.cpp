@@ -199,7 +199,7 @@ Task<> TeamLeaderInfoPopupController::WaitForPendingEdits() {
                    Delay(ClosingTimeout, Lifetime()));
   waiting.Cancel();
   if (pendingEdits_.Value() == 0) co_return;
-  failures_->Report(TeamFailure{});
+  failures_->Report(ServiceFailure{});
   log::Error("Team edit request timed out with value {}", pendingEdits_.Value());
 }
 

@@ -153,7 +153,7 @@ void TeamCreateTabController::ShowFieldErrors(backend::CreateTeamError error) {
 }
 
 void TeamCreateTabController::ShowGenericError() const {
-  failures_->Report(TeamFailure{}, PopupFlowPriority::Normal);
+  failures_->Report(ServiceFailure{}, PopupFlowPriority::Normal);
 }
 
 }  // namespace lorvane::screens

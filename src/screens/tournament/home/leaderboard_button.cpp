@@ -10,6 +10,7 @@
 #include "hud/common_injectables.h"
 #include "hud/events/event_behaviours.h"
 #include "hud/screens/home_view_exposer.h"
+#include "presentation/decor/rounded_button_random_animation.h"
 #include "presentation/kit/kit.h"
 #include "presentation/kit/plate.h"
 #include "screens/shared/bubble_animator.h"
@@ -134,6 +135,9 @@ void LeaderboardButtonDisplayBehaviour::RefreshButtonState() {
   for (const Part& part : parts_) part.Object->SetActive(part.Look == look);
   cupIconNormal_->SetActive(look != Look::Upcoming);
   animator_->SetBool(Bounce, look == Look::Result);
+  // A result bounces by itself: the home screen's idle wobble leaves it be.
+  if (const Ref<Animator> stirring = home_->leaderboardSlot->Get<Animator>())
+    stirring->SetBool(RoundedButtonRandomAnimation::LockedParameter, look == Look::Result);
 
   std::optional<int> rank;
   if (const auto place = status_->Position().Value(); place && info.State == LeaderboardState::InGroup)

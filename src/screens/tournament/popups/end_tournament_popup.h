@@ -2,32 +2,25 @@
 // pay.
 #pragma once
 
-#include <optional>
-
-#include "contracts/tournament/screen_signals.h"
-#include "navigation/popups/popup_flow_entity.h"
+#include "contracts/tournament/leaderboard_state.h"
 #include "screens/shared/period_end_popup.h"
 
-namespace lorvane::hud {
-class CommonInjectables;
-}  // namespace lorvane::hud
-
-namespace lorvane::backend {
-class IIndividualLeaderboardService;
+namespace lorvane::contracts {
+struct DebugSettings;
 }
 
 namespace lorvane::screens {
 
-class ServiceTrouble;
 class LeaderboardChests;
 
 using LeaderboardEndTournamentPopupFlowExposer = PeriodEndPopupExposer;
 
-class LeaderboardEndTournamentPopupFlowEntity final
-    : public navigation::PopupFlowEntity<LeaderboardEndTournamentPopupFlowExposer> {
+class LeaderboardEndTournamentPopupFlowEntity final : public PeriodEndPopupFlowEntity {
  public:
   static constexpr navigation::PopupKind Kind{.Id = navigation::PopupFlowEntityId::LeaderboardEndTournament,
                                               .Address = "Leaderboard/EndTournamentPopup"};
+
+  LeaderboardEndTournamentPopupFlowEntity();
 
   Observable<Unit> DisplayPopup(contracts::LeaderboardInfo currentInfo);
   const contracts::LeaderboardInfo& CurrentInfo() const { return currentInfo_; }
@@ -38,21 +31,14 @@ class LeaderboardEndTournamentPopupFlowEntity final
   void RewardGiven() { rewardToGive_ = false; }
 
  private:
-  using Trouble = std::optional<contracts::ServiceUpdateReason>;
-
   void ConfigureExposer(navigation::PopupFlowToken token, ExposerType& exposer) override;
-  Task<> LivingLoop(Ref<ExposerType> exposer, navigation::PopupFlowToken token,
-                    CancellationToken cancellation) override;
-  bool HasResult() const;
-  Task<Trouble> Claim(Ref<ExposerType> exposer, bool withVideo, CancellationToken cancellation);
-  Task<bool> RewardedProcess(int coins, CancellationToken cancellation);
-  // Returns how long the coins fly.
-  Seconds Pay(const ExposerType& exposer, int coins, bool rewardedSeen);
-  void KeepUnshownCups();
+  bool HasResult() const override;
+  contracts::LeaderboardReward PlayersReward() const override;
+  Task<MarkResult> MarkDisplayed(CancellationToken cancellation) override;
+  void PayEventCurrency(int cups) override;
+  void OnCancelled() override;
 
-  Inject<hud::CommonInjectables> common_{*this};
   Inject<backend::IIndividualLeaderboardService> leaderboardService_{*this};
-  Inject<ServiceTrouble> trouble_{*this};
   Inject<LeaderboardChests> chests_{*this};
   Inject<Localization> localization_{*this};
   Inject<contracts::DebugSettings> debug_{*this};

@@ -1,13 +1,10 @@
 #include "screens/tournament/popups/explanation_popups.h"
 
-#include "contracts/level/game_entry.h"
-#include "contracts/navigation/active_view.h"
 #include "engine/ui/label.h"
-#include "hud/common_injectables.h"
 #include "hud/events/event_behaviours.h"
-#include "hud/header/header_exposer.h"
 #include "navigation/popups/popup_binding.h"
 #include "presentation/kit/kit.h"
+#include "presentation/kit/tip.h"
 
 namespace lorvane::screens {
 namespace {
@@ -16,7 +13,6 @@ using namespace presentation;
 using namespace navigation;
 
 constexpr float HeroSize = 280;
-constexpr float StepPictureSize = 132;
 
 SimpleConfirmCancelPopupFlowExposer BuildEventPopup(Kit& kit) {
   const PopupFrame popup = kit.Popup(Text("Tournament/Title"));
@@ -41,41 +37,16 @@ CloseButtonPopupFlowExposer BuildGameboardTutoPopup(Kit& kit) {
   return {{popup}, body.Button("ok", Tone::Confirm, Text("Common/GotIt"))};
 }
 
-void AddStep(const Box& body, std::string_view picture, const Wording& words) {
-  const Box step = body.Panel("step").Row().FillWidth();
-  step.Picture(picture, StepPictureSize);
-  step.Paragraph(words).Aligned(anchor::Left).Grow();
-}
-
 CloseButtonPopupFlowExposer BuildHelpPopup(Kit& kit) {
   const PopupFrame popup = kit.Popup(Text("Tournament/Help/Title")).Wide();
   const Box body = popup.Body();
-  AddStep(body, "items/diamond", Text("Tournament/Help/Collect"));
-  AddStep(body, "medals/medal_1", Text("Tournament/Help/Climb"));
-  AddStep(body, "chests/open_4", Text("Tournament/Help/Chests"));
+  AddTip(body, "items/diamond", Text("Tournament/Help/Collect"));
+  AddTip(body, "medals/medal_1", Text("Tournament/Help/Climb"));
+  AddTip(body, "chests/open_4", Text("Tournament/Help/Chests"));
   return {{popup}, body.Button("ok", Tone::Confirm, Text("Common/GotIt"))};
 }
 
 }  // namespace
-
-Task<> LeaderboardEventPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, PopupFlowToken token,
-                                                   CancellationToken cancellation) {
-  confirmed_ = false;
-  co_await ConfirmCancelButtonWithResultPopupFlowEntity::LivingLoop(exposer, token, cancellation);
-  if (confirmed_) game_->GoFromEventPopup();
-}
-
-void LeaderboardEventPopupFlowEntity::OnAnswered(PopupFlowToken token, bool confirmed) {
-  confirmed_ = confirmed;
-  ConfirmCancelButtonWithResultPopupFlowEntity::OnAnswered(token, confirmed);
-}
-
-void LeaderboardHelpPopupFlowEntity::Initialize() {
-  common_->HeaderExposer->HelpButton->OnClickAsObservable()
-      .Where([this] { return common_->ActiveView->Value() == contracts::ViewEntityId::Leaderboard; })
-      .Subscribe([this] { Display(); })
-      .AddTo(Disposable);
-}
 
 void LeaderboardExplanationPopupsInstaller(Container& container) {
   BindPopupFlowEntity<LeaderboardEventPopupFlowEntity>(container, BuildEventPopup).WithShowStream();

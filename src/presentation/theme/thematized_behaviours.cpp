@@ -1,0 +1,23 @@
+#include "presentation/theme/thematized_behaviours.h"
+
+namespace lorvane::presentation {
+
+void TintFromTheme(Graphic& graphic, ThemeColor color) {
+  graphic.SetColor(StandardColors().at(static_cast<std::size_t>(color)));
+  graphic.Object().Add<ThematizedGraphicColorBehaviour>(graphic, color);
+}
+
+void TintOverTheme(Graphic& graphic, Color color) {
+  for (const Ref<ThematizedGraphicColorBehaviour>& themed :
+       graphic.Object().GetAll<ThematizedGraphicColorBehaviour>()) {
+    if (themed->GetGraphic().Get() == &graphic) themed->SetEnabled(false);
+  }
+  graphic.SetColor(color);
+}
+
+void ShadeFromTheme(Label& label, ThemeGradient gradient) {
+  label.SetGradient(StandardGradients().at(static_cast<std::size_t>(gradient)));
+  label.Object().Add<ThematizedGradient2Behaviour<Label>>(label, gradient);
+}
+
+}  // namespace lorvane::presentation
