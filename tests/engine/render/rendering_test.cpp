@@ -173,28 +173,22 @@ TEST_F(RenderingTest, ALandscapeFromAFileIsKeptOnlyAtTheSizeShown) {
   Atlas atlas(GetStage().GetFont());
   const Sprite landscape =
       Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
-  // The texture shown first, and its size, read before the atlas lets it go.
-  struct Shown {
-    Texture* Source;
-    Vec2i Size;
-  };
   const auto shrunkAt = [&](float scale) {
     Texture* const first = atlas.Find(landscape, scale, 0.3f).Source;
-    const Shown before{first, first->Size};
     for (int frame = 0; frame < 10'000 && atlas.Find(landscape, scale, 0.3f).Source == first; ++frame) {
       std::this_thread::sleep_for(1ms);
       atlas.EndFrame();
     }
-    return std::pair(before, atlas.Find(landscape, scale, 0.3f).Source);
+    return std::pair(first, atlas.Find(landscape, scale, 0.3f).Source);
   };
 
   const auto [full, small] = shrunkAt(1);
   EXPECT_EQ(small->Size, Vec2i(720, 576));
   EXPECT_FALSE(landscape.HoldsPixels());
-  EXPECT_EQ(landscape.PixelSize(), full.Size);
+  EXPECT_EQ(landscape.PixelSize(), full->Size);
 
   const auto [standIn, larger] = shrunkAt(2);
-  EXPECT_EQ(standIn.Source, small);
+  EXPECT_EQ(standIn, small);
   EXPECT_EQ(larger->Size, Vec2i(1440, 1152));
   EXPECT_FALSE(landscape.HoldsPixels());
 }
