@@ -108,4 +108,13 @@ std::unique_ptr<ISoundDevice> OpenSpeakers() {
   return nullptr;
 }
 
+std::unique_ptr<ISoundDevice> OpenSpeakersInTheBackground() {
+  return OpenInTheBackground([] {
+    std::unique_ptr<ISoundDevice> speakers = OpenSpeakers();
+    // SDL frees what it keeps for a thread, such as the last error, only for threads of its own.
+    SDL_TLSCleanup();
+    return speakers;
+  });
+}
+
 }  // namespace lorvane::inline engine
