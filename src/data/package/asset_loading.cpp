@@ -11,10 +11,10 @@
 namespace lorvane::data {
 
 Task<std::shared_ptr<ContentCatalog>> LoadCatalogAsync(std::filesystem::path packagedFolder,
-                                                       CancellationToken token) {
+                                                       Language language, CancellationToken token) {
   co_await NextFrame(token);
   co_return std::make_shared<ContentCatalog>(
-      ContentCatalog::Decode(ReadWholeFile(packagedFolder / CataloguePath())));
+      ContentCatalog::Decode(ReadWholeFile(packagedFolder / CataloguePath()), language));
 }
 
 Task<CorpusDataWithBaseWords> LoadWordListAsync(std::filesystem::path packagedFolder, Language language,

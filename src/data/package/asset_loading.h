@@ -12,9 +12,10 @@
 
 namespace lorvane::data {
 
-// These two take the packaged-files folder, and throw when their file is missing or damaged.
+// These two take the packaged-files folder, and throw when their file is missing or damaged. The catalogue
+// keeps only the language played.
 Task<std::shared_ptr<ContentCatalog>> LoadCatalogAsync(std::filesystem::path packagedFolder,
-                                                       CancellationToken token);
+                                                       Language language, CancellationToken token);
 Task<CorpusDataWithBaseWords> LoadWordListAsync(std::filesystem::path packagedFolder, Language language,
                                                 CancellationToken token);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "data/codec/byte_stream.h"
 #include "data/package/asset_format.h"
 #include "data/package/package_layout.h"
@@ -16,12 +18,15 @@ constexpr std::string_view CatalogTag = "LVC1";
 
 }  // namespace
 
-ContentCatalog ContentCatalog::Decode(std::string_view bytes) {
+ContentCatalog ContentCatalog::Decode(std::string_view bytes, std::optional<Language> only) {
   ByteReader reader(bytes, CatalogTag);
   ContentCatalog catalog;
+  catalog.only_ = only;
+  const std::string prefix = only ? fmt::format("{}/", LanguageName(*only)) : std::string();
   for (std::size_t left = reader.ReadCount(); left > 0; --left) {
-    std::string key(reader.ReadText());
-    catalog.Add(std::move(key), std::string(reader.ReadText()));
+    const std::string_view key = reader.ReadText();
+    const std::string_view asset = reader.ReadText();
+    if (key.starts_with(prefix)) catalog.Add(std::string(key), std::string(asset));
   }
   return catalog;
 }

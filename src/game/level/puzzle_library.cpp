@@ -29,9 +29,9 @@ bool PuzzleLibrary::HoldsGroupOf(PuzzleAddress address) const {
 
 Task<> PuzzleLibrary::LoadGroupOf(PuzzleAddress address, CancellationToken token) {
   group_.reset();
-  if (!catalog_) {
-    log::Error("Load Catalog needed");
-    catalog_ = co_await data::LoadCatalogAsync(PackagedFolder(), token);
+  if (!catalog_ || !catalog_->Covers(address.Language)) {
+    if (!catalog_) log::Error("Load Catalog needed");
+    catalog_ = co_await data::LoadCatalogAsync(PackagedFolder(), address.Language, token);
   }
   const std::string key = data::PuzzleGroupKey(address.Language, address.IsDaily, address.Index);
   group_ = co_await data::AddressableDataLoadHelper::LoadAsync<PuzzleGroup>(catalog_, key, token);

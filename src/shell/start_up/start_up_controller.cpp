@@ -126,9 +126,10 @@ Task<> StartUpController::LoadCorpus(data::Language language) {
 }
 
 Task<> StartUpController::CreateLocalizedResourcesAsync(data::Language language) {
-  if (!Root().Has<data::ContentCatalog>()) {
-    const auto loaded = co_await data::LoadCatalogAsync(PackagedFolder(), Lifetime());
-    Root().BindInstance(loaded);
+  // Read once, and again after a change of language.
+  if (!Root().Has<data::ContentCatalog>() || !Root().Resolve<data::ContentCatalog>().Covers(language)) {
+    const auto loaded = co_await data::LoadCatalogAsync(PackagedFolder(), language, Lifetime());
+    Root().Rebind(loaded);
     screen_->SetProgress(progress::Catalogue);
   }
 

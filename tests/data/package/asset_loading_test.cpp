@@ -32,8 +32,12 @@ TEST_F(AssetLoading, FindsALanguagesWordList) {
 TEST_F(AssetLoading, AMissingOrWrongAssetIsLoggedButACancellationPassesThrough) {
   ContentCatalog written;
   written.AddLanguage(Language::En, std::vector{SmallCrossword()}, {});
+  // Another language's levels are left on disk.
+  written.AddLanguage(Language::Fr, std::vector{SmallCrossword()}, {});
   Package.Files.Write("Levels/tavo/Android/levels.bin", written.Encode());
-  const auto catalog = Await(LoadCatalogAsync(Folder, {}));
+  const auto catalog = Await(LoadCatalogAsync(Folder, Language::En, {}));
+  EXPECT_TRUE(catalog->Covers(Language::En));
+  EXPECT_FALSE(catalog->Covers(Language::Fr));
 
   EXPECT_EQ(Await(LoadAsync<LevelDesignData>(catalog, "en/ld", {})), LevelDesignData{.nbLevel = 1});
   EXPECT_EQ(Await(LoadAsync<LevelDesignData>(catalog, "fr/ld", {})), std::nullopt);
