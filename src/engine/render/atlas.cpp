@@ -15,6 +15,9 @@ constexpr int UsualSheet = 2048;
 // A picture with a side longer than this, in pixels, gets a texture of its own.
 constexpr int LargestSharedSide = 600;
 constexpr std::uint64_t FramesKeptUnused = 300;
+// A picture from a file is held in memory at this much more than its own size on screen, for parents that
+// scale it up a little; a larger size reads the file again.
+constexpr float KeptLarger = 1.25f;
 constexpr int ShelfHeightStep = 8;
 constexpr float LargestGlyph = 1000;
 // Glyph sizes are told apart to this fraction of a pixel.
@@ -74,9 +77,11 @@ void Atlas::EndFrame() {
 
 TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit) {
   Vec2i size{0};
+  Vec2i kept{0};
   if (const Vec2i pixelSize = sprite.PixelSize(); pixelSize != Vec2i{0}) {
     const Vec2 wanted = glm::round(sprite.Size() * ScaleStep(scale) * pixelsPerUnit);
     size = glm::clamp(wanted, Vec2{1}, glm::min(Vec2{pixelSize}, Vec2{LargestSheet}));
+    kept = glm::clamp(glm::round(sprite.Size() * KeptLarger * pixelsPerUnit), Vec2{size}, Vec2{pixelSize});
   } else if (!sprite.Recorded()) {
     return {};
   }
@@ -86,13 +91,13 @@ TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit
   PictureEntry& entry = found->second;
   if (added) {
     entry.Owner = identity;
-    Prepare(entry, sprite, size);
+    Prepare(entry, sprite, size, kept);
   }
   entry.LastFrame = frame_;
   return entry.Region;
 }
 
-void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size) {
+void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i kept) {
   if (sprite.Recorded()) {
     entry.OwnTexture = std::make_shared<Texture>(Texture{.Size = size, .Recorded = sprite.Recorded()});
     entry.Region = {entry.OwnTexture.get(), WholeTexture};
@@ -100,7 +105,7 @@ void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size) {
   }
   if (std::max(size.x, size.y) > LargestSharedSide) return PrepareLarge(entry, sprite, size);
 
-  const std::shared_ptr<const Bitmap> source = sprite.Pixels();
+  const std::shared_ptr<const Bitmap> source = sprite.PixelsFor(size, kept);
   if (!source) return;
   Bitmap pixels = source->Shrunk(size);
   pixels.BleedEdges();
@@ -128,7 +133,7 @@ void Atlas::PrepareLarge(PictureEntry& entry, const Sprite& sprite, Vec2i size) 
   // Shrinking a landscape takes longer than a frame, and so does reading it again. Once shrunk it is kept at
   // that size only.
   entry.Shrinking = std::async(std::launch::async, [sprite, size] {
-                      const std::shared_ptr<const Bitmap> source = sprite.Pixels();
+                      const std::shared_ptr<const Bitmap> source = sprite.PixelsFor(size, sprite.PixelSize());
                       if (!source) return Bitmap();
                       Bitmap pixels = source->Shrunk(size);
                       pixels.BleedEdges();

@@ -95,7 +95,7 @@ class Atlas {
     bool OnlyCopy = false;
   };
 
-  void Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size);
+  void Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i kept);
   void PrepareLarge(PictureEntry& entry, const Sprite& sprite, Vec2i size);
   static void TakeShrunk(PictureEntry& entry);
   std::optional<Vec2i> Reserve(Vec2i size);

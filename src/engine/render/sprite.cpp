@@ -4,6 +4,8 @@
 #include <mutex>
 #include <utility>
 
+#include <glm/vector_relational.hpp>
+
 #include "engine/core/log.h"
 #include "engine/render/bitmap.h"
 
@@ -79,6 +81,19 @@ Vec2i Sprite::PixelSize() const {
   const std::scoped_lock lock(*data_->Reading);
   if (!data_->Read) data_->ReadFile();
   return data_->PixelSize;
+}
+
+std::shared_ptr<const Bitmap> Sprite::PixelsFor(Vec2i wanted, Vec2i kept) const {
+  if (!data_) return nullptr;
+  if (!data_->Reading) return data_->Pixels;
+  const std::scoped_lock lock(*data_->Reading);
+  std::shared_ptr<const Bitmap>& pixels = data_->Pixels;
+  if (pixels && glm::any(glm::lessThan(pixels->Size(), glm::min(wanted, data_->PixelSize)))) pixels.reset();
+  data_->ReadFile();
+  // Only the file's own pixels, so that a copy kept larger for a larger use stays so.
+  if (pixels && pixels->Size() == data_->PixelSize && glm::all(glm::greaterThan(pixels->Size(), kept)))
+    pixels = std::make_shared<const Bitmap>(pixels->Shrunk(kept));
+  return pixels;
 }
 
 bool Sprite::HoldsPixels() const {

@@ -207,6 +207,24 @@ TEST_F(RenderingTest, ALandscapeFromAFileIsKeptOnlyAtTheSizeShown) {
   EXPECT_FALSE(landscape.HoldsPixels());
 }
 
+// A picture drawn much smaller than its file is held at about the size drawn; a larger size reads it again.
+TEST_F(RenderingTest, APictureFromAFileIsHeldAtAboutTheSizeShown) {
+  Atlas atlas(GetStage().GetFont());
+  const Sprite logo = Sprite::FromFile(PackagedFolder() / "art/logo/logo.png", {960, 280});
+  const auto heldAfter = [&](float scale) {
+    EXPECT_NE(atlas.Find(logo, scale, 0.25f).Source, nullptr) << scale;
+    return logo.Pixels()->Size();
+  };
+
+  EXPECT_EQ(heldAfter(1), Vec2i(300, 88));
+  EXPECT_EQ(logo.PixelSize(), Vec2i(1200, 350));
+  EXPECT_EQ(heldAfter(0.5f), Vec2i(300, 88));
+  EXPECT_EQ(heldAfter(2), Vec2i(480, 140));
+  // Smaller again, the larger copy stays.
+  EXPECT_EQ(heldAfter(0.25f), Vec2i(480, 140));
+  EXPECT_THAT(Log.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(RenderingTest, DamagedTextShowsAReplacementMarkNotAQuestionMark) {
   const auto ink = [&](std::string_view text) {
     Label& label = Root().AddChild("text").Stretch().Add<Label>(std::string(text), 200);
