@@ -107,7 +107,8 @@ class Driver {
   void Send(InputEvent event);
   Vec2 ToScreen(Vec2 windowPoint);
 
-  log::Capture log_;
+  // Only errors are asked for, and a long run would keep every other line.
+  log::Capture log_{log::Level::Error};
   ManualClock clock_;
   std::unique_ptr<desktop::Game> game_;
   // Made for the first picture.

@@ -62,7 +62,7 @@ class Survey {
     for (const Ref<Label>& label : labels) {
       if (!IsDrawn(label)) continue;
       element.Text += (element.Text.empty() ? "" : " ") + label->Text();
-      element.Overflows |= label->Overflows();
+      element.Overflows |= label->Overflows() || label->IsCut();
     }
   }
 
