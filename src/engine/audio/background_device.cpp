@@ -1,7 +1,8 @@
 #include <map>
 #include <mutex>
-#include <thread>
 #include <vector>
+
+#include <SDL.h>
 
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_device.h"
@@ -11,10 +12,19 @@ namespace {
 
 class BackgroundDevice final : public ISoundDevice {
  public:
-  explicit BackgroundDevice(std::function<std::unique_ptr<ISoundDevice>()> open)
-      : opening_([this, open = std::move(open)] { Arrive(open()); }) {}
+  explicit BackgroundDevice(std::function<std::unique_ptr<ISoundDevice>()> open) : open_(std::move(open)) {
+    // An SDL thread, not a std::thread: SDL keeps per-thread state for whoever calls it, and frees it only
+    // when one of its own threads ends.
+    opening_ = SDL_CreateThread(&BackgroundDevice::Open, "lorvane:sound", this);
+    if (!opening_) Open(this);
+  }
 
-  ~BackgroundDevice() override { opening_.join(); }
+  ~BackgroundDevice() override {
+    if (opening_) SDL_WaitThread(opening_, nullptr);
+  }
+
+  BackgroundDevice(const BackgroundDevice&) = delete;
+  BackgroundDevice& operator=(const BackgroundDevice&) = delete;
 
   void Prepare(const Sound& sound) override {
     const std::scoped_lock lock(mutex_);
@@ -58,6 +68,12 @@ class BackgroundDevice final : public ISoundDevice {
     float Gain = 1;
   };
 
+  static int Open(void* self) {
+    auto& device = *static_cast<BackgroundDevice*>(self);
+    device.Arrive(device.open_());
+    return 0;
+  }
+
   void Arrive(std::unique_ptr<ISoundDevice> device) {
     const std::scoped_lock lock(mutex_);
     if (!device) {
@@ -79,8 +95,8 @@ class BackgroundDevice final : public ISoundDevice {
   bool paused_ = false;
   std::vector<Sound> prepared_;
   std::map<VoiceId, Waiting> waiting_;
-  // Last, so that everything above exists before the thread starts.
-  std::thread opening_;
+  std::function<std::unique_ptr<ISoundDevice>()> open_;
+  SDL_Thread* opening_ = nullptr;
 };
 
 }  // namespace
