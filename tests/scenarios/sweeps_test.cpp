@@ -1,10 +1,17 @@
-// The whole game against long play, random input, failed writes and damage. LORVANE_SWEEP_SCALE makes the
-// first two that many times longer and fails every write of the third, and LORVANE_SWEEP_SEED gives another
-// run.
+// The whole game against long play, random input, reloads, failed writes and damage. LORVANE_SWEEP_SCALE
+// makes the first three that many times longer and fails every write of the fourth, and LORVANE_SWEEP_SEED
+// gives another run.
 #include <fstream>
 #include <map>
 #include <set>
 
+#include <malloc.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+#include "backend/sign_in/auth_controller.h"
+#include "contracts/session/language_changed_stream.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/packaged.h"
 #include "engine/core/random.h"
@@ -140,6 +147,47 @@ TEST_F(Sweep, LevelsCanBeWonWhateverTheServerDoes) {
     GetToABoard(*this);
     QuitForgivingErrors();
   }
+}
+
+// The bytes that the program has taken from the heap and not given back, as its allocator counts them.
+double HeapInUse() {
+#if __has_feature(address_sanitizer)
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+// A round is four reloads: two restarts and two changes of language, back to where it began. Under the
+// sanitizers this is also a hunt for whatever one scene leaves behind for the next to touch.
+TEST_F(Sweep, ReloadingTheScenesAgainAndAgainKeepsMemoryFlat) {
+  constexpr double MostBytesKeptAReload = 256;
+  PrepareProfile(30, [](data::UserData& profile) { profile.SetAccountBalance(345); });
+  StartAtHome();
+  const auto reload = [&](const Action& ask) {
+    ask();
+    WaitFor("the reload", [&] { return Game().SceneName() == "StartUp"; });
+    StartAtHome();
+    Wait(1s);
+  };
+  const auto round = [&] {
+    for (const data::Language language : {data::Language::Fr, data::Language::En}) {
+      reload([&] { Get<backend::AuthController>().Restart(); });
+      reload([&] { Get<contracts::ILanguageChangedStream>().AskChange(language); });
+    }
+  };
+
+  round();
+  const double before = HeapInUse();
+  const int rounds = 3 * scale_;
+  for (int i = 0; i < rounds; ++i) round();
+  const double keptAReload = (HeapInUse() - before) / (4 * rounds);
+
+  std::printf("%d reloads kept %.1f bytes each\n", 4 * rounds, keptAReload);
+  EXPECT_LE(keptAReload, MostBytesKeptAReload);
+  EXPECT_EQ(TextOf("main/play"), "Level 31");
+  EXPECT_EQ(Profile().AccountBalance(), 345);
 }
 
 TEST_F(Sweep, TheGameStartsWithAnyOfItsFilesDamaged) {
