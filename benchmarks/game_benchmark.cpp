@@ -10,6 +10,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -203,6 +204,12 @@ void OpeningAView(benchmark::State& state, ViewEntityId view) {
       player.Get<navigation::INavigationManager>().GoTo(view);
     }
     player.Wait(Opening);
+    // Other threads read a view's pictures in real time, which the driver's frames outrun.
+    auto& navigation = player.Get<navigation::INavigationManager>();
+    for (int frame = 0; frame < 10'000 && !navigation.Value().IsAtRest(); ++frame) {
+      std::this_thread::sleep_for(1ms);
+      player.Wait(driver::Driver::FrameTime);
+    }
     if (player.Game().View() != view) return state.SkipWithError("The view did not open");
     FrameWatch::Frames frames = watch.Take();
     opening.Milliseconds.push_back(frames.Worst());

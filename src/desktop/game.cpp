@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "desktop/native/local_native_library.h"
 #include "desktop/store/local_store.h"
 #include "desktop/system/cloud/local_cloud.h"
@@ -26,6 +28,13 @@ Culture DeviceCulture(const std::string& locale) {
   throw std::invalid_argument("There is no locale " + locale);
 }
 
+// Pictures come and go in blocks of megabytes, which the allocator would keep once freed, after raising its
+// own bar for giving a block a mapping of its own.
+void GiveLargeBlocksBack() {
+  constexpr int LargeBlock = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, LargeBlock);
+}
+
 SystemOptions SystemOptionsFor(const std::filesystem::path& folder, bool live) {
   if (live) return {.DataFolder = folder};
   return {folder, DiskFiles::Flush::Skip, JournalFile(folder / "journal.jsonl")};
@@ -41,10 +50,13 @@ Game::Game(const LaunchOptions& options, const Surroundings& surroundings)
       system_(surroundings.Clock, SystemOptionsFor(folder_, surroundings.Live)),
       network_(system_, options.Backend, surroundings.Live),
       host_(surroundings.PixelSize) {
+  if (surroundings.Live) GiveLargeBlocksBack();
+  for (const auto& [target, mode] : surroundings.Faults) system_.Faults.Set(target, mode);
   Container& container = host_.Services();
   container.BindValue(options);
   container.BindValue(LoadDeviceId(system_.Preferences, surroundings.Seed));
   InstallPorts(container, surroundings.Live);
+  if (surroundings.Live) host_.SetIdleWait([this](auto until) { network_.MoveOnUntil(until); });
   ConnectSound(container);
   shell::StartApplication(host_);
 }
@@ -59,7 +71,7 @@ void Game::InstallPorts(Container& container, bool live) {
   LocalCloudInstaller(container);
   LocalSignInKitsInstaller(container);
   LocalDeviceInstaller(container, live ? WindowHandlers() : DesktopHandlers{});
-  AssetsInstaller(container, live ? OpenInTheBackground(OpenSpeakers) : nullptr);
+  AssetsInstaller(container, live ? OpenSpeakersInTheBackground() : nullptr);
   if (live) container.Resolve<Assets>().DecodeOnWorkers();
   LocalNativeLibraryInstaller(container);
   LocalStoreInstaller(container);

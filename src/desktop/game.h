@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "desktop/folder_lock.h"
 #include "desktop/launch_options.h"
@@ -21,6 +24,8 @@ struct Surroundings {
   Vec2i PixelSize{0};
   // A live game is heard and makes sure that its saves reach the disk. A driven one keeps a journal instead.
   bool Live = false;
+  // Targets of the files and the network that misbehave from the first moment, as (target, mode).
+  std::vector<std::pair<std::string, std::string>> Faults;
 };
 
 class Game {

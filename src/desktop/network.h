@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ class Network final : public platform::IHttpTransport {
   void Install(Container& container);
 
   Task<platform::HttpResponse> SendAsync(platform::HttpRequest request, CancellationToken token) override;
+  // Between frames in real time: see CurlTransport.
+  void MoveOnUntil(std::chrono::steady_clock::time_point until) { transport_.MoveOnUntil(until); }
 
  private:
   void StartServer();

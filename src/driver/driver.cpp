@@ -18,9 +18,10 @@ std::int64_t FramesIn(Seconds duration) { return std::llround(duration / Driver:
 Driver::Driver(DriverOptions options) : clock_(options.Now) {
   if (options.Launch.Locale.empty()) options.Launch.Locale = "en";
   game_ = std::make_unique<desktop::Game>(
-      options.Launch,
-      desktop::Surroundings{
-          .Clock = clock_, .Seed = options.Seed, .PixelSize = options.Launch.Size.value_or(DefaultSize)});
+      options.Launch, desktop::Surroundings{.Clock = clock_,
+                                            .Seed = options.Seed,
+                                            .PixelSize = options.Launch.Size.value_or(DefaultSize),
+                                            .Faults = options.Faults});
   StepFrame();
 }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "contracts/navigation/view_entity_id.h"
@@ -39,6 +40,9 @@ struct DriverOptions {
   std::uint64_t Seed = 1;
   // Local time.
   DateTime Now{2026, 3, 2, 10, 0, 0};
+  // As `fault` sets them, but before the launch, so that the launch itself meets them: only the files' and
+  // the server's targets.
+  std::vector<std::pair<std::string, std::string>> Faults;
 };
 
 // It adds nothing to the game: it looks, and it sends the input that a finger would. Each input runs one
@@ -103,7 +107,8 @@ class Driver {
   void Send(InputEvent event);
   Vec2 ToScreen(Vec2 windowPoint);
 
-  log::Capture log_;
+  // Only errors are asked for, and a long run would keep every other line.
+  log::Capture log_{log::Level::Error};
   ManualClock clock_;
   std::unique_ptr<desktop::Game> game_;
   // Made for the first picture.

@@ -1,7 +1,8 @@
 #include "driver/ui_elements.h"
 
 #include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/input/pointer_router.h"
 #include "engine/scene/canvas_group.h"
@@ -19,8 +20,10 @@ class Survey {
       if (item.Alpha <= 0 ||
           composed.ClippedBounds(item).Intersection(stage.GetScreen().WorldRect()).IsEmpty())
         continue;
-      for (const SceneObject* object = &item.Source->Object(); object; object = object->Parent())
-        onScreen_.insert(object);
+      for (const SceneObject* object = &item.Source->Object(); object; object = object->Parent()) {
+        // An object already listed has had its ancestors listed with it.
+        if (!onScreen_.insert(object).second) break;
+      }
       if (item.Source->Tint().A > 0 && !item.Source->CurrentMesh().IsEmpty()) drawn_.insert(item.Source);
     }
   }
@@ -59,17 +62,27 @@ class Survey {
     for (const Ref<Label>& label : labels) {
       if (!IsDrawn(label)) continue;
       element.Text += (element.Text.empty() ? "" : " ") + label->Text();
-      element.Overflows |= label->Overflows();
+      element.Overflows |= label->Overflows() || label->IsCut();
     }
   }
 
   bool IsDrawn(const Ref<Drawable>& drawable) const { return drawn_.contains(drawable.Get()); }
 
-  bool Reaches(const SceneObject& object, const SceneObject* control) const {
+  bool Reaches(const SceneObject& object, const SceneObject* control) {
+    if (!control || !AcceptsPresses(*control)) return false;
+    // Finding what a tap would reach costs the most, so it comes last.
     const Vec2 center = object.WorldCenter();
-    return control && stage_.GetScreen().WorldRect().Contains(center) &&
-           PressTargetAt(stage_, center).Get() == control && GroupsAllowInteraction(*control) &&
-           std::ranges::all_of(control->GetAll<IPressHandler>(), &IPressHandler::IsInteractable);
+    return stage_.GetScreen().WorldRect().Contains(center) && PressTargetAt(stage_, center).Get() == control;
+  }
+
+  // Asked once a control for all the parts of it.
+  bool AcceptsPresses(const SceneObject& control) {
+    const auto [known, isNew] = acceptsPresses_.try_emplace(&control, false);
+    if (isNew) {
+      known->second = GroupsAllowInteraction(control) &&
+                      std::ranges::all_of(control.GetAll<IPressHandler>(), &IPressHandler::IsInteractable);
+    }
+    return known->second;
   }
 
   Rect InWindow(Rect world) const {
@@ -81,8 +94,9 @@ class Survey {
 
   Stage& stage_;
   // The objects with a graphic on screen, and their ancestors.
-  std::set<const SceneObject*> onScreen_;
-  std::set<const Drawable*> drawn_;
+  std::unordered_set<const SceneObject*> onScreen_;
+  std::unordered_set<const Drawable*> drawn_;
+  std::unordered_map<const SceneObject*, bool> acceptsPresses_;
   std::vector<UiElement> elements_;
 };
 

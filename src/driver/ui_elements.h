@@ -24,6 +24,7 @@ struct UiElement {
   Rect Bounds;
   // A tap at its centre would reach it, or the control it is part of, and be acted on.
   bool Tappable = false;
+  // Some of its text does not show: it spills out, or an ellipsis stands for it.
   bool Overflows = false;
   Ref<SceneObject> Object;
 

@@ -43,6 +43,16 @@ TEST_F(NetworkTest, TheOwnServerIsSeededOnceAndAnswersADrivenGameInTheNextFrame)
   }
 }
 
+TEST_F(NetworkTest, APlayersRequestMovesOnBetweenFramesAndIsAnsweredInTheNext) {
+  Network network(System, "", true);
+  auto request = AskForAda(network);
+  // As long as a frame of the window could wait, and more.
+  network.MoveOnUntil(std::chrono::steady_clock::now() + 1s);
+  StepFrames();
+  ASSERT_TRUE(request.IsDone());
+  EXPECT_EQ(request.Result().StatusCode, 200);
+}
+
 TEST_F(NetworkTest, FaultsStrikeInTheGamesTime) {
   Network network(System, "", false);
   System.Faults.Set("server", "503");

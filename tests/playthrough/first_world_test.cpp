@@ -11,20 +11,10 @@ using Hand = WindowedGame::Hand;
 // Levels count from 0, as the game does: the tutorial's board is level 0 and the first world's last is 11.
 constexpr int LevelsOfTheFirstWorld = 12;
 
-Task<> PlayTheFirstWorld(WindowedGame* game, std::vector<int>* levelsWon) {
-  for (int level = 0; level < LevelsOfTheFirstWorld; ++level) {
-    co_await game->GoOnToLevel(level, Hand::Pointer);
-    co_await game->WinTheLevel(Hand::Pointer);
-    levelsWon->push_back(level);
-  }
-  co_await game->GoOnToLevel(LevelsOfTheFirstWorld, Hand::Pointer);
-}
-
 TEST(FirstWorld, IsPlayedFromTheTutorialToTheNextWorldWithARealPointer) {
   WindowedGame game;
-  std::vector<int> levelsWon;
-  game.Play(PlayTheFirstWorld(&game, &levelsWon), Seconds{600});
-  EXPECT_EQ(levelsWon, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  game.Play(game.PlayToLevel(LevelsOfTheFirstWorld, Hand::Pointer), Seconds{600});
+  EXPECT_EQ(game.LevelsWon(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_EQ(game.LevelShown(), LevelsOfTheFirstWorld);
 }
 

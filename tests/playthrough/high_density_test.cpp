@@ -19,15 +19,14 @@ Seen Look(WindowedGame* game) {
 
 // Plays the tutorial with the pointer, makes the screen smaller, and opens the side menu.
 Task<> PlayAndResize(WindowedGame* game, std::vector<Seen>* seen) {
-  co_await game->GoOnToLevel(0, Hand::Pointer);
+  co_await game->WaitFor("the tutorial's board", [game] { return game->CanTrace(); });
   seen->push_back(Look(game));
-  co_await game->WinTheLevel(Hand::Pointer);
-  co_await game->GoOnToLevel(1, Hand::Pointer);
+  co_await game->PlayToLevel(1, Hand::Pointer);
 
   game->Display().ResizeCompositor({800, 1400});
   co_await game->WaitFor("the window to follow the screen",
                          [game] { return game->Size() == Vec2i{800, 1400}; });
-  co_await game->GoOnToLevel(1, Hand::Pointer);
+  co_await game->WaitFor("the board", [game] { return game->CanTrace(); });
   seen->push_back(Look(game));
   co_await game->Tap("Header/safe/strip/settings_place/face/settings", Hand::Pointer);
   co_await game->WaitFor("the side menu", [game] {
@@ -41,6 +40,7 @@ TEST(HighDensityScreen, DrawsEveryPixelAndTakesThePointerWhereItIsAtAnySize) {
   WindowedGame game(VirtualDisplay::Density::Double);
   std::vector<Seen> seen;
   game.Play(PlayAndResize(&game, &seen), Seconds{300});
+  EXPECT_EQ(game.LevelsWon(), std::vector<int>{0});
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].Points, Vec2i(600, 1000));
   EXPECT_EQ(seen[0].Pixels, Vec2i(1200, 2000));

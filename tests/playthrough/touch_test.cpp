@@ -16,9 +16,7 @@ bool IsSideMenuOpen(WindowedGame* game) {
 // Drags a finger over the tutorial's words, taps the ways on to the next board, and there opens the side
 // menu.
 Task<> PlayTheTutorialByTouch(WindowedGame* game, bool* menuOpened) {
-  co_await game->GoOnToLevel(0, Hand::Finger);
-  co_await game->WinTheLevel(Hand::Finger);
-  co_await game->GoOnToLevel(1, Hand::Finger);
+  co_await game->PlayToLevel(1, Hand::Finger);
   co_await game->Tap("Header/safe/strip/settings_place/face/settings", Hand::Finger);
   co_await game->WaitFor("the side menu", [game] { return IsSideMenuOpen(game); });
   *menuOpened = true;
@@ -28,6 +26,7 @@ TEST(TouchScreen, TracesWordsAndOpensWhatIsTapped) {
   WindowedGame game;
   bool menuOpened = false;
   game.Play(PlayTheTutorialByTouch(&game, &menuOpened), Seconds{300});
+  EXPECT_EQ(game.LevelsWon(), std::vector<int>{0});
   EXPECT_TRUE(menuOpened);
 }
 

@@ -1,5 +1,8 @@
+#include "engine/ui/mask.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
+#include "support/scenarios/music.h"
+#include "support/scenarios/ornaments.h"
 
 namespace lorvane {
 namespace {
@@ -123,6 +126,37 @@ TEST_F(BonusWordsScenario, TheWordThatReachesAMilestoneEarnsItsBadge) {
   EXPECT_EQ(TextOf("total/count"), "400");
   EXPECT_THAT(BadgesEarned(), ElementsAre(true, false, false));
   EXPECT_THAT(Journal("badge_unlock"), testing::SizeIs(1));
+  Tap("card/continue");
+  WaitForView(ViewEntityId::Game);
+}
+
+TEST_F(BonusWordsScenario, TheBadgeCardShinesAsItOpensAndAsItsBadgeIsEarnedWhileTheMusicLetsTheChimeRing) {
+  Play(399, 0);
+  MusicWatch music(*this, "sound/badge_unlock");
+  TraceWord(*this, FindBonusWord(*this));
+  int sweeps = 0;
+  int sweepFrames = 0;
+  bool shining = false;
+  music.Run(7s, [&] {
+    const bool now = Shows("BadgeUnlockPopup/card/decoration/ornament/shine");
+    sweepFrames = now ? sweepFrames + 1 : 0;
+    if (now && !shining) {
+      ++sweeps;
+      const OrnamentLook look = LookAtOrnament(*this, "BadgeUnlockPopup");
+      EXPECT_EQ(look.OrnamentOrder, look.CardOrder + 1) << "drawn over the card";
+      EXPECT_TRUE(look.Pictures.front().Object->GetInParents<Mask>()) << "and kept within it";
+    }
+    // Halfway across.
+    if (sweeps == 2 && sweepFrames == 27) Inspect("badge_unlock_shine");
+    shining = now;
+  });
+  EXPECT_EQ(sweeps, 2);
+
+  // The chime starts over the music, which then dips, and rises only once the chime has rung out.
+  EXPECT_EQ(music.AtEffect(), FullDecibels);
+  ASSERT_TRUE(music.BackAtFull());
+  EXPECT_NEAR(music.BackAtFull()->count(), 1.69 + presentation::MusicController::FadeHighDuration.count(),
+              3 * driver::Driver::FrameTime.count());
   Tap("card/continue");
   WaitForView(ViewEntityId::Game);
 }

@@ -2,6 +2,7 @@
 
 #include "collections/cards/collectibles_controller.h"
 #include "collections/cards/record/collectibles_save.h"
+#include "driver/driver.h"
 #include "hud/events/word_game_event_user_data.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "support/scenarios/ads.h"
@@ -22,6 +23,16 @@ constexpr const char* Reveal = "CollectionRandomUnlock";
 
 class CardsScenario : public ScenarioTest {
  protected:
+  // What the event wallet below this root reads.
+  std::string LeavesShown(std::string_view root) {
+    for (const driver::UiElement& element : Game().Ui()) {
+      if (element.Path.starts_with(root) && element.Path.find("/event/pill/") != std::string::npos &&
+          !element.Text.empty())
+        return element.Text;
+    }
+    return {};
+  }
+
   // With these cards in the first two categories.
   void StartWith(CardCounts flowers, CardCounts orchard, const Edit& edit = {}) {
     SetSettings({{"ad_video_seconds", 1}});
@@ -82,8 +93,17 @@ TEST_F(CardsScenario, TheTutorialLeadsFromTheAnnouncementToTheWelcomePackAndBack
   Tap("note/continue");
 
   TraceWord(*this, Game().Level()->GetNextIncentiveWord()->word);
+  // The header under the dim counts the leaf only once it lands; its copy over the dim waits with it.
+  WaitFor("the wallet over the dim", [&] { return !LeavesShown("Game/ExplanationStep1").empty(); });
+  std::vector<std::string> counts;
+  for (int frame = 0; frame < 90; ++frame) {
+    const std::string copy = LeavesShown("Game/ExplanationStep1");
+    EXPECT_EQ(copy, LeavesShown("Game/Header")) << "frame " << frame;
+    if (counts.empty() || counts.back() != copy) counts.push_back(copy);
+    Wait(driver::Driver::FrameTime);
+  }
+  EXPECT_THAT(counts, testing::ElementsAre("0/1", "1/1"));
   WaitForPopup("CollectionExplanationStep1");
-  Wait(1.5s);
   Inspect("collection_tutorial_pack");
   Tap("note/continue");
   WaitForPopup(Reveal);

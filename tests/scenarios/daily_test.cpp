@@ -9,6 +9,7 @@
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
 #include "support/scenarios/languages.h"
+#include "support/scenarios/music.h"
 
 namespace lorvane {
 namespace {
@@ -115,6 +116,8 @@ TEST_F(DailyPuzzleScenario, AGameWithNoStarStillEndsOnItsScreen) {
   PlayToday(0);
   WaitForView(ViewEntityId::DailyEndOfGame);
   ASSERT_EQ(StarsOn(17), 0);
+  EXPECT_FALSE(Shows("stars/effects/effects/stars/halo"));
+  EXPECT_FALSE(Shows("stars/effects/effects/background/rays"));
   Inspect("daily_end_no_star");
   Tap("pending/calendar");
   WaitForView(ViewEntityId::DailyPuzzleCalendar);
@@ -138,6 +141,35 @@ TEST_F(DailyPuzzleScenario, APerfectGameOpensAChestThatAVideoDoubles) {
   WaitForView(ViewEntityId::DailyPuzzleCalendar);
   Tap("actions/main_game");
   WaitForView(ViewEntityId::Home);
+}
+
+TEST_F(DailyPuzzleScenario, APerfectDayLightsAHaloBehindEachStarInTurnAndItsChestLowersTheMusicAMoment) {
+  OpenCalendar(0);
+  PlayToday(99);
+  MusicWatch music(*this, "sound/chest_opening");
+  const auto shown = [&](std::string_view effect) {
+    return std::ranges::count_if(Game().Ui(), [&](const driver::UiElement& element) {
+      return element.Path.find("/stars/effects/") != std::string::npos &&
+             element.Path.find(effect) != std::string::npos;
+    });
+  };
+  std::vector<std::size_t> lit;
+  music.Run(8s, [&] {
+    if (shown("/halo") > std::ssize(lit)) lit.push_back(music.Levels.size());
+  });
+  // In step with the stars' drops, and all three at once behind turning rays.
+  ASSERT_EQ(lit.size(), 3U);
+  for (std::size_t star = 1; star < lit.size(); ++star) {
+    EXPECT_NEAR(static_cast<double>(lit[star] - lit[star - 1]) * driver::Driver::FrameTime.count(), 0.4,
+                2 * driver::Driver::FrameTime.count());
+  }
+  EXPECT_EQ(shown("/rays"), 1);
+  Inspect("daily_end_halos");
+
+  // The chest's sound plays at once over the music, which is back in full as it ends.
+  EXPECT_EQ(music.AtEffect(), FullDecibels);
+  ASSERT_TRUE(music.BackAtFull());
+  EXPECT_NEAR(music.BackAtFull()->count(), 1.78, 3 * driver::Driver::FrameTime.count());
 }
 
 TEST_F(DailyPuzzleScenario, AMissedDayIsBoughtOnceAndRetried) {

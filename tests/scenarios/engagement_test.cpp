@@ -1,6 +1,7 @@
 #include "engagement/rating/rate_application_popup.h"
 #include "platform/faults.h"
 #include "support/scenarios/languages.h"
+#include "support/scenarios/ornaments.h"
 
 namespace lorvane {
 namespace {
@@ -52,6 +53,36 @@ TEST_F(EngagementScenario, DaysAwayEarnCoinsAndCansOnce) {
   WaitForView(ViewEntityId::Home);
   EXPECT_EQ(Profile().AccountBalance(), 100);
   EXPECT_EQ(Profile().Item5Balance(), cans + 10);
+}
+
+TEST_F(EngagementScenario, TheWelcomeBackCardOpensWithASprigTuckedBehindEachUpperCorner) {
+  PrepareProfile(5);
+  StartAtHome();
+  Quit(std::chrono::days(7));
+  WaitForPopup("WelcomeBack");
+
+  // The leaves unfold one by one as the card comes in, each to its full size.
+  const auto unfolded = [&] {
+    const OrnamentLook look = LookAtOrnament(*this, "WelcomeBackPopup");
+    return look.Pictures.size() == 6 &&
+           std::ranges::all_of(look.Pictures, [](const auto& leaf) { return leaf.Object->Scale().x == 1; });
+  };
+  EXPECT_FALSE(unfolded());
+  WaitFor("the sprigs to unfold", unfolded, 2s);
+  const OrnamentLook look = LookAtOrnament(*this, "WelcomeBackPopup");
+  EXPECT_TRUE(look.ReachesPastTheCard());
+  EXPECT_EQ(look.OrnamentOrder, look.CardOrder - 1) << "drawn just behind the card";
+  Inspect("welcome_back_sprigs");
+  // A wide window keeps them on the card's corners.
+  Game().Resize({1280, 720});
+  Wait(0.1s);
+  const OrnamentLook wide = LookAtOrnament(*this, "WelcomeBackPopup");
+  EXPECT_TRUE(wide.ReachesPastTheCard());
+  Inspect("welcome_back_sprigs_wide");
+
+  // They take no tap.
+  Tap("collect");
+  WaitForView(ViewEntityId::Home);
 }
 
 TEST_F(EngagementScenario, AnUpdateIsRewardedOnce) {

@@ -1,5 +1,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "presentation/edition/referenced_sprite_holder.h"
 #include "presentation/kit/plate.h"
 #include "presentation/theme/theme_exposer.h"
 #include "support/scenarios/board.h"
@@ -12,11 +13,6 @@ using testing::HasSubstr;
 // What the home screen and the board look like, which follows the date, the chapter and the language.
 class LooksScenario : public ScenarioTest {
  protected:
-  // The file of the picture that this element shows.
-  std::string PictureOf(std::string_view path) {
-    const Sprite picture = Game().Element(path).Object->Get<Image>()->GetSprite();
-    return picture ? picture.File().stem().string() : std::string();
-  }
   std::string Landscape() { return PictureOf("Background/landscape/picture"); }
   Color RackColor() { return Game().Element("rack/border").Object->Get<presentation::Plate>()->Style().Face; }
   // How long the landscape that was shown before stays over the new one, fading.
@@ -94,6 +90,24 @@ TEST_F(LooksScenario, TheLogoIsInTheLanguageAndPlayNamesTheNextLevel) {
     Wait(0.1s);
     EXPECT_THAT(TextOf("main/play"), HasSubstr(play)) << locale;
   }
+}
+
+// The home tiles show the edition's own pictures, each asked for by its address as the screen wakes.
+TEST_F(LooksScenario, TheHomeTilesWearTheEditionsPictures) {
+  PrepareProfile(150);
+  StartAtHome();
+  WaitFor("the team tile", [&] { return Shows("team/button"); });
+  const std::pair<std::string_view, std::string_view> tiles[] = {{"tiles/daily/icon", "calendar"},
+                                                                 {"tiles/collection/icon", "collection"},
+                                                                 {"team/button/icon", "team"}};
+  for (const auto& [path, picture] : tiles) {
+    const Ref<presentation::ReferencedSpriteHolder> holder =
+        Game().Element(path).Object->Get<presentation::ReferencedSpriteHolder>();
+    ASSERT_TRUE(holder) << path;
+    EXPECT_THAT(holder->NameReference(), testing::EndsWith(picture)) << path;
+    EXPECT_EQ(PictureOf(path), picture) << path;
+  }
+  Inspect("home_tiles");
 }
 
 // A wide window has room to spare beside the column, and the logo takes a little of it; made narrow

@@ -2,6 +2,7 @@
 #include "hud/screens/home_view_exposer.h"
 #include "presentation/backgrounds/background_exposer.h"
 #include "presentation/decor/play_animator_clip.h"
+#include "presentation/edition/referenced_loaders.h"
 #include "support/scenarios/board.h"
 
 namespace lorvane {
@@ -44,7 +45,7 @@ TEST_F(SceneryScenario, EachSeasonsLandscapeHasThingsThatMoveBehindTheButtons) {
     std::vector<std::string_view> Moving;
   } seasons[] = {
       {10, 25, {"witch", "twinkle_1", "twinkle_6", "mist/bank_1"}},
-      {12, 20, {"bauble_1/ball", "bauble_4/ball", "light", "twinkle_2"}},
+      {12, 20, {"top/bauble_1/ball", "top/bauble_4/ball", "top/light", "twinkle_2"}},
       {1, 20, {"twinkle_1", "twinkle_6"}},
       {6, 15, {"balloon"}},
       {10, 1, {"balloon"}},
@@ -69,10 +70,31 @@ TEST_F(SceneryScenario, EachSeasonsLandscapeHasThingsThatMoveBehindTheButtons) {
   }
 }
 
+// A wide window crops the landscape's top, and the garland comes down with the edge of the screen, in the
+// strip below the header, in any shape of window.
+TEST_F(SceneryScenario, TheGarlandHangsUnderTheTopOfAnyWindow) {
+  Options.Now = {2026, 12, 20, 10, 0, 0};
+  PrepareProfile(5);
+  for (const Vec2i size : {Vec2i{540, 960}, Vec2i{960, 540}, Vec2i{1200, 540}}) {
+    Options.Launch.Size = size;
+    CloseGame();
+    WaitFor("home",
+            [&] { return Game().View() == ViewEntityId::Home && Shows("Background/landscape/picture"); });
+    for (const std::string_view name : {"top/bauble_1/ball", "top/bauble_4/ball", "top/light"}) {
+      const Rect shown = Game().Element(name).Bounds;
+      EXPECT_GE(shown.Min.y, 0) << name << " at " << size.x;
+      EXPECT_LE(shown.Max.y, static_cast<float>(size.y) / 4) << name << " at " << size.x;
+    }
+    Inspect(fmt::format("home_christmas_{}", size.x));
+  }
+}
+
 TEST_F(SceneryScenario, TheWitchCrossesAndComesBackFacingTheOtherWay) {
   Options.Now = {2026, 10, 25, 10, 0, 0};
   PrepareProfile(5);
   StartAtHome();
+  // The mist drifts by a timeline that the scenery asks for by its address.
+  ASSERT_TRUE(Thing("mist")->Get<presentation::ReferencedTimelineHolder>());
   const float startX = LookOf("witch").Position.x;
   const float facing = Thing("witch")->Scale().x;
   WaitFor("the far side", [&] { return Thing("witch")->Scale().x != facing; }, 30s);
@@ -97,9 +119,16 @@ TEST_F(SceneryScenario, ThePlayButtonWobblesWithItsLeavesAndStillStartsALevel) {
   StartAtHome();
   const Ref<SceneObject> play = Game().Element("main/play").Object;
   SceneObject& framed = *play->Parent();
-  ASSERT_TRUE(std::ranges::any_of(framed.Children(), [](const Ref<SceneObject>& child) {
-    return child->Name() == "decoration";
-  })) << "the leaves wobble with the button";
+  const auto decoration = std::ranges::find(framed.Children(), "decoration", &SceneObject::Name);
+  ASSERT_NE(decoration, framed.Children().end()) << "the leaves wobble with the button";
+  // They are the edition's ornament, a template that the home screen asks for by its address, and they
+  // sit at the two ends of the button.
+  const auto leaves = (*decoration)->GetAllInChildren<Image>();
+  ASSERT_EQ(leaves.size(), 2u);
+  EXPECT_EQ(leaves[0]->Object().Parent()->Name(), "PlayButtonOrnament");
+  const Rect button = play->WorldRect();
+  EXPECT_NEAR(leaves[0]->Object().WorldCenter().x, button.Min.x, button.Width() / 5);
+  EXPECT_NEAR(leaves[1]->Object().WorldCenter().x, button.Max.x, button.Width() / 5);
   WaitFor("the play button to wobble", [&] { return framed.Rotation() != 0; }, 60s);
   Inspect("home_play_wobbling");
   WaitFor("the end of it", [&] { return framed.Rotation() == 0; }, 3s);

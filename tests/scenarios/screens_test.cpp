@@ -1,6 +1,8 @@
 // Opens, in every language and at every shape of window, each view and each popup that needs no data.
+#include "engine/host/host.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/canvas_group.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/scroller.h"
 #include "navigation/popups/popup_flow_entity.h"
 #include "navigation/views/i_navigation_manager.h"
@@ -33,26 +35,52 @@ class Screens : public ScenarioTest, public testing::WithParamInterface<const ch
     }
   }
 
-  // The controls that would take a press: with a popup open, only the popup's own and the banner's. Rows of a
-  // list may lie beyond its edge, since the player scrolls to them.
+  // A popup is the last layer of the game's canvas; with none open, the whole canvas is in front.
+  const SceneObject* FrontLayer() {
+    for (const Ref<SceneObject>& canvas : Game().GetHost().GetStage().Root().Children()) {
+      if (!canvas->IsActive() || canvas->Name() != "Game") continue;
+      if (Game().Popups().empty()) return canvas.Get();
+      const auto& layers = canvas->Children();
+      const auto front = std::ranges::find_if(layers.rbegin(), layers.rend(), &SceneObject::IsActive);
+      return front == layers.rend() ? nullptr : front->Get();
+    }
+    return nullptr;
+  }
+
+  static bool TakesPresses(const SceneObject& object) {
+    return object.Get<IPressHandler>() && GroupsAllowInteraction(object) &&
+           std::ranges::all_of(object.GetAll<IPressHandler>(), &IPressHandler::IsInteractable);
+  }
+
+  // The controls on screen that would take a press: with a popup open, only the popup's own and the
+  // banner's. Rows of a list may lie beyond its edge, since the player scrolls to them.
   std::vector<driver::UiElement> ControlsInFront() {
     std::vector<driver::UiElement> controls = Game().Ui();
-    std::erase_if(controls, [](const driver::UiElement& element) {
-      const SceneObject& object = *element.Object;
-      return !object.Get<IPressHandler>() || !GroupsAllowInteraction(object) ||
-             !std::ranges::all_of(object.GetAll<IPressHandler>(), &IPressHandler::IsInteractable) ||
-             object.GetInParents<Scroller>();
-    });
-    const auto last = std::ranges::find_if(controls.rbegin(), controls.rend(), [](const auto& element) {
-      return element.Path.starts_with("Game/");
-    });
-    if (Game().Popups().empty() || last == controls.rend()) return controls;
-    // A popup is the last layer of the game's canvas.
-    const std::string front = last->Path.substr(0, last->Path.find('/', 5) + 1);
+    const SceneObject* layer = FrontLayer();
+    const std::string front = layer && layer->Name() != "Game" ? "Game/" + layer->Name() + "/" : "Game/";
     std::erase_if(controls, [&](const driver::UiElement& element) {
-      return element.Path.starts_with("Game/") && !element.Path.starts_with(front);
+      const SceneObject& object = *element.Object;
+      return !TakesPresses(object) || object.GetInParents<Scroller>() ||
+             (element.Path.starts_with("Game/") && !element.Path.starts_with(front));
     });
     return controls;
+  }
+
+  // The controls in front that lie wholly outside the window, which the driver does not list, since it lists
+  // what can be seen.
+  std::vector<std::string> ControlsOffScreen() {
+    std::vector<std::string> outside;
+    const Rect screen = Game().GetHost().GetStage().GetScreen().WorldRect();
+    const auto visit = [&](const auto& self, const SceneObject& object, const std::string& path) -> void {
+      if (object.Get<Scroller>()) return;
+      const Rect bounds = object.WorldRect();
+      if (TakesPresses(object) && !bounds.IsEmpty() && bounds.Intersection(screen).IsEmpty())
+        outside.push_back(path);
+      for (const Ref<SceneObject>& child : object.Children())
+        if (child->IsActive()) self(self, *child, path + '/' + child->Name());
+    };
+    if (const SceneObject* layer = FrontLayer()) visit(visit, *layer, layer->Name());
+    return outside;
   }
 
   // Every control in front lies inside the window, and a tap at its middle reaches it. A popup that is still
@@ -66,6 +94,7 @@ class Screens : public ScenarioTest, public testing::WithParamInterface<const ch
           << element.Path << " lies outside the window";
       EXPECT_TRUE(element.Tappable) << element.Path << " is covered";
     }
+    for (const std::string& path : ControlsOffScreen()) ADD_FAILURE() << path << " lies outside the window";
   }
 
   void Examine(std::string_view name) {

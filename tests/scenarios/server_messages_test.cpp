@@ -1,5 +1,5 @@
 #include "data/puzzle/level_design_data.h"
-#include "engine/render/bitmap.h"
+#include "engine/core/packaged.h"
 #include "platform/faults.h"
 #include "server/storage/database.h"
 #include "support/scenarios/scenario_test.h"
@@ -100,7 +100,9 @@ class CrossPromoScenario : public ServerScenario {
  protected:
   void Prepare(int level, int start = 0) {
     PrepareProfile(level);
-    ASSERT_TRUE(Bitmap({8, 8}, {240, 160, 60, 255}).SavePng(Folder.Path() / "campaign.png"));
+    // Some art of another game, as a campaign would bring.
+    std::filesystem::copy_file(PackagedFolder() / "art/backgrounds/lagoon.png",
+                               Folder.Path() / "campaign.png");
     Seed(fmt::format(
         R"({{"campaign": {{"id": 1, "picture": "campaign.png", "link": "https://example.com/other-game",
                           "start": {}, "end": 86400, "maxDisplays": 2, "closeDelay": 2}}}})",

@@ -447,6 +447,7 @@ TEST_F(ShopScenario, LeavingEmptyHandedOffersCoinsForAVideo) {
   Back();
   WaitForPopup("ShopPostShop");
   Wait(0.5s);
+  EXPECT_EQ(TextOf("amount"), "+25");
   Inspect("shop_post_shop");
   Tap("watch");
   WatchVideo(*this);

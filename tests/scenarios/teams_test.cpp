@@ -1,7 +1,11 @@
 #include "server/teams/teams.h"
 
+#include <cmath>
+#include <map>
+
 #include "backend/team/team_service.h"
 #include "backend/user/user_service.h"
+#include "engine/scene/scene_object.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "platform/faults.h"
 #include "screens/teams/state/team_controller.h"
@@ -182,6 +186,37 @@ TEST_F(TeamScenario, TheTutorialLeadsToTheViewWhichExplainsItselfOnce) {
   OpenTeams();
   Tap("help");
   WaitForPopup("TeamHelp");
+}
+
+TEST_F(TeamScenario, EveryEmblemFitsOnTheCardInAsManyColumnsAsSuitTheirNumber) {
+  Prepare();
+  OpenTeams();
+  Tap("tabs/create");
+  Tap("create/emblem");
+  WaitForPopup("TeamEmblemChoice");
+  std::vector<Rect> cells;
+  for (const driver::UiElement& element : Game().Ui()) {
+    if (element.Path.find("/emblems/") != std::string::npos &&
+        element.Object->Parent()->Name() == "emblems") {
+      EXPECT_TRUE(element.Tappable) << element.Path;
+      cells.push_back(element.Bounds);
+    }
+  }
+  // The 24 emblems, all alike, in a square of five lines, the fuller ones first.
+  ASSERT_EQ(cells.size(), 24U);
+  std::map<float, int> lines;
+  for (const Rect& cell : cells) {
+    EXPECT_NEAR(cell.Width(), cells.front().Width(), 0.5f);
+    ++lines[std::round(cell.Center().y)];
+  }
+  std::vector<int> counts;
+  for (const auto& [y, count] : lines) counts.push_back(count);
+  EXPECT_THAT(counts, ElementsAre(5, 5, 5, 5, 4));
+  const Rect card = Game().Element("EmblemChoicePopup/card").Bounds;
+  EXPECT_TRUE(card.Contains(cells.front().Min) && card.Contains(cells.back().Max));
+  Inspect("team-emblem-tiles");
+  Tap("emblems/bee");
+  Tap("ok");
 }
 
 TEST_F(TeamScenario, TheTutorialClosedByTheBackKeyAlsoLeadsToTheView) {

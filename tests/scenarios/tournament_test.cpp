@@ -1,10 +1,14 @@
 #include "collections/avatars/avatar_save.h"
+#include "hud/screens/home_view_exposer.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "platform/faults.h"
 #include "presentation/currency/add_currency_data.h"
+#include "presentation/decor/rounded_button_random_animation.h"
 #include "screens/tournament/state/leaderboard_controller.h"
 #include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
+#include "support/scenarios/music.h"
+#include "support/scenarios/ornaments.h"
 #include "support/scenarios/scenario_test.h"
 #include "support/scenarios/side_menu.h"
 
@@ -90,6 +94,9 @@ class TournamentScenario : public ScenarioTest {
     Inspect("tournament-button-waiting");
     WaitForState(LeaderboardState::HasResult);
     EXPECT_EQ(TextOf("cup_button/position/value"), "1");
+    // It bounces by itself, so the home screen's idle wobble leaves it be.
+    EXPECT_TRUE(Get<hud::HomeViewExposer>().leaderboardSlot->Get<Animator>()->GetBool(
+        presentation::RoundedButtonRandomAnimation::LockedParameter));
     Inspect("tournament-button-result");
     Tap("cup_button");
     WaitForPopup("LeaderboardEndTournament");
@@ -216,9 +223,12 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   EXPECT_THAT(TextOf("time_left/value"), StartsWith("Ends in 09:5"));
   EXPECT_EQ(TextOf("list/row/words/heading/name"), "Ada");
   EXPECT_EQ(TextOf("chest_4/target/value"), "68");
+  EXPECT_EQ(PictureOf("chest_2/closed_2"), "closed_2");
   Tap("chest_2");
   Wait(0.5s);
   EXPECT_EQ(TextOf("content/value"), "x3");
+  // While its bubble says what it holds, the chest shows itself open.
+  EXPECT_EQ(PictureOf("chest_2/closed_2"), "open_2");
   Inspect("tournament-view");
 
   Tap("notifications");
@@ -282,6 +292,68 @@ TEST_F(TournamentScenario, AResultPaysOnceAndOpensEveryChestThatItReaches) {
   StartAtHome();
   WaitForState(LeaderboardState::None);
   EXPECT_EQ(Balance(CurrencyType::Coins), 900);
+}
+
+TEST_F(TournamentScenario, TheResultsFanfareHasTheMusicStepAsideAndReturnAsItEnds) {
+  Prepare();
+  Join(50);
+  Game().Skip(PeriodLength - 1min);
+  WaitForState(LeaderboardState::HasResult);
+  MusicWatch music(*this, "sound/tournament_end");
+  ASSERT_EQ(music.Level(), FullDecibels);
+  Tap("cup_button");
+  music.Run(4s);
+
+  // The music has gone down by the time the fanfare sounds, and is back in full as it ends.
+  EXPECT_EQ(music.AtEffect(), presentation::MusicController::FadeLowValue);
+  ASSERT_TRUE(music.BackAtFull());
+  EXPECT_NEAR(music.BackAtFull()->count(), 2.47, 3 * driver::Driver::FrameTime.count());
+}
+
+TEST_F(TournamentScenario, AChestOpensOverTurningRaysItsAvatarsUnfoldAndTheMusicWaitsMeanwhile) {
+  Prepare([](UserData& profile) {
+    profile.SetActualLeaderboardSeasonId(Season);
+    profile.SetActualLeaderboardCupCount(49);
+  });
+  WinAndOpenResult();
+  Wait(3.5s);
+  Tap("continue");
+  WaitForPopup("LeaderboardUnlockChest");
+
+  const OrnamentLook rays = LookAtOrnament(*this, "UnlockChestPopup");
+  EXPECT_EQ(rays.OrnamentOrder, rays.CardOrder - 1) << "drawn just behind the card";
+  EXPECT_TRUE(rays.ReachesPastTheCard());
+  const Ref<SceneObject> turning = rays.Pictures.front().Object;
+
+  // The list of avatars is folded until the chest opens, then unfolds to its full height and only then
+  // offers the button.
+  Ref<SceneObject> shelf;
+  for (const Ref<SceneObject>& part : Game().Element("UnlockChestPopup/card").Object->Children()) {
+    if (part->Name() == "shelf") shelf = part;
+  }
+  ASSERT_TRUE(shelf);
+  std::vector<float> heights;
+  MusicWatch music(*this, "sound/chest_opening");
+  music.Run(3s, [&] {
+    heights.push_back(shelf->Size().y);
+    if (heights.back() < shelf->Children().front()->Size().y) {
+      const auto collect = Game().Find("card/collect");
+      EXPECT_FALSE(collect && collect->Tappable);
+    }
+  });
+  EXPECT_EQ(heights.front(), 0);
+  EXPECT_TRUE(std::ranges::is_sorted(heights));
+  EXPECT_GT(heights.back(), 150);
+  EXPECT_NE(turning->Rotation(), 0);
+  Inspect("tournament-chest-rays");
+
+  // The music has dipped for the chests, stays down, and comes back as the popup goes.
+  EXPECT_EQ(music.Level(), presentation::MusicController::FadeLowValue);
+  Tap("collect");
+  Wait(3s);
+  EXPECT_EQ(music.Level(), presentation::MusicController::FadeLowValue);
+  Tap("collect");
+  WaitFor("the music", [&] { return music.Level() == FullDecibels; }, 1.5s);
 }
 
 TEST_F(TournamentScenario, ANewSeasonCountsCupsFromZeroAndHomeThenShowsTheNextPeriod) {

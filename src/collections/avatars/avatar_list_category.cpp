@@ -4,6 +4,7 @@
 #include "engine/text/localized_label.h"
 #include "engine/ui/mask.h"
 #include "presentation/kit/kit.h"
+#include "presentation/theme/theme_exposer.h"
 
 namespace lorvane::collections {
 namespace {
@@ -64,15 +65,16 @@ AvatarListCategoryExposer BuildAvatarListCategory(Kit& kit) {
   const auto specialChest = header.Picture("chests/closed_3", ChestSize);
   const auto trophyChest = header.Picture("items/cup", ChestSize);
 
-  AvatarListCategoryExposer exposer{row,
-                                    header,
-                                    header.Line("category").Sized(look::ButtonSize).Tinted(look::Teal),
-                                    specialChest,
-                                    trophyChest,
-                                    panel,
-                                    row.Line("theme"),
-                                    {AddCurtain(row, false), AddCurtain(row, true)},
-                                    {}};
+  AvatarListCategoryExposer exposer{
+      row,
+      header,
+      header.Line("category").Sized(look::ButtonSize).FromTheme(ThemeColor::Teal),
+      specialChest,
+      trophyChest,
+      panel,
+      row.Line("theme"),
+      {AddCurtain(row, false), AddCurtain(row, true)},
+      {}};
   for (int slice = 1; slice <= CurtainSliceCount; ++slice) {
     exposer.CurtainSlices.push_back(kit.SpriteAt(fmt::format("effects/curtain_{}", slice)));
   }

@@ -5,7 +5,10 @@
 #include "collections/badges/bonus_words_popup_badge_behaviour.h"
 #include "engine/animation/timeline.h"
 #include "engine/text/localized_label.h"
+#include "engine/ui/image.h"
 #include "engine/ui/particle_system.h"
+#include "presentation/decor/mask_interaction_parameters.h"
+#include "presentation/decor/popup_decoration.h"
 #include "presentation/graphics/filled_sliced_image.h"
 #include "presentation/kit/kit.h"
 #include "presentation/labels/simple_text_value_increment_behaviour.h"
@@ -29,6 +32,31 @@ constexpr Seconds CountTime{1.1};
 constexpr Seconds RevealTime{0.45};
 constexpr float RevealSwell = 1.25f;
 constexpr float WobbleDegrees = 7;
+
+constexpr Vec2 ShineSize{180, 2600};
+constexpr float ShineTilt = -20;
+constexpr float ShineTravel = 900;
+constexpr Seconds ShineTime{0.9};
+constexpr Color ShineColor = look::White.WithAlpha(0.6f);
+
+// A band of light that sweeps across the card as it opens, and again as the badge is earned.
+Ref<PopupDecorationContainerBehaviour> AddShine(const PopupFrame& popup) {
+  const Ornament ornament = popup.Decorate(MaskInteraction::Inside);
+  const auto shine = ornament.Art()
+                         .Picture("effects/shine")
+                         .Named("shine")
+                         .Tinted(ShineColor)
+                         .Size(ShineSize.x, ShineSize.y)
+                         .Pin(anchor::Center);
+  shine->SetType(ImageType::Stretch);
+  shine.Object().SetRotation(ShineTilt);
+  ornament.Appear(Timeline()
+                      .Activate(shine)
+                      .Slide(shine, {-ShineTravel, 0}, {ShineTravel, 0}, ShineTime, Ease::InOutSine)
+                      .Then()
+                      .Deactivate(shine));
+  return ornament.Holder();
+}
 
 float PlaceOnBar(std::size_t position) {
   return LastBadgeAt * static_cast<float>(position + 1) / static_cast<float>(Exposer::Positions);
@@ -54,10 +82,22 @@ Timeline Reveal(const Ref<BonusWordsPopupBadgeBehaviour>& badge) {
       .Pulse(badge, RevealSwell, RevealTime);
 }
 
+// The music dips under the badge's sound, and comes back once it has rung out.
+Callback<void(SceneObject&)> BadgeSound() {
+  return SfxSignal(Sfx::BadgeUnlock, &PlaySfxBehaviour::PlaySfxWithMusicFade_0101_PlayFadeEndFade);
+}
+
+Callback<void(SceneObject&)> ShineAgain(const Ref<PopupDecorationContainerBehaviour>& shine) {
+  return [shine](SceneObject&) {
+    if (shine) shine->SetAnimatorTrigger(Ornament::Appearing);
+  };
+}
+
 }  // namespace
 
 Exposer BuildBadgeUnlockPopup(Kit& kit) {
   const auto popup = kit.Popup(Text("Badges/Unlocked"));
+  const Ref<PopupDecorationContainerBehaviour> shine = AddShine(popup);
   const Box body = popup.Body();
   const Box stage = body.Stack("stage");
   const auto rays = stage.Slot("rays", LargeBadgeSize).Glow();
@@ -84,7 +124,8 @@ Exposer BuildBadgeUnlockPopup(Kit& kit) {
                                                                     .At(CountStart)
                                                                     .Add(CountUp(exposer, position))
                                                                     .Then()
-                                                                    .Signal(SfxSignal(Sfx::BadgeUnlock))
+                                                                    .Signal(BadgeSound())
+                                                                    .Signal(ShineAgain(shine))
                                                                     .Add(Reveal(largeBadge))
                                                                     .Add(Reveal(badge))
                                                                     .PopIn(rays, RevealTime)

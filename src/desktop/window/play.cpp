@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "desktop/game.h"
@@ -44,7 +43,7 @@ void RunFrames(Window& window, Host& host) {
       drawnRevision = stage.Revision();
     }
     nextFrame = std::max(nextFrame + FramePeriod, SteadyClock::now());
-    std::this_thread::sleep_until(nextFrame);
+    host.WaitUntil(nextFrame);
   }
 }
 

@@ -77,7 +77,7 @@ Vec2i Window::PixelSize() const {
   return size;
 }
 
-void Window::Show() const { SDL_ShowWindow(window_.get()); }
+void Window::Show() const { video_.ShowWindow(*window_); }
 
 void Window::ForwardEvents(Stage& stage, AppLifecycle& lifecycle) {
   const bool wantsText = stage.GetInput().WantsTextInput();
@@ -97,21 +97,27 @@ void Window::ForwardEvents(Stage& stage, AppLifecycle& lifecycle) {
   }
 }
 
-// SDL also passes a finger off as the mouse; those copies are dropped, so that a tap is heard once. A held
-// mouse is reported outside the window too.
+// SDL also passes a finger off as the mouse; those copies are dropped, so that a tap is heard once. While a
+// finger is the pointer the mouse is not heard, and the other way round. A held mouse is reported outside the
+// window too.
 void Window::ForwardInput(const SDL_Event& event, Input& input) {
+  const auto isMouse = [this](Uint32 which) { return which != SDL_TOUCH_MOUSEID && !finger_; };
   switch (event.type) {
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID)
+      if (isMouse(event.motion.which))
         input.Post(PointerMoved{ToScreenPoint(event.motion.x, event.motion.y)});
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+      if (isMouse(event.button.which) && event.button.button == SDL_BUTTON_LEFT) {
+        mouseHeld_ = true;
         input.Post(PointerPressed{ToScreenPoint(event.button.x, event.button.y)});
+      }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+      if (isMouse(event.button.which) && event.button.button == SDL_BUTTON_LEFT) {
+        mouseHeld_ = false;
         input.Post(PointerReleased{});
+      }
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -130,7 +136,7 @@ void Window::ForwardFinger(const SDL_TouchFingerEvent& event, Input& input) {
   const std::pair<std::int64_t, std::int64_t> finger{event.touchId, event.fingerId};
   const Vec2 point = FingerToScreenPoint({event.x, event.y}, PixelSize());
   if (event.type == SDL_FINGERDOWN) {
-    if (finger_) return;
+    if (finger_ || mouseHeld_) return;
     finger_ = finger;
     input.Post(PointerPressed{point});
     return;
@@ -151,6 +157,7 @@ void Window::ForwardWindowEvent(const SDL_WindowEvent& event, Stage& stage, AppL
     case SDL_WINDOWEVENT_FOCUS_LOST:
       stage.GetInput().Post(PointerReleased{.Interrupted = true});
       finger_.reset();
+      mouseHeld_ = false;
       break;
     case SDL_WINDOWEVENT_MINIMIZED: lifecycle.SetPaused(true); break;
     case SDL_WINDOWEVENT_RESTORED:

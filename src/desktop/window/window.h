@@ -51,6 +51,7 @@ class Window {
   // The touch device and finger that are the pointer while that finger is down. Other fingers meanwhile are
   // not heard, so that a hand resting on the screen neither moves nor ends a trace.
   std::optional<std::pair<std::int64_t, std::int64_t>> finger_;
+  bool mouseHeld_ = false;
 };
 
 }  // namespace lorvane::desktop

@@ -33,7 +33,8 @@ void PostShopPopupFlowEntity::ConfigureExposer(PopupFlowToken, ExposerType& expo
   hud::GetCoinsFromRewardStream(*common_->RemoteConfigStream)
       .Subscribe([this, label = exposer.RewardedVideoRewardAmount](int coins) {
         coins_ = coins;
-        label->SetText(Culture::Current().FormatNumber(coins));
+        // Written as the other popups write the coins they give.
+        label->SetText("+" + Culture::Current().FormatNumber(coins));
       })
       .AddTo(exposer.InstanceDisposable());
 }

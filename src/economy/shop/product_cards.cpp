@@ -3,6 +3,7 @@
 #include "economy/catalogue/shop_settings.h"
 #include "engine/text/culture.h"
 #include "engine/text/localized_label.h"
+#include "presentation/theme/theme_exposer.h"
 
 namespace lorvane::economy {
 namespace {
@@ -101,7 +102,7 @@ BundleExposer BuildBundleCard(Kit& kit) {
   const Box row = CardRow(kit);
   BundleExposer card;
   const Box words = LayOutCard(row, BundlePictureSize, card);
-  card.Title = words.Line("title").Tinted(look::Teal);
+  card.Title = words.Line("title").FromTheme(presentation::ThemeColor::Teal);
   card.Coins = words.Quantity("coins", "coins/coin");
   const Box hints = words.Row("extras").Align(anchor::Left);
   card.Hints = hints.Quantity("hints", "items/hint");
@@ -123,7 +124,7 @@ LimitedOfferExposer BuildLimitedOfferCard(Kit& kit) {
   const Box row = CardRow(kit);
   LimitedOfferExposer card;
   const Box words = LayOutCard(row, BundlePictureSize, card);
-  card.Title = words.Line("title").Tinted(look::Teal);
+  card.Title = words.Line("title").FromTheme(presentation::ThemeColor::Teal);
   const Box coins = words.Row("coins").Align(anchor::Left);
   card.ItemImage = coins.Slot("picture", look::TouchSize);
   card.Quantity = coins.Line("quantity");

@@ -21,8 +21,10 @@ TimelinePlayer& TimelinePlayer::PlayWhenEnabled(WrapMode wrapMode) {
 void TimelinePlayer::SetTimeline(std::shared_ptr<const Timeline> timeline, std::vector<Target> bindings) {
   if (timeline != timeline_) Stop();
   if (timeline != timeline_ || state_ == State::Stopped) playback_ = {};
+  const bool arrives = timeline != timeline_;
   timeline_ = std::move(timeline);
   bindings_ = std::move(bindings);
+  if (arrives && whenEnabled_ && IsActiveAndEnabled()) Play(*whenEnabled_);
 }
 
 void TimelinePlayer::Play(WrapMode wrapMode) {

@@ -23,7 +23,8 @@ class TimelinePlayer final : public Component {
 
   // Null until one is set.
   const std::shared_ptr<const Timeline>& GetTimeline() const { return timeline_; }
-  // A different timeline stops the one that plays. `bindings` replace the new one's outputs.
+  // A different timeline stops the one that plays. `bindings` replace the new one's outputs. A player that
+  // plays whenever it is enabled starts one that arrives while it is.
   void SetTimeline(std::shared_ptr<const Timeline> timeline, std::vector<Target> bindings = {});
   Seconds Duration() const { return timeline_ ? timeline_->Duration() : 0s; }
 

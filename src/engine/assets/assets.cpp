@@ -1,7 +1,9 @@
 #include "engine/assets/assets.h"
 
 #include <future>
+#include <optional>
 
+#include "engine/assets/picture_readers.h"
 #include "engine/assets/pictures.h"
 #include "engine/assets/sounds.h"
 #include "engine/core/log.h"
@@ -12,14 +14,37 @@ namespace {
 
 // In canvas units. Anything smaller is decoded well within a frame.
 constexpr float LandscapeArea = 1000 * 1000;
+// Enough to read a screen's pictures within a frame or two, and few enough to leave the machine to others.
+constexpr int ReadingThreads = 3;
 
 }  // namespace
 
+Assets::Assets(Pictures& pictures, Sounds& sounds) : pictures_(pictures), sounds_(sounds) {}
+
+Assets::~Assets() = default;
+
 void Assets::ReleaseUnused() { pictures_.ReleaseUnused(); }
+
+void Assets::DecodeOnWorkers() {
+  decodesOnWorkers_ = true;
+  if (!readers_) readers_ = std::make_unique<PictureReaders>(ReadingThreads);
+}
+
+Observable<Unit> Assets::ReadAhead(const std::vector<Sprite>& pictures) {
+  std::optional<std::uint64_t> last;
+  if (readers_) {
+    for (const Sprite& picture : pictures) {
+      if (!picture.HoldsPixels()) last = readers_->Read(picture);
+    }
+  }
+  if (!last) return Observable<Unit>::Return({});
+  return EveryUpdate().First([&readers = *readers_, last] { return readers.HaveRead(*last); });
+}
 
 Observable<Sprite> Assets::WhenDecoded(const Sprite& picture) {
   if (picture.Size().x * picture.Size().y < LandscapeArea) return Observable<Sprite>::Return(picture);
-  const std::shared_future<void> decoded = std::async(std::launch::async, [picture] { picture.Pixels(); });
+  // Once it has been read, the atlas keeps what it needs.
+  const std::shared_future<void> decoded = std::async(std::launch::async, [picture] { picture.PixelSize(); });
   return EveryUpdate()
       .First([decoded] { return decoded.wait_for(0s) == std::future_status::ready; })
       .Select([picture] { return picture; });

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/sound.h"
 #include "engine/core/subject.h"
@@ -16,6 +17,7 @@
 namespace lorvane::inline engine {
 
 class JsonReader;
+class PictureReaders;
 class Pictures;
 class Sounds;
 
@@ -38,7 +40,8 @@ Observable<T> LoadSoon(CompositeDisposable& owner, Load load) {
 // handles, and a failure is an empty one, logged once.
 class Assets {
  public:
-  Assets(Pictures& pictures, Sounds& sounds) : pictures_(pictures), sounds_(sounds) {}
+  Assets(Pictures& pictures, Sounds& sounds);
+  ~Assets();
 
   template <class T>
   void Add(std::string address, std::shared_ptr<const T> asset) {
@@ -55,9 +58,12 @@ class Assets {
     return asset;
   }
 
-  // From now on a landscape arrives once another thread has decoded it, and so stalls no frame. Which frame
-  // that is depends on the machine, so a run that must be repeatable does without.
-  void DecodeOnWorkers() { decodesOnWorkers_ = true; }
+  // From now on a landscape arrives once another thread has decoded it, and so stalls no frame; nor does
+  // ReadAhead. Which frame that is depends on the machine, so a run that must be repeatable does without.
+  void DecodeOnWorkers();
+  // Has other threads read the files of these pictures, for a screen that is about to show them, and ends
+  // once they are read. Ends at once where pictures are read as they are drawn.
+  Observable<Unit> ReadAhead(const std::vector<Sprite>& pictures);
 
   // Frees what is large and no longer held.
   void ReleaseUnused();
@@ -90,6 +96,7 @@ class Assets {
   std::set<std::string> reported_;
   CompositeDisposable loads_;
   bool decodesOnWorkers_ = false;
+  std::unique_ptr<PictureReaders> readers_;
 };
 
 }  // namespace lorvane::inline engine

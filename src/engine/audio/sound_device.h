@@ -32,5 +32,7 @@ std::unique_ptr<ISoundDevice> OpenSpeakers();
 // A device that another thread opens, since asking the system for one can take a tenth of a second. Until it
 // is open, loops wait to start and one-shots are not heard; if none can be opened, nothing is.
 std::unique_ptr<ISoundDevice> OpenInTheBackground(std::function<std::unique_ptr<ISoundDevice>()> open);
+// The speakers, so.
+std::unique_ptr<ISoundDevice> OpenSpeakersInTheBackground();
 
 }  // namespace lorvane::inline engine

@@ -4,8 +4,9 @@
 
 namespace lorvane::inline engine::log {
 
-Capture::Capture()
-    : sink_(AddSink([this](Level level, std::string_view message) {
+Capture::Capture(Level least)
+    : sink_(AddSink([this, least](Level level, std::string_view message) {
+        if (level < least) return;
         const std::scoped_lock lock(mutex_);
         entries_.push_back({level, std::string(message)});
       })) {}

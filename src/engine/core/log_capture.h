@@ -13,7 +13,8 @@ namespace lorvane::inline engine::log {
 
 class Capture {
  public:
-  Capture();
+  // Lines less severe than `least` are not kept.
+  explicit Capture(Level least = Level::Debug);
 
   // The lines of exactly this level, oldest first.
   std::vector<std::string> Lines(Level level) const;

@@ -1,5 +1,7 @@
 #include "engine/host/host.h"
 
+#include <thread>
+
 #include "engine/core/packaged.h"
 
 namespace lorvane::inline engine {
@@ -15,6 +17,10 @@ Host::~Host() {
   scenes_.Unload();
   services_.Dispose();
   stage_.Root().DestroyNow();
+}
+
+void Host::WaitUntil(std::chrono::steady_clock::time_point until) const {
+  idleWait_ ? idleWait_(until) : std::this_thread::sleep_until(until);
 }
 
 void Host::Start(std::vector<SceneDefinition> scenes) {

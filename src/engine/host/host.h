@@ -1,6 +1,9 @@
 // The engine, put together: the frame loop, the stage, the scenes and the root container.
 #pragma once
 
+#include <chrono>
+
+#include "engine/core/callback.h"
 #include "engine/core/container.h"
 #include "engine/core/frame_loop.h"
 #include "engine/host/app_lifecycle.h"
@@ -28,6 +31,12 @@ class Host {
   // Starts the root container and queues the first scene.
   void Start(std::vector<SceneDefinition> scenes);
 
+  // For whoever ticks it in real time: spends the time until the next frame asleep, or with whatever was
+  // given to use it, such as requests that can move on meanwhile. That returns by the time it is given.
+  using IdleWait = Callback<void(std::chrono::steady_clock::time_point until)>;
+  void SetIdleWait(IdleWait wait) { idleWait_ = std::move(wait); }
+  void WaitUntil(std::chrono::steady_clock::time_point until) const;
+
  private:
   FrameLoop loop_;
   FrameLoop::Scope current_{loop_};
@@ -36,6 +45,7 @@ class Host {
   Stage stage_;
   Container services_;
   SceneDirector scenes_{loop_, stage_, services_};
+  IdleWait idleWait_;
 };
 
 }  // namespace lorvane::inline engine

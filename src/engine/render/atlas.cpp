@@ -63,7 +63,8 @@ void Atlas::EndFrame() {
   ++frame_;
   std::erase_if(pictures_, [this](const auto& keyed) {
     const PictureEntry& entry = keyed.second;
-    return entry.Owner.expired() || (entry.OwnTexture && frame_ - entry.LastFrame > FramesKeptUnused);
+    const bool unused = frame_ - entry.LastFrame > FramesKeptUnused;
+    return entry.Owner.expired() || (entry.OwnTexture && !entry.OnlyCopy && unused);
   });
   // Between frames, since what stood in may be freed.
   for (auto& [key, entry] : pictures_) {
@@ -122,6 +123,7 @@ void Atlas::PrepareLarge(PictureEntry& entry, const Sprite& sprite, Vec2i size) 
     return;
   }
   entry.Region = {entry.OwnTexture.get(), WholeTexture};
+  entry.OnlyCopy = !sprite.File().empty();
 
   // Shrinking a landscape takes longer than a frame, and so does reading it again. Once shrunk it is kept at
   // that size only.

@@ -71,7 +71,8 @@ class Atlas {
   void Reset();
   // Doubles the sheet and clears it, unless it is as large as every device allows.
   void Grow();
-  // Lets go of large pictures that are gone or have not been drawn for a while.
+  // Lets go of large pictures that are gone, and of those not drawn for a while that can be made again from
+  // their pixels in memory.
   void EndFrame();
 
  private:
@@ -90,6 +91,8 @@ class Atlas {
     // stand in.
     std::shared_future<Bitmap> Shrinking;
     std::uint64_t LastFrame = 0;
+    // Its picture keeps no pixels once shrunk, so this is kept while the picture lives, shown or not.
+    bool OnlyCopy = false;
   };
 
   void Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size);

@@ -7,12 +7,33 @@
 #include <SDL.h>
 
 #ifdef LORVANE_SANITIZE
+#include <sanitizer/lsan_interface.h>
+
 // Graphics drivers leave a little memory behind when they are unloaded, which also takes their names away.
 extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>"; }
 #endif
 
 namespace lorvane::inline engine {
 namespace {
+
+// While it lasts, what is allocated is not looked for among leaks. SDL's Wayland backend and its decoration
+// library keep a little of what they allocate on starting and on opening or showing a window to the end of
+// the process.
+class DisplayLibrariesAtWork {
+ public:
+  DisplayLibrariesAtWork() {
+#ifdef LORVANE_SANITIZE
+    __lsan_disable();
+#endif
+  }
+  DisplayLibrariesAtWork(const DisplayLibrariesAtWork&) = delete;
+  DisplayLibrariesAtWork& operator=(const DisplayLibrariesAtWork&) = delete;
+  ~DisplayLibrariesAtWork() {
+#ifdef LORVANE_SANITIZE
+    __lsan_enable();
+#endif
+  }
+};
 
 bool IsSet(const char* variable) {
   const char* const value = std::getenv(variable);
@@ -30,7 +51,7 @@ VideoSystem::VideoSystem(Output output) {
     // Asking would only add the display libraries' own complaints to ours.
     throw DisplayError("No display: neither X11 nor Wayland can be reached");
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+  if (const DisplayLibrariesAtWork atWork; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw DisplayError(std::string("No display: ") + SDL_GetError());
 
   // Without a display SDL falls back to drawing where nobody can see it.
@@ -47,11 +68,17 @@ VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 WindowHandle VideoSystem::OpenWindow(const char* title, Vec2i size) const {
   constexpr Uint32 Flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   for (const Uint32 flags : {Flags | SDL_WINDOW_OPENGL, Flags}) {
+    const DisplayLibrariesAtWork atWork;
     SDL_Window* window =
         SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (window) return {window, SDL_DestroyWindow};
   }
   throw DisplayError(std::string("No window can be opened: ") + SDL_GetError());
+}
+
+void VideoSystem::ShowWindow(SDL_Window& window) const {
+  const DisplayLibrariesAtWork atWork;
+  SDL_ShowWindow(&window);
 }
 
 }  // namespace lorvane::inline engine

@@ -30,6 +30,7 @@ class VideoSystem {
 
   // Hidden at first. Throws DisplayError.
   WindowHandle OpenWindow(const char* title, Vec2i size) const;
+  void ShowWindow(SDL_Window& window) const;
 };
 
 }  // namespace lorvane::inline engine

@@ -55,6 +55,8 @@ float Label::PreferredHeight() { return Layout() ? layout_->PreferredHeight(Obje
 float Label::FittedFontSize() { return Placed().FontSize; }
 bool Label::Overflows() { return Placed().Overflows; }
 
+bool Label::IsCut() { return Placed().Cut; }
+
 float Label::CaretX(int letterIndex) {
   const PlacedText& text = Placed();
   const auto index = static_cast<std::size_t>(std::max(letterIndex, 0));

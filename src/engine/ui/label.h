@@ -52,6 +52,8 @@ class Label : public Graphic, public ILayoutElement {
   float FittedFontSize();
   // Whether the text spills out of the rectangle even so.
   bool Overflows();
+  // Whether an ellipsis ends it in place of words that did not fit.
+  bool IsCut();
   // The x, in the object's own space, at which the letter with this index starts; past the end, where it
   // ends.
   float CaretX(int letterIndex);

@@ -138,6 +138,7 @@ PlacedText TextLayout::Place(Rect rect) const {
     const bool cut = style_.Ellipsis &&
                      (line.Width > maxWidth || (&line == &lines.back() && lines.size() < fullLineCount));
     if (cut) Shorten(line, maxWidth);
+    text.Cut |= cut;
 
     text.End = {rect.Min.x + (rect.Width() - line.Width * size) * style_.Alignment.x, baseline};
     const auto append = [&](const TextCell& cell, float advance) {

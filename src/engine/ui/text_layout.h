@@ -35,6 +35,8 @@ struct PlacedText {
   // Where the next letter would go.
   Vec2 End{0};
   bool Overflows = false;
+  // An ellipsis stands for what did not fit.
+  bool Cut = false;
 };
 
 class TextLayout {

@@ -1,6 +1,8 @@
 #include "navigation/views/addressable_view_entity.h"
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
 #include "presentation/assets/load_addressable_view_helper.h"
 #include "presentation/camera/camera_stack_manager.h"
 #include "presentation/kit/frames.h"
@@ -33,18 +35,37 @@ void AddressableViewBase::Close(ViewEntity& to) {
 bool AddressableViewBase::ShouldReleaseWhenGoingTo(const ViewEntity&) const { return true; }
 
 void AddressableViewBase::Load() {
+  // The view comes on screen once its pictures have been read, so that no frame waits for them and none of
+  // them is missing from its first frame.
   loader_
       ->LoadAddressableViewAsync(
           {.Address = address_, .PostLoadDelegate = [this](const Ref<SceneObject>& root) { Adopt(root); }})
-      .Subscribe([this] { exposer_ ? AddressableLoaded() : InformOpeningWarmupFailed(); })
+      .SelectMany([this] { return assets_->ReadAhead(ShownPictures()); })
+      .Subscribe([this] {
+        if (!exposer_) return InformOpeningWarmupFailed();
+        Show();
+        AddressableLoaded();
+      })
       .AddTo(Disposable);
+}
+
+std::vector<Sprite> AddressableViewBase::ShownPictures() const {
+  std::vector<Sprite> pictures;
+  if (root_) {
+    for (const Ref<Image>& image : root_->GetAllInChildren<Image>()) pictures.push_back(image->GetSprite());
+  }
+  return pictures;
 }
 
 void AddressableViewBase::Adopt(const Ref<SceneObject>& root) {
   if (!root) return;
   root_ = root;
   exposer_ = root->Get<AddressableViewExposer>();
-  if (exposer_) return Show();
+  if (exposer_) {
+    // Awake, so that it asks for all it shows, but not yet drawn.
+    root_->SetActive(true);
+    return;
+  }
   log::Error("The template {} has no view exposer", address_);
   Release();
 }

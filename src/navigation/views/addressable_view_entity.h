@@ -2,10 +2,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/canvas.h"
 #include "navigation/views/view_entity.h"
 #include "presentation/animation/playable_asset_data.h"
+
+namespace lorvane::inline engine {
+class Assets;
+}
 
 namespace lorvane::presentation {
 class CameraStackManager;
@@ -51,10 +56,13 @@ class AddressableViewBase : public ViewEntity {
  private:
   void Load();
   void Adopt(const Ref<SceneObject>& root);
+  // What its images show, shown or hidden.
+  std::vector<Sprite> ShownPictures() const;
   void Show() const;
   void Hide() const;
   void Release();
 
+  Inject<Assets> assets_{*this};
   Inject<presentation::CameraStackManager> cameraStack_{*this};
   Inject<presentation::ILoadAddressableViewHelper> loader_{*this};
   std::string address_;

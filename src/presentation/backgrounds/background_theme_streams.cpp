@@ -5,6 +5,7 @@
 #include "engine/core/json_reader.h"
 #include "engine/core/log.h"
 #include "foundation/binding.h"
+#include "presentation/backgrounds/scenery.h"
 
 namespace lorvane::presentation {
 namespace {
@@ -78,6 +79,7 @@ GameBackgroundInfo GameBackgroundThemeStream::Describe(const Request& request,
 void BackgroundThemeInstaller(Container& container) {
   BindStream<BackgroundThemeAssetStream, IBackgroundThemeAssetStream>(container);
   BindStream<HomeBackgroundThemeStream, IHomeBackgroundStream, IHomeBackgroundThemeOverride>(container);
+  container.Bind<SceneryTimelines>();
 }
 
 }  // namespace lorvane::presentation

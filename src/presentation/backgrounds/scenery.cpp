@@ -11,6 +11,7 @@
 
 #include "engine/animation/timeline.h"
 #include "engine/animation/timeline_player.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/pictures.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/image.h"
@@ -22,6 +23,7 @@
 #include "presentation/decor/rope_swing_manager.h"
 #include "presentation/decor/sprite_alpha_fade_loop.h"
 #include "presentation/decor/witch_fly_movement.h"
+#include "presentation/edition/referenced_loaders.h"
 #include "presentation/kit/look.h"
 
 namespace lorvane::presentation {
@@ -51,6 +53,22 @@ struct Spot {
 
 constexpr Seconds MistTime{6};
 
+// Keeps its object's origin at the top edge of what the window shows of the landscape: a wide window crops
+// the picture's top and bottom, and what hangs from the top of the screen must come down with the edge.
+class UnderTheTopEdge final : public Component {
+ private:
+  void Awake() override {
+    GetStage()->GetScreen().Changed().Subscribe([this] { Follow(); }).AddTo(Disposable);
+    Follow();
+  }
+  void Follow() {
+    const Vec2 screen = GetStage()->GetScreen().WorldRect().Size();
+    const Vec2 cover = screen / LandscapeFrame::Size;
+    const float shown = screen.y / std::max(cover.x, cover.y);
+    Object().SetPosition({0, -std::max(0.f, (LandscapeFrame::Size.y - shown) / 2)});
+  }
+};
+
 // Stars or snowflakes that come and go, each in its own time.
 void Twinkle(const Canvas& canvas, std::string_view address, std::span<const Spot> spots) {
   int index = 0;
@@ -75,9 +93,9 @@ void Mist(const Canvas& canvas, std::span<const Spot> banks) {
         .SetPosition(LandscapeFrame::At(x, y))
         .SetScale(scale);
   }
-  auto& fade = mist.Add<FadeSprites>();
-  const auto show = [&fade](float alpha) { fade.Alpha = alpha; };
-  Loop(mist, Timeline().Drive(show, 0, 0.6f, MistTime).Then().Drive(show, 0.6f, 0, MistTime).Then(MistTime));
+  mist.Add<FadeSprites>();
+  TimelinePlayer& player = mist.Add<TimelinePlayer>().PlayWhenEnabled(WrapMode::Loop);
+  mist.Add<ReferencedTimelineHolder>(player, std::string(SceneryTimelines::Mist));
 }
 
 void Halloween(const Canvas& canvas) {
@@ -100,8 +118,11 @@ void Winter(const Canvas& canvas) {
 }
 
 // A garland strung under the top of the screen, baubles swinging from it and a light running along it.
-void Christmas(const Canvas& canvas) {
+void Christmas(const Canvas& sky) {
   static constexpr float Left = -620, Right = 620, Top = 150, Sag = 70;
+  SceneObject& edge = sky.Frame.AddChild("top").SetSize(Vec2{0});
+  edge.Add<UnderTheTopEdge>();
+  const Canvas canvas{edge, sky.Art};
   SceneObject& a = canvas.Point("garland_a", Left, Top);
   SceneObject& b = canvas.Point("garland_b", Right, Top);
   auto& garland = canvas.Frame.AddChild("garland").Add<LineBetweenPoints>(
@@ -144,7 +165,7 @@ void Christmas(const Canvas& canvas) {
       MoveAlongLine::Settings{.Line = garland, .StartNormalized = 0.25f, .Duration = 7, .PauseDuration = 2});
 
   static constexpr std::array stars{Spot{-380, 520, 0.7f}, Spot{90, 560, 0.6f}, Spot{460, 470, 0.8f}};
-  Twinkle(canvas, "scenery/twinkle", stars);
+  Twinkle(sky, "scenery/twinkle", stars);
 }
 
 // A balloon drifting slowly to and fro in the spare sky on the left.
@@ -176,6 +197,15 @@ const std::vector<std::pair<std::string_view, Dresser>>& Sceneries() {
 }
 
 }  // namespace
+
+void SceneryTimelines::OnInjected() {
+  const Timeline mist = Timeline()
+                            .Clip(Target::Self(), std::make_shared<FadeSpritesClip>(0, 0.6f), MistTime)
+                            .Then()
+                            .Clip(Target::Self(), std::make_shared<FadeSpritesClip>(0.6f, 0), MistTime)
+                            .Then(MistTime);
+  assets_->Add<Timeline>(std::string(Mist), std::make_shared<const Timeline>(mist));
+}
 
 void LandscapeFrame::Awake() {
   GetStage()->GetScreen().Changed().Subscribe([this] { Fit(); }).AddTo(Disposable);

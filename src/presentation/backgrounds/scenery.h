@@ -6,8 +6,9 @@
 #include "engine/scene/component.h"
 
 namespace lorvane::inline engine {
+class Assets;
 class Pictures;
-}
+}  // namespace lorvane::inline engine
 
 namespace lorvane::presentation {
 
@@ -24,6 +25,18 @@ class LandscapeFrame final : public Component {
  private:
   void Awake() override;
   void Fit();
+};
+
+// Gives the assets, by address, the timelines that the scenery plays, so that the look of a motion is the
+// edition's to choose as its pictures are.
+class SceneryTimelines final : public Injectable {
+ public:
+  static constexpr std::string_view Mist = "scenery/mist";
+
+ private:
+  void OnInjected() override;
+
+  Inject<Assets> assets_{*this};
 };
 
 // Adds the moving things that belong to the landscape at this address, if any, over `picture`, which fills

@@ -1,4 +1,4 @@
-// Keeps one label showing the text of another.
+// Keeps one label showing the text of another: a copy shown over the dim, say, and what it copies.
 #pragma once
 
 #include "engine/ui/label.h"
@@ -11,8 +11,10 @@ class SynchronizedText final : public Component {
       : source_(std::move(source)), destination_(std::move(destination)) {}
 
  private:
-  void Update() override {
-    if (source_->IsEnabled() && destination_->IsEnabled()) destination_->SetText(source_->Text());
+  // Late, so that it has the last word over anything else that writes the copy in the frame.
+  void LateUpdate() override {
+    if (source_->IsEnabled() && destination_->IsEnabled() && destination_->Text() != source_->Text())
+      destination_->SetText(source_->Text());
   }
 
   Ref<Label> source_;

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engine/animation/ease.h"
+#include "engine/animation/timeline_clip.h"
 #include "engine/ui/graphic.h"
 
 namespace lorvane::presentation {
@@ -20,6 +22,18 @@ class FadeSprites final : public Component {
 
   std::vector<Ref<Graphic>> graphics_;
   float oldAlpha_ = 0;
+};
+
+// The animation of a FadeSprites' Alpha, for a timeline that any object carrying one can play.
+class FadeSpritesClip final : public TimelineClip {
+ public:
+  FadeSpritesClip(float from, float to, Ease ease = Ease::Smooth) : from_(from), to_(to), ease_(ease) {}
+
+  void Process(const ClipFrame& frame) override;
+
+ private:
+  float from_, to_;
+  Ease ease_;
 };
 
 }  // namespace lorvane::presentation

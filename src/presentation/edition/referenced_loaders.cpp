@@ -1,13 +1,17 @@
 #include "presentation/edition/referenced_loaders.h"
 
+#include "engine/assets/assets.h"
 #include "presentation/assets/addressables_helper.h"
 
 namespace lorvane::presentation {
 
 void ReferencedTimelineHolder::LoadReferencedAsset() {
   using TimelinePtr = std::shared_ptr<const Timeline>;
-  const auto loaded = [this](const TimelinePtr& timeline) { director_->SetTimeline(timeline); };
-  addressables_->LoadAssetAsync<TimelinePtr>(nameReference_, loaded, {}).AddTo(Disposable);
+  assets_->Load<TimelinePtr>(nameReference_)
+      .Subscribe([this](const TimelinePtr& timeline) {
+        if (timeline) director_->SetTimeline(timeline);
+      })
+      .AddTo(Disposable);
 }
 
 void ReferencedTimelineHolder::Awake() {

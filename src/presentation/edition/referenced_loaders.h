@@ -5,11 +5,16 @@
 
 #include "engine/animation/timeline_player.h"
 
+namespace lorvane::inline engine {
+class Assets;
+}
+
 namespace lorvane::presentation {
 
 class AddressablesHelper;
 
-// The timeline is one that was given to Assets::Add, written against Target::Self().
+// The timeline is one that was given to Assets::Add, written against Target::Self(). It needs no more than
+// the assets, so a scene without templates can have one too.
 class ReferencedTimelineHolder final : public Component {
  public:
   ReferencedTimelineHolder(Ref<TimelinePlayer> director, std::string nameReference, bool loadOnAwake = true)
@@ -21,7 +26,7 @@ class ReferencedTimelineHolder final : public Component {
  private:
   void Awake() override;
 
-  Inject<AddressablesHelper> addressables_{*this};
+  Inject<Assets> assets_{*this};
   Ref<TimelinePlayer> director_;
   std::string nameReference_;
   bool loadOnAwake_;

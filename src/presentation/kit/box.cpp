@@ -14,6 +14,7 @@ constexpr float CardPadding = 3 * look::Step;
 constexpr float PillHeight = 56;
 constexpr float PillPadding = 22;
 constexpr float ClusterGapFraction = 0.1f;
+constexpr float TilesGapFraction = 0.08f;
 constexpr float DividerThickness = 4;
 constexpr PlateStyle BubbleStyle{.Face = look::White, .ShadowSize = 18};
 constexpr PlateStyle TailStyle{.Face = look::White, .Radius = 8};
@@ -75,6 +76,12 @@ Box Box::Cluster(float height, std::string name) const {
   const Box cluster = Child(std::move(name)).Height(height).FillWidth();
   cluster.Object().Add<DynamicLayoutGroup>().SetStyle({.SpacingFraction = Vec2{ClusterGapFraction}});
   return cluster;
+}
+
+Box Box::Tiles(Vec2 area, std::string name) const {
+  const Box tiles = Child(std::move(name)).Size(area.x, area.y);
+  tiles.Object().Add<SimpleDynamicLayoutGroup>().SetStyle({.SpacingFraction = Vec2{TilesGapFraction}});
+  return tiles;
 }
 
 Box Box::Card(std::string name) const {

@@ -71,6 +71,9 @@ class Box : public Piece<Box> {
   Box Stack(std::string name = "stack") const;
   // Breaks a few pictures into lines and scales them alike to fill this height.
   Box Cluster(float height, std::string name = "cluster") const;
+  // Cells of one size in as many lines and columns as suit the area's shape, all scaled alike to fit it and
+  // never beyond their own size. What a cell holds should cover it, so as to scale with it.
+  Box Tiles(Vec2 area, std::string name = "tiles") const;
   // Padded columns that take the whole width: cream and raised, or sand.
   Box Card(std::string name = "card") const;
   Box Panel(std::string name = "panel") const;
@@ -107,6 +110,8 @@ class Box : public Piece<Box> {
   // --- Pictures, named after the last part of their address ---
   PicturePiece Picture(std::string_view address) const;
   PicturePiece Picture(std::string_view address, float side) const;
+  // Art that an edition may draw otherwise: the edition's picture, loaded by address when the screen wakes.
+  PicturePiece EditionPicture(std::string_view address, float side) const;
   // One of the white "icons/...", in the box's ink.
   PicturePiece Icon(std::string_view address, float side = look::IconSize) const;
   // For a picture that code sets: bare, or on a white disc.

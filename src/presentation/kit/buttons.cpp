@@ -66,7 +66,8 @@ ButtonPiece Box::TileButton(std::string name, std::string_view picture, const Wo
   const Box face = Column(std::move(name)).On(TileStyle).Gap(look::Step / 2).Size(TileSize.x, TileSize.y);
   face.Padding({look::Step, 0, look::Step, look::ButtonLip});
   const ButtonPiece button{face, ButtonLook::AddButtonTo(face.Object())};
-  LookOf(button).Icon = face.AddSymbol(picture, TilePictureSize);
+  // A tile shows one of the home screen's pictures, which are the edition's own.
+  LookOf(button).Icon = face.EditionPicture(picture, TilePictureSize).Named("icon");
   LookOf(button).Caption = face.Line(caption).Sized(TileCaptionSize).Named("caption");
   return button;
 }

@@ -2,13 +2,16 @@
 
 #include <stdexcept>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/canvas_group.h"
 #include "engine/scene/safe_area.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
 #include "presentation/animation/playable_asset_data.h"
+#include "presentation/decor/popup_decoration.h"
 #include "presentation/kit/plate.h"
 #include "presentation/kit/screen_fit.h"
 
@@ -58,6 +61,14 @@ PlayableAssetData Frame::Clip(Timeline timeline) const {
 
 Timeline Frame::InMotion() const {
   Timeline motion;
+  // An ornament wakes as the popup comes in, and so plays its entrance then: not while it is loaded, nor
+  // while it waits out a delay.
+  for (const auto& ornament : Root().GetAllInChildren<PopupDecorationContainerBehaviour>()) {
+    if (!ornament->PopupDecoration) continue;
+    motion.Signal([art = Ref<SceneObject>(ornament->PopupDecoration->Object())](SceneObject&) {
+      if (art) art->SetActive(true);
+    });
+  }
   const Seconds time = motion_ == Motion::Slide ? look::ViewTime : look::PopupInTime;
   motion.Fade(Root(), 0, 1, motion_ == Motion::Pop ? time / 2 : time);
   if (motion_ == Motion::Pop) motion.Scale(moving_, PopScale, 1, time, Ease::OutBack);
@@ -97,6 +108,28 @@ ButtonPiece PopupFrame::CloseButton() const {
 
 PopupFrame PopupFrame::Wide() const {
   body_.Width(WideCardWidth).Padding(CardInsets(NarrowPadding, HeadRoom));
+  return *this;
+}
+
+Ornament PopupFrame::Decorate(MaskInteraction interaction, float reach) const {
+  const Box holder = body_.Stack("decoration").Cover(Insets::All(-reach));
+  // The holder sorts it as soon as the popup is made; the trigger it sets then waits for the art to show.
+  const Box art = holder.Stack("ornament").Cover().Hidden();
+  art.Object().Add<Canvas>().SetRaycasterEnabled(false);
+  art.Object().Add<MaskInteractionParameters>();
+  art.Object().Add<Animator>();
+  if (interaction == MaskInteraction::Inside) art.Object().Add<Mask>(look::CardRadius);
+  const Ref<PopupDecorationBehaviour> variant = art.Object().Add<PopupDecorationBehaviour>();
+  // The card's own canvas sorts at 0 until the popup is placed: one step behind it or in front of it.
+  const int depth = interaction == MaskInteraction::Outside ? -1 : 1;
+  return {art, holder.Object().Add<PopupDecorationContainerBehaviour>(
+                   variant, PopupDecorationSettings{.playOnTrigger = std::string(Ornament::Appearing),
+                                                    .maskInteraction = interaction,
+                                                    .depth = depth})};
+}
+
+const Ornament& Ornament::Appear(Timeline motion) const {
+  art_.Object().Get<Animator>()->WhenTrigger(Appearing, std::move(motion));
   return *this;
 }
 

@@ -13,6 +13,29 @@ class Timeline;
 namespace lorvane::presentation {
 
 class PlayableAssetData;
+class PopupDecorationContainerBehaviour;
+enum class MaskInteraction;
+
+// What dresses a popup's card: a few pictures that come in each time the popup opens.
+class Ornament {
+ public:
+  // The trigger that brings the pictures in: set when the popup opens, and by anyone who wants it again.
+  static constexpr std::string_view Appearing = "Appear";
+
+  // A stack over the card and the reach around it: pin the pictures to it.
+  Box Art() const { return art_; }
+  Ref<PopupDecorationContainerBehaviour> Holder() const { return holder_; }
+  // The motion that brings the pictures in. Before it first plays, they show as its first frame.
+  const Ornament& Appear(Timeline motion) const;
+
+ private:
+  friend class PopupFrame;
+  Ornament(Box art, Ref<PopupDecorationContainerBehaviour> holder)
+      : art_(std::move(art)), holder_(std::move(holder)) {}
+
+  Box art_;
+  Ref<PopupDecorationContainerBehaviour> holder_;
+};
 
 class Frame {
  public:
@@ -56,6 +79,10 @@ class PopupFrame final : public Frame {
   ButtonPiece CloseButton() const;
   // For lists and grids: as wide as the screen's margins allow.
   PopupFrame Wide() const;
+  // Outside, the ornament is drawn just behind the card, so that only what reaches past its edges shows;
+  // Inside, just in front of it, clipped to the card. It never takes the pointer. Decorate the popup before
+  // its exposer takes InMotion(), which brings the ornament in.
+  Ornament Decorate(MaskInteraction interaction, float reach = 0) const;
 
  private:
   friend class Kit;

@@ -8,6 +8,7 @@
 #include "presentation/decor/play_animator_clip.h"
 #include "presentation/decor/point_to_point_mover.h"
 #include "presentation/decor/rotate.h"
+#include "presentation/edition/referenced_sprite_holder.h"
 #include "presentation/kit/in_front.h"
 #include "presentation/kit/pieces.h"
 #include "presentation/theme/thematized_behaviours.h"
@@ -59,6 +60,13 @@ PicturePiece Box::Picture(std::string_view address) const {
 }
 
 PicturePiece Box::Picture(std::string_view address, float side) const { return Picture(address).Size(side); }
+
+PicturePiece Box::EditionPicture(std::string_view address, float side) const {
+  const PicturePiece picture = Slot(NameOf(address), side);
+  picture.Object().Add<ReferencedSpriteHolder>(picture,
+                                               SpriteReference{.nameReference = std::string(address)});
+  return picture;
+}
 
 PicturePiece Box::Icon(std::string_view address, float side) const {
   const PicturePiece icon = Picture(address, side);

@@ -43,4 +43,8 @@ Callback<void(SceneObject&)> SfxSignal(Sfx sfx, void (PlaySfxBehaviour::*play)(S
   return [=](SceneObject& player) { (player.GetOrAdd<PlaySfxBehaviour>().*play)(sfx); };
 }
 
+Callback<void(SceneObject&)> MusicFadeSignal(bool toLow) {
+  return [=](SceneObject& player) { player.GetOrAdd<MusicFadeBehaviour>().Fade(toLow); };
+}
+
 }  // namespace lorvane::presentation

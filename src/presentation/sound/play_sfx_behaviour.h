@@ -42,5 +42,7 @@ using SfxReceiver = ParameterizedReceiver<Sfx>;
 // The short way: Timeline().At(0.3s).Signal(SfxSignal(Sfx::ChestOpening))
 Callback<void(SceneObject&)> SfxSignal(Sfx sfx, void (PlaySfxBehaviour::*play)(Sfx)
                                                     const = &PlaySfxBehaviour::PlaySfx);
+// Down for a long moment, or back up at once.
+Callback<void(SceneObject&)> MusicFadeSignal(bool toLow);
 
 }  // namespace lorvane::presentation

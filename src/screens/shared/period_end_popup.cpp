@@ -25,13 +25,18 @@ PeriodEndPopupExposer BuildPeriodEndPopup(Kit& kit, const LocalizedString& title
   const auto counter = hud::AddWalletCounter(body, contracts::CurrencyType::Coins);
   const PeriodResultExposer result = AddPeriodResult(body, entrantsIcon, trophyPicture);
   const auto confetti = popup.Screen().Confetti().Hidden();
-  return {
-      {popup,
-       popup.InMotion().Signal(SfxSignal(Sfx::TournamentEnd)).Then().PopIn(result.medal).Activate(confetti)},
-      result,
-      body.Button("double", Tone::Video, Text("Result/Double")).WithIcon("icons/video"),
-      body.Button("continue", Tone::Confirm, Text("Common/Continue")),
-      counter};
+  return {{popup,
+           // The music steps aside for the fanfare, and is back in full as it ends.
+           popup.InMotion()
+               .Signal(SfxSignal(Sfx::TournamentEnd,
+                                 &PlaySfxBehaviour::PlaySfxWithMusicFade_1010_FadePlayFadeEnd))
+               .Then()
+               .PopIn(result.medal)
+               .Activate(confetti)},
+          result,
+          body.Button("double", Tone::Video, Text("Result/Double")).WithIcon("icons/video"),
+          body.Button("continue", Tone::Confirm, Text("Common/Continue")),
+          counter};
 }
 
 void PeriodEndPopupFlowEntity::OfferVideo(ExposerType& exposer, int coins) const {

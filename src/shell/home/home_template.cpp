@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "presentation/decor/rounded_button_random_animation.h"
+#include "presentation/edition/referenced_loaders.h"
 #include "presentation/kit/kit.h"
 #include "presentation/labels/play_button_label_behaviour.h"
 #include "shell/home/logo.h"
@@ -38,8 +39,7 @@ Box AddSide(const Box& area, std::string name, Vec2 edge, float inwards) {
 }
 
 // A picture at each end of the play button.
-Box AddFrame(const Box& play, std::string name, std::string_view picture) {
-  const Box frame = play.Stack(std::move(name)).Cover();
+void AddOrnaments(const Box& frame, std::string_view picture) {
   frame.Picture(picture, OrnamentSize)
       .Straddle(anchor::TopLeft, {look::Gap, -look::Step})
       .Object()
@@ -48,6 +48,11 @@ Box AddFrame(const Box& play, std::string name, std::string_view picture) {
       .Straddle(anchor::BottomRight, {-look::Gap, look::Gap})
       .Object()
       .SetRotation(-OrnamentTilt);
+}
+
+Box AddFrame(const Box& play, std::string name, std::string_view picture) {
+  const Box frame = play.Stack(std::move(name)).Cover();
+  AddOrnaments(frame, picture);
   return frame;
 }
 
@@ -56,7 +61,10 @@ Box AddPlayButton(const Box& area, HomeViewExposer& home) {
   const ButtonPiece button = play.Button("play", Tone::Play).Large();
   button.Object().Add<PlayButtonLabelBehaviour>(button.Caption());
   home.toGameButton = button;
-  home.decorationFrame = AddFrame(play, "decoration", "items/leaf");
+  // The edition's own ornament, which comes as a template of its own.
+  const Box decoration = play.Stack("decoration").Cover();
+  decoration.Object().Add<PrefabLoader>(std::string(PlayButtonOrnamentAddress));
+  home.decorationFrame = decoration;
 
   const Box expert = AddFrame(play, "expert", "items/star").Hidden();
   expert.Pill(Surface::Gold).Straddle(anchor::Top, {0, look::Step}).Line(Text("Home/Expert"));
@@ -95,6 +103,8 @@ void AddIdleStirring(const Box& area, std::initializer_list<Ref<SceneObject>> bu
 }
 
 }  // namespace
+
+void BuildPlayButtonOrnament(Kit& kit) { AddOrnaments(kit.Stack().FillWidth().FillHeight(), "items/leaf"); }
 
 HomeViewExposer BuildHomeView(Kit& kit) {
   const ViewFrame view = kit.View();

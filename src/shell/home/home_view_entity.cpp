@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "navigation/views/bind_view_entity.h"
 #include "navigation/views/i_navigation_manager.h"
+#include "presentation/assets/template.h"
 #include "presentation/camera/camera_stack_manager.h"
 #include "presentation/kit/kit.h"
 #include "shell/home/home_template.h"
@@ -87,6 +88,7 @@ void HomeViewEntity::Apply(HomeCheckState state) {
 }
 
 void HomeInstaller(Container& container) {
+  presentation::BindTemplate(container, std::string(PlayButtonOrnamentAddress), BuildPlayButtonOrnament);
   presentation::Kit kit(container, container.Resolve<Scene>().Root().AddChild("Home"));
   container.BindValue(BuildHomeView(kit));
   container.Resolve<presentation::CameraStackManager>().AddCanvasToStack(kit.Root().Get<Canvas>());

@@ -4,6 +4,7 @@
 #include "engine/scene/safe_area.h"
 #include "presentation/kit/kit.h"
 #include "presentation/kit/plate.h"
+#include "presentation/theme/theme_exposer.h"
 
 namespace lorvane::shell {
 namespace {
@@ -47,7 +48,7 @@ void AddShortcuts(const Box& content, Exposer& menu) {
 
 Box AddIconRow(const Box& parent, std::string name, std::string_view icon, const Wording& caption) {
   const Box row = parent.ListRow(std::move(name)).Height(look::TouchSize);
-  row.Icon(icon, ActionIconSide).Tinted(look::Teal).Named("icon");
+  row.Icon(icon, ActionIconSide).FromTheme(ThemeColor::Teal).Named("icon");
   row.Line(caption).Sized(CaptionSize).Grow();
   return row;
 }
@@ -101,7 +102,7 @@ hud::NavigationDrawerExposer BuildNavigationDrawer(Kit& kit) {
   const Box page = safe.Column("page").Cover(Insets::All(look::ScreenMargin));
 
   const Box top = page.Row("top").FillWidth();
-  top.Title(Text("Menu/Title")).Tinted(look::Teal).Aligned(anchor::Left).Grow();
+  top.Title(Text("Menu/Title")).FromTheme(ThemeColor::Teal).Aligned(anchor::Left).Grow();
   menu.CloseButton = top.RoundButton("close", "icons/close");
   const Box content = page.ScrollList().Content().Gap(look::Gap);
   AddShortcuts(content, menu);

@@ -23,16 +23,6 @@ class TeamServiceTest : public BackendTest {
     const NewTeam team{.Name = name, .Description = "Hello", .Logo = "owl", .MinLevelToJoin = 20};
     return Await(Teams().CreateTeamAsync(team, 50, {})).Value().Id;
   }
-
-  template <class Operation>
-  int Code(Operation operation) {
-    return CodeOf(Await(std::move(operation)));
-  }
-
-  template <class Operation>
-  std::string Cause(Operation operation) {
-    return log::Describe(Await(std::move(operation)).Error().InnerException);
-  }
 };
 
 TEST_F(TeamServiceTest, AFounderCreatesEditsAndLeavesATeam) {

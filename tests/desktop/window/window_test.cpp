@@ -42,12 +42,14 @@ SDL_Event Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
   return event;
 }
 
-// What SDL makes of the first finger besides the finger itself.
-SDL_Event TouchAsMouse(Uint32 type, int x, int y) {
+SDL_Event Mouse(Uint32 type, int x, int y, Uint32 which = 0) {
   SDL_Event event{};
-  event.button = {.type = type, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT, .x = x, .y = y};
+  event.button = {.type = type, .which = which, .button = SDL_BUTTON_LEFT, .x = x, .y = y};
   return event;
 }
+
+// What SDL makes of the first finger besides the finger itself.
+SDL_Event TouchAsMouse(Uint32 type, int x, int y) { return Mouse(type, x, y, SDL_TOUCH_MOUSEID); }
 
 TEST_F(WindowTest, ARealPointerAndKeyboardReachTheStage) {
   Window window(std::nullopt);
@@ -121,6 +123,9 @@ TEST_F(WindowTest, OneFingerIsThePointerAndATapIsHeardOnce) {
                          Finger(SDL_FINGERDOWN, 2, 0.125f, 0.125f), Finger(SDL_FINGERDOWN, 3, 0.875f, 0.875f),
                          Finger(SDL_FINGERMOTION, 3, 0.75f, 0.75f), Finger(SDL_FINGERUP, 3, 0.75f, 0.75f),
                          Finger(SDL_FINGERUP, 2, 0.125f, 0.125f),
+                         // A finger that lands while the mouse is held neither moves it nor ends its click.
+                         Mouse(SDL_MOUSEBUTTONDOWN, 64, 100), Finger(SDL_FINGERDOWN, 5, 0.875f, 0.875f),
+                         Finger(SDL_FINGERUP, 5, 0.875f, 0.875f), Mouse(SDL_MOUSEBUTTONUP, 64, 100),
                          // A drag off the button.
                          Finger(SDL_FINGERDOWN, 4, 0.125f, 0.125f), Finger(SDL_FINGERMOTION, 4, 0.5f, 0.5f),
                          Finger(SDL_FINGERMOTION, 4, 0.875f, 0.625f),
@@ -130,15 +135,15 @@ TEST_F(WindowTest, OneFingerIsThePointerAndATapIsHeardOnce) {
       .AddTo(listening);
   input.FingerUp()
       .Subscribe([&](Vec2 at) {
-        if (std::ranges::count(heard, "lift") == 3) {
+        if (std::ranges::count(heard, "lift") == 4) {
           EXPECT_EQ(host.GetStage().GetScreen().WorldToScreen(at), Vec2(448, 300));
           host.Lifecycle().RequestQuit();
         }
       })
       .AddTo(listening);
   RunFrames(window, host);
-  EXPECT_THAT(
-      heard, testing::ElementsAre("down", "click", "lift", "down", "click", "lift", "down", "swipe", "lift"));
+  EXPECT_THAT(heard, testing::ElementsAre("down", "click", "lift", "down", "click", "lift", "down", "click",
+                                          "lift", "down", "swipe", "lift"));
 }
 
 TEST_F(WindowTest, AHiddenWindowPausesTheGameAndIsDrawnAgainWhenShown) {

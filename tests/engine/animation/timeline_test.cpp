@@ -107,6 +107,20 @@ TEST_F(TimelineTest, PlayingOnAnInactiveObjectStillEnds) {
   EXPECT_FALSE(player.IsPlaying());
 }
 
+// A loop whose timeline comes later, loaded by address, starts when it comes; hidden, it waits to be shown.
+TEST_F(TimelineTest, APlayerThatPlaysWhenEnabledStartsATimelineThatArrivesLate) {
+  TimelinePlayer& player = Card->Add<TimelinePlayer>().PlayWhenEnabled(WrapMode::Loop);
+  player.SetTimeline(std::make_shared<const Timeline>(Turn()));
+  Advance(1.5s);
+  EXPECT_NEAR(Card->Rotation(), 50, 2);
+
+  Card->SetActive(false);
+  player.SetTimeline(std::make_shared<const Timeline>(Timeline().Rotate(Card, 0, 10, 1s, Ease::Linear)));
+  EXPECT_FALSE(player.IsPlaying());
+  Card->SetActive(true);
+  EXPECT_TRUE(player.IsPlaying());
+}
+
 TEST_F(TimelineTest, ASignalMayRestartItsOwnPlayer) {
   int laps = 0;
   TimelinePlayer& player = PlayerOf(Turn().At(0.5s).Signal([&](SceneObject& owner) {

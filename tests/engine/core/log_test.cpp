@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "engine/core/log_capture.h"
 #include "support/engine/loop_test.h"
 
 namespace lorvane {
@@ -22,6 +23,16 @@ TEST_F(LogTest, CountsErrorsButNotCancellations) {
   EXPECT_TRUE(Log.Contains("only a warning"));
   EXPECT_EQ(Log.ErrorCount(), 1);
   EXPECT_THAT(Log.TakeErrors(), ElementsAre("Loading: no {file}"));
+}
+
+TEST_F(LogTest, ACaptureOfErrorsKeepsNothingElse) {
+  const log::Capture errors(log::Level::Error);
+  log::Info("an info");
+  log::Warning("a warning");
+  log::Error("an error");
+  EXPECT_FALSE(errors.Contains("a warning"));
+  EXPECT_THAT(errors.Errors(), ElementsAre("an error"));
+  EXPECT_EQ(Log.TakeErrors().size(), 1u);
 }
 
 TEST_F(LogTest, AFileGetsTheLinesWrittenWhileItsSinkLives) {

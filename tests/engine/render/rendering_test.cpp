@@ -1,5 +1,4 @@
 #include <thread>
-#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -174,25 +173,37 @@ TEST_F(RenderingTest, ALandscapeFromAFileIsKeptOnlyAtTheSizeShown) {
   Atlas atlas(GetStage().GetFont());
   const Sprite landscape =
       Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
+  // What stands in first, by its size since it is freed once the picture is shrunk, and what it gives way to.
+  struct Shown {
+    Vec2i FirstSize;
+    const Texture* First;
+    const Texture* Shrunk;
+  };
   const auto shrunkAt = [&](float scale) {
-    Texture* const first = atlas.Find(landscape, scale, 0.3f).Source;
-    // The first texture is gone once the smaller one takes its place: keep what is asked of it.
+    const auto find = [&] { return atlas.Find(landscape, scale, 0.3f).Source; };
+    const Texture* const first = find();
     const Vec2i firstSize = first->Size;
-    for (int frame = 0; frame < 10'000 && atlas.Find(landscape, scale, 0.3f).Source == first; ++frame) {
+    for (int frame = 0; frame < 10'000 && find()->Size == firstSize; ++frame) {
       std::this_thread::sleep_for(1ms);
       atlas.EndFrame();
     }
-    return std::tuple(first, firstSize, atlas.Find(landscape, scale, 0.3f).Source);
+    return Shown{firstSize, first, find()};
   };
 
-  const auto [full, fullSize, small] = shrunkAt(1);
-  EXPECT_EQ(small->Size, Vec2i(720, 576));
+  const Shown atFirst = shrunkAt(1);
+  EXPECT_EQ(atFirst.FirstSize, Vec2i(1800, 1440));
+  EXPECT_EQ(atFirst.Shrunk->Size, Vec2i(720, 576));
   EXPECT_FALSE(landscape.HoldsPixels());
-  EXPECT_EQ(landscape.PixelSize(), fullSize);
+  EXPECT_EQ(landscape.PixelSize(), Vec2i(1800, 1440));
 
-  const auto [standIn, standInSize, larger] = shrunkAt(2);
-  EXPECT_EQ(standIn, small);
-  EXPECT_EQ(larger->Size, Vec2i(1440, 1152));
+  const Shown larger = shrunkAt(2);
+  EXPECT_EQ(larger.First, atFirst.Shrunk);
+  EXPECT_EQ(larger.Shrunk->Size, Vec2i(1440, 1152));
+  EXPECT_FALSE(landscape.HoldsPixels());
+
+  // Long out of sight, it is still there to show at once, for it could only be read again.
+  for (int frame = 0; frame < 1000; ++frame) atlas.EndFrame();
+  EXPECT_EQ(atlas.Find(landscape, 2, 0.3f).Source, larger.Shrunk);
   EXPECT_FALSE(landscape.HoldsPixels());
 }
 

@@ -61,6 +61,10 @@ TEST_F(LabelTest, AnEllipsisEndsWhatDoesNotFit) {
   Label& wrapped = AddLabel("ooo ooo ooo", {width, 100}).SetWrap().SetEllipsis();
   EXPECT_EQ(Drawn(wrapped), "ooo|ooo…");
   EXPECT_FALSE(wrapped.Overflows());
+  EXPECT_TRUE(wrapped.IsCut());
+  wrapped.Object().SetHeight(200);
+  EXPECT_EQ(Drawn(wrapped), "ooo|ooo|ooo");
+  EXPECT_FALSE(wrapped.IsCut());
 }
 
 TEST_F(LabelTest, ReadsTheTagsItKnowsAndShowsTheRest) {

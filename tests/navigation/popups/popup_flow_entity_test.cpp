@@ -7,6 +7,7 @@
 #include "navigation/popups/popup_binding.h"
 #include "navigation/popups/queue/background_popup.h"
 #include "presentation/camera/camera_stack_manager.h"
+#include "presentation/decor/mask_interaction_parameters.h"
 #include "support/engine/recorder.h"
 #include "support/navigation/popup_test.h"
 
@@ -51,10 +52,26 @@ class Question final : public ConfirmCancelButtonWithResultPopupFlowEntity<> {
   }
 };
 
+// A leaf tucked behind the card's corner, which pops in as the popup comes in.
+SimpleConfirmCancelPopupFlowExposer BuildDecorated(Kit& kit) {
+  const auto popup = kit.Popup();
+  const presentation::Ornament ornament = popup.Decorate(presentation::MaskInteraction::Outside, 100);
+  const auto leaf = ornament.Art().Picture("items/leaf", 120).Named("leaf").Pin(anchor::TopLeft);
+  ornament.Appear(Timeline().PopIn(leaf, 0.3s));
+  return {{popup}, popup.Body().Button("yes", Tone::Confirm), popup.Body().Button("no", Tone::Quiet)};
+}
+
+class Decorated final : public ConfirmCancelButtonWithResultPopupFlowEntity<> {
+ public:
+  static constexpr PopupKind Kind{
+      .Id = PopupFlowEntityId::WelcomeBack, .Address = "Test/Decorated", .Delay = 1s};
+};
+
 class PopupFlowEntityTest : public PopupTest {
  protected:
   void Install(Container& container) override {
     BindPopupFlowEntity<Question>(container, BuildQuestion).WithShowStream();
+    BindPopupFlowEntity<Decorated>(container, BuildDecorated);
   }
   void SetUp() override { StartAtHome(); }
 
@@ -137,6 +154,31 @@ TEST_F(PopupFlowEntityTest, APausedPopupSinksUnderTheDimAndIgnoresBack) {
   Dismiss();
   EXPECT_THAT(Popups(), ElementsAre("Quit"));
   EXPECT_EQ(depths(), std::pair(1, 2));
+  Choose("no");
+  ExpectNothingLeft();
+}
+
+TEST_F(PopupFlowEntityTest, AnOrnamentWaitsOutTheDelayThenComesInAndStaysJustBehindItsCard) {
+  Get<Decorated>().Display();
+  Advance(0.9s);
+  const Ref<SceneObject> leaf = Find("leaf");
+  EXPECT_FALSE(leaf->IsActiveInHierarchy());
+  Advance(0.2s);
+  EXPECT_TRUE(leaf->IsActiveInHierarchy());
+  EXPECT_LT(leaf->Scale().x, 1);
+  Settle();
+  EXPECT_EQ(leaf->Scale().x, 1);
+
+  const Ref<Canvas> canvas = Top().Canvas;
+  const auto behind = [&] { return leaf->GetInParents<Canvas>()->SortingOrder() - canvas->SortingOrder(); };
+  EXPECT_EQ(behind(), -1);
+  EXPECT_FALSE(leaf->GetInParents<Canvas>()->RaycasterEnabled());
+  // Sent behind another popup, it goes with its card.
+  Get<SimpleMessageHighPriorityPopupFlowEntity>().DisplayMessage("Urgent");
+  Settle();
+  EXPECT_EQ(canvas->SortingOrder() - Dim().SortingOrder(), -1000);
+  EXPECT_EQ(behind(), -1);
+  Dismiss();
   Choose("no");
   ExpectNothingLeft();
 }

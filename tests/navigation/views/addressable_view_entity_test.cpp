@@ -1,7 +1,11 @@
 #include "navigation/views/addressable_view_entity.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/pictures.h"
 #include "navigation/views/bind_view_entity.h"
 #include "support/navigation/navigation_test.h"
 
@@ -15,6 +19,7 @@ using testing::IsEmpty;
 
 struct SampleExposer : AddressableViewExposer {
   Ref<Button> buyButton;
+  Ref<Image> logo;
 };
 
 // Keeps its objects while the player visits the avatars.
@@ -24,12 +29,14 @@ class SampleView final : public AddressableViewEntity<SampleExposer> {
 
   Subject<Unit> Requests;
   int Loads = 0;
+  bool LogoReadWhenShown = false;
 
  private:
   void InitializeController() override { EnterOn(Requests); }
   bool ShouldReleaseWhenGoingTo(const ViewEntity& to) const override { return to.Id() != Avatar; }
   void AddressableLoaded() override {
     ++Loads;
+    LogoReadWhenShown = ViewExposer()->logo->GetSprite().HoldsPixels();
     AddressableViewEntity::AddressableLoaded();
   }
 };
@@ -41,7 +48,9 @@ class AddressableViewTest : public NavigationTest {
     BindViewEntity<SampleView>(container, "Sample/SampleView", [this](presentation::Kit& kit) {
       if (TemplateIsBroken) throw std::runtime_error("broken");
       const presentation::ViewFrame view = kit.View();
-      return SampleExposer{{view}, view.Card().Button("buy", presentation::Tone::Confirm)};
+      const auto card = view.Card();
+      return SampleExposer{
+          {view}, card.Button("buy", presentation::Tone::Confirm), card.Picture("logo/logo")};
     });
   }
 
@@ -80,6 +89,27 @@ TEST_F(AddressableViewTest, EachVisitLoadsShowsAndReleasesWithInputBlockedMeanwh
     EXPECT_FALSE(View().ViewExposer());
     EXPECT_EQ(StackedCameras(), 0u);
   }
+}
+
+TEST_F(AddressableViewTest, WhereOtherThreadsReadPicturesTheViewShowsOnceItsOwnAreRead) {
+  Get<Assets>().DecodeOnWorkers();
+  StartAtHome();
+  // Keeps the threads busy for a while, so that the view's own picture is read well after it is asked for.
+  Pictures& pictures = Get<Pictures>();
+  std::vector<Sprite> others;
+  for (const std::string& address : pictures.Addresses()) {
+    if (!address.starts_with("logo/")) others.push_back(pictures.Get(address));
+  }
+  const Subscription reading = Get<Assets>().ReadAhead(others).Subscribe();
+  View().Requests.OnNext({});
+  for (int frame = 0; frame < 2000 && View().Loads == 0; ++frame) {
+    if (View().ViewExposer()) EXPECT_EQ(StackedCameras(), 0u);
+    std::this_thread::sleep_for(1ms);
+    StepFrames();
+  }
+  ASSERT_EQ(View().Loads, 1);
+  EXPECT_EQ(StackedCameras(), 1u);
+  EXPECT_TRUE(View().LogoReadWhenShown);
 }
 
 TEST_F(AddressableViewTest, KeptObjectsAreHiddenAndShownAgainWithoutALoad) {

@@ -11,12 +11,19 @@
 #include "backend/service/service_result.h"
 #include "desktop/system/http/curl_transport.h"
 #include "engine/core/container.h"
+#include "engine/core/log.h"
 #include "server/http/http_listener.h"
 #include "server/service.h"
 #include "support/engine/loop_test.h"
 #include "support/foundation/test_system.h"
 
 namespace lorvane::backend {
+
+// 0 for a success.
+template <class T, class E>
+int CodeOf(const ServiceResult<T, E>& result) {
+  return result.IsOk() ? 0 : static_cast<int>(result.Error().Error);
+}
 
 // The game's id is "game", and the device's "device". A request is answered in the frame after it is sent.
 class BackendTest : public LoopTest {
@@ -56,6 +63,17 @@ class BackendTest : public LoopTest {
 
   const std::string& Url() const { return listener_.Url(); }
 
+  // How the operation ends: 0 for a success, else its error code.
+  template <class Operation>
+  int Code(Operation operation) {
+    return CodeOf(Await(std::move(operation)));
+  }
+  // What made the operation fail.
+  template <class Operation>
+  std::string Cause(Operation operation) {
+    return log::Describe(Await(std::move(operation)).Error().InnerException);
+  }
+
  protected:
   // Binds more in each launch's root container.
   virtual void Install(Container&) {}
@@ -80,11 +98,5 @@ class BackendTest : public LoopTest {
  public:
   std::unique_ptr<Container> Root;
 };
-
-// 0 for a success.
-template <class T, class E>
-int CodeOf(const ServiceResult<T, E>& result) {
-  return result.IsOk() ? 0 : static_cast<int>(result.Error().Error);
-}
 
 }  // namespace lorvane::backend

@@ -33,15 +33,6 @@ class LeaderboardTest : public BackendTest {
   // The bodies sent to the path. It forgets all the requests so far.
   std::vector<std::string> TakeBodies(std::string_view path);
 
-  template <class Operation>
-  int Code(Operation operation) {
-    return CodeOf(Await(std::move(operation)));
-  }
-  template <class Operation>
-  std::string Cause(Operation operation) {
-    return log::Describe(Await(std::move(operation)).Error().InnerException);
-  }
-
   std::string Me;
 };
 

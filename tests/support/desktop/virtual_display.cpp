@@ -21,7 +21,8 @@ std::string ReadAll(const Pipe& pipe) {
 
 VirtualDisplay::VirtualDisplay(Vec2i size, Density density)
     : xServer_(StartShell(fmt::format(
-          "echo $$; exec Xvfb -displayfd 1 -screen 0 {}x{}x24 -noreset 2>/dev/null", size.x, size.y))) {
+          "echo $$; exec setpriv --pdeathsig TERM Xvfb -displayfd 1 -screen 0 {}x{}x24 -noreset 2>/dev/null",
+          size.x, size.y))) {
   // The server names its display once it is ready.
   int display = 0;
   if (std::fscanf(xServer_.get(), "%d %d", &xServerProcess_, &display) != 2) Fail("Xvfb did not start");
@@ -34,18 +35,17 @@ VirtualDisplay::VirtualDisplay(Vec2i size, Density density)
   // Its size is given in points.
   const std::filesystem::path runtime = runtime_.Path();
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
-  setenv("XDG_RUNTIME_DIR", runtime.c_str(), true);
-  compositor_ =
-      StartShell(fmt::format("echo $$; exec weston --backend=x11-backend.so --use-pixman --scale=2 "
-                             "--width={} --height={} --shell=kiosk-shell.so --no-config "
-                             "--socket=display >/dev/null 2>&1",
-                             size.x / 2, size.y / 2));
+  compositor_ = StartShell(fmt::format(
+      "echo $$; XDG_RUNTIME_DIR='{}' exec setpriv --pdeathsig TERM weston --backend=x11-backend.so "
+      "--use-pixman --scale=2 "
+      "--width={} --height={} --shell=kiosk-shell.so --no-config --socket=display >/dev/null 2>&1",
+      runtime.string(), size.x / 2, size.y / 2));
   if (std::fscanf(compositor_.get(), "%d", &compositorProcess_) != 1) Fail("The compositor did not start");
   for (int tries = 0; !std::filesystem::exists(runtime / "display"); ++tries) {
     if (tries > 200) Fail("The compositor did not start");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  setenv("WAYLAND_DISPLAY", "display", true);
+  setenv("WAYLAND_DISPLAY", (runtime / "display").c_str(), true);
   setenv("SDL_VIDEODRIVER", "wayland", true);
   std::string window = ReadAll(StartShell("timeout 20 xdotool search --sync --onlyvisible --class weston"));
   compositorWindow_ = window.substr(0, window.find('\n'));

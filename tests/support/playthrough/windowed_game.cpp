@@ -134,10 +134,6 @@ Task<> WindowedGame::Tap(Vec2 point, Hand hand) {
   return hand == Hand::Pointer ? PointerAt({point}) : FingerAt({point});
 }
 
-Task<> WindowedGame::Trace(std::string word, Hand hand) {
-  return hand == Hand::Pointer ? PointerAt(TilePoints(word)) : FingerAt(TilePoints(word));
-}
-
 Task<> WindowedGame::Tap(std::string pathTail, Hand hand) {
   std::optional<Rect> before;
   const auto isSteady = [&] {
@@ -149,23 +145,27 @@ Task<> WindowedGame::Tap(std::string pathTail, Hand hand) {
   co_await Tap(before->Center(), hand);
 }
 
-Task<> WindowedGame::WinTheLevel(Hand hand) {
-  co_await WaitFor("a board", [this] { return CanTrace(); });
-  while (!WordsToFind().empty()) {
-    co_await WaitFor("the board", [this] { return CanTrace(); });
-    const std::string word = WordsToFind().front();
-    co_await Trace(word, hand);
-    co_await WaitFor("the board to take " + word,
-                     [this, word] { return std::ranges::count(WordsToFind(), word) == 0; });
-  }
-}
-
-Task<> WindowedGame::GoOnToLevel(int level, Hand hand) {
+Task<> WindowedGame::PlayToLevel(int level, Hand hand) {
   Seconds lastMove = FrameLoop::Current().UnscaledTime();
-  std::optional<driver::UiElement> before;
+  // What would be played, as it was a frame ago: a player waits for the screen to keep still.
+  std::optional<std::vector<Vec2>> tilesBefore;
+  std::optional<driver::UiElement> buttonBefore;
   while (!(CanTrace() && LevelShown() == level)) {
-    const std::optional<driver::UiElement> button = WayOn();
-    if (button && before && button->Path == before->Path && button->Bounds == before->Bounds) {
+    const std::vector<std::string> words = CanTrace() ? WordsToFind() : std::vector<std::string>{};
+    const std::optional<std::vector<Vec2>> tiles =
+        words.empty() ? std::nullopt : std::optional(TilePoints(words.front()));
+    const std::optional<driver::UiElement> button = tiles ? std::nullopt : WayOn();
+    if (tiles && tiles == tilesBefore) {
+      const int shown = LevelShown();
+      co_await (hand == Hand::Pointer ? PointerAt(*tiles) : FingerAt(*tiles));
+      // A popup may come up in the middle and take the trace.
+      co_await WhenAny(WaitUntil([this, word = words.front()] {
+                         return !CanTrace() || std::ranges::count(WordsToFind(), word) == 0;
+                       }),
+                       DelayUnscaled(Seconds{2}));
+      if (WordsToFind().empty()) levelsWon_.push_back(shown);
+    } else if (button && buttonBefore && button->Path == buttonBefore->Path &&
+               button->Bounds == buttonBefore->Bounds) {
       co_await Tap(button->Bounds.Center(), hand);
       // It may take a moment to answer.
       co_await WhenAny(WaitUntil([this, path = button->Path] {
@@ -173,14 +173,17 @@ Task<> WindowedGame::GoOnToLevel(int level, Hand hand) {
                          return !next || next->Path != path;
                        }),
                        DelayUnscaled(Seconds{1}));
-      lastMove = FrameLoop::Current().UnscaledTime();
-      before.reset();
     } else {
-      before = button;
+      tilesBefore = tiles;
+      buttonBefore = button;
       co_await NextFrame();
+      if (FrameLoop::Current().UnscaledTime() - lastMove > Patience)
+        throw std::runtime_error(fmt::format("No way on to level {}: {}", level, Describe()));
+      continue;
     }
-    if (FrameLoop::Current().UnscaledTime() - lastMove > Patience)
-      throw std::runtime_error(fmt::format("No way on to level {}: {}", level, Describe()));
+    lastMove = FrameLoop::Current().UnscaledTime();
+    tilesBefore.reset();
+    buttonBefore.reset();
   }
 }
 

@@ -38,14 +38,14 @@ class WindowedGame {
 
   // Points are the game's pixels from the top left. Each ends once the game has heard the whole gesture.
   Task<> Tap(Vec2 point, Hand hand);
-  Task<> Trace(std::string word, Hand hand);
   // Once it can be tapped and has kept still for a frame, as a player waits for a button to settle.
   Task<> Tap(std::string pathTail, Hand hand);
 
-  // Traces the words of the board that shows, one after another, until none is left.
-  Task<> WinTheLevel(Hand hand);
-  // Takes the way on from every screen until the board of the level, counted from 0, can be traced.
-  Task<> GoOnToLevel(int level, Hand hand);
+  // Traces the words of every board and takes the way on from every other screen, until the board of the
+  // level, counted from 0, can be traced. Throws if nothing can be done for a long while.
+  Task<> PlayToLevel(int level, Hand hand);
+  // Those whose last word was traced here, in order.
+  const std::vector<int>& LevelsWon() const { return levelsWon_; }
 
   // Waits until the condition holds, and throws, saying what shows, if it does not within the limit.
   Task<> WaitFor(std::string what, Callback<bool()> condition, Seconds limit = Seconds{60});
@@ -76,6 +76,7 @@ class WindowedGame {
   std::unique_ptr<desktop::Game> game_;
   std::string pointerWindow_;
   int lifts_ = 0;
+  std::vector<int> levelsWon_;
   CompositeDisposable subscriptions_;
 };
 

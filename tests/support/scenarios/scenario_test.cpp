@@ -8,6 +8,7 @@
 #include "data/dates/chrono.h"
 #include "engine/core/parse.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "navigation/views/i_navigation_manager.h"
 #include "support/data/test_profile.h"
 
@@ -147,6 +148,13 @@ std::vector<Json> ScenarioTest::Journal(std::string_view containing) const {
     if (line.find(containing) != std::string::npos) lines.push_back(Json::Parse(line));
   }
   return lines;
+}
+
+std::string ScenarioTest::PictureOf(std::string_view path) {
+  const Ref<Image> image = Game().Element(path).Object->Get<Image>();
+  if (!image) throw std::runtime_error(fmt::format("{} shows no picture", path));
+  const Sprite picture = image->GetSprite();
+  return picture ? picture.File().stem().string() : std::string();
 }
 
 void ScenarioTest::Inspect(std::string_view name) {

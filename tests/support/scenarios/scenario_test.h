@@ -63,6 +63,8 @@ class ScenarioTest : public DriverTest {
 
   bool Shows(std::string_view path) { return Game().Find(path).has_value(); }
   std::string TextOf(std::string_view path) { return Game().Element(path).Text; }
+  // The file name of the picture that this image shows, without its extension; empty for none.
+  std::string PictureOf(std::string_view path);
   // The path of a tappable list row whose name reads this, or nothing.
   std::string RowOf(std::string_view name);
   data::UserData& Profile() { return Get<data::UserData>(); }

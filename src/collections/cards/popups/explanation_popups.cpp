@@ -4,7 +4,9 @@
 #include "engine/assets/pictures.h"
 #include "hud/header/header_exposer.h"
 #include "hud/header/header_template.h"
+#include "hud/wallet/wallet_behaviour.h"
 #include "navigation/popups/popup_binding.h"
+#include "presentation/camera/synchronized_text.h"
 #include "presentation/kit/board_look.h"
 
 namespace lorvane::collections {
@@ -93,6 +95,10 @@ void CollectionExplanationStep1PopupFlowEntity::ConfigureExposer(PopupFlowToken,
   copy.NotificationAnimation().Play(WrapMode::Loop);
   copy.NotificationAnimation().Evaluate(original.NotificationAnimation().Time());
   exposer.arrowCollectionButtonRoot->SetWorldPosition(original.Pivot()->WorldPosition());
+  // The copy shows what the header under the dim shows, so that it counts only as each leaf lands there.
+  if (const auto counter = copy.Object().GetInChildren<hud::WalletBehaviour>()) {
+    copy.Object().Add<presentation::SynchronizedText>(header_->EventWalletValue, counter->ValueLabel());
+  }
 
   // A player may well tap what is pointed at.
   copy.OnClickAsObservable()

@@ -34,9 +34,15 @@ Task<SignInStatus> LocalGamesService::SignIn(std::string_view setting) {
 
 void LocalGamesService::Mark(std::string_view change, const std::string& id) {
   journal_->Record(Service, change, {{"id", id}});
-  if (marks_[id] == change || marks_[id] == "unlock") return;
-  marks_.Set(id, change);
-  LogIfException(Try([this] { files_->Write(File, marks_.Dump()); }));
+  if (marks_[id] != change && marks_[id] != "unlock") {
+    marks_.Set(id, change);
+    unsaved_ = true;
+  }
+  Save();
+}
+
+void LocalGamesService::Save() {
+  if (unsaved_) unsaved_ = !LogIfException(Try([this] { files_->Write(File, marks_.Dump()); })).IsOk();
 }
 
 Task<std::vector<platform::AchievementState>> LocalGamesService::LoadAchievementsAsync() {

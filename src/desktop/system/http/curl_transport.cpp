@@ -1,6 +1,8 @@
 #include "desktop/system/http/curl_transport.h"
 
+#include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "desktop/system/http/curl_transfer.h"
 #include "engine/core/frame_loop.h"
@@ -67,6 +69,23 @@ void CurlTransport::Progress() {
   while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &remaining)) {
     if (message->msg == CURLMSG_DONE) CurlTransfer::Of(message->easy_handle).Finish(message->data.result);
   }
+}
+
+void CurlTransport::MoveOnUntil(std::chrono::steady_clock::time_point until) {
+  using namespace std::chrono;
+  const auto waiting = [this] {
+    return std::ranges::any_of(transfers_, [](const auto& entry) {
+      const auto transfer = entry.lock();
+      return transfer && transfer->HasStarted() && !transfer->HasFinished();
+    });
+  };
+  while (waiting()) {
+    const auto left = duration_cast<milliseconds>(until - steady_clock::now());
+    if (left <= milliseconds::zero()) return;
+    curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(left.count()), nullptr);
+    Progress();
+  }
+  std::this_thread::sleep_until(until);
 }
 
 void CurlTransport::WaitFor(const CurlTransfer& transfer) {

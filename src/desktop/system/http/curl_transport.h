@@ -1,6 +1,7 @@
 // HTTP through libcurl, moved along a little in each frame.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ class CurlTransport final : public platform::IHttpTransport {
   ~CurlTransport() override;
 
   Task<platform::HttpResponse> SendAsync(platform::HttpRequest request, CancellationToken token) override;
+
+  // Between frames: moves the requests on as the network answers, rather than a step a frame, until then.
+  // Their answers are handed over in the next frame.
+  void MoveOnUntil(std::chrono::steady_clock::time_point until);
 
  private:
   void ScheduleFrame();

@@ -22,6 +22,7 @@ class Box {
   static Box Of(T&& value) {
     using Stored = std::decay_t<T>;
     static_assert(alignof(Stored) <= alignof(std::max_align_t));
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): what a box holds may well be a pointer.
     Box box(sizeof(Stored));
     ::new (box.Address()) Stored(std::forward<T>(value));
     if constexpr (!std::is_trivially_destructible_v<Stored>) box.SetDestructor(&Destroy<Stored>);
@@ -57,7 +58,7 @@ struct Value {
 
   template <class T>
   static Value Of(const T& value) {
-    return {&value, &CopyAs<T>};
+    return {static_cast<const void*>(&value), &CopyAs<T>};
   }
 
   template <class T>

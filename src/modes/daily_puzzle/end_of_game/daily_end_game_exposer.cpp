@@ -1,7 +1,10 @@
 #include "modes/daily_puzzle/end_of_game/daily_end_game_exposer.h"
 
+#include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
 #include "engine/ui/particle_system.h"
+#include "presentation/decor/play_animator_clip.h"
+#include "presentation/decor/rotate.h"
 #include "presentation/sound/play_sfx_behaviour.h"
 
 namespace lorvane::modes {
@@ -21,9 +24,71 @@ constexpr float ChestSize = 340;
 constexpr float ChestSwing = 9;
 constexpr float RewardHeight = 300;
 
+constexpr float HaloScale = 1.45f;
+constexpr Color HaloColor = look::Gold.WithAlpha(0.75f);
+constexpr float DayRaysSide = 980;
+constexpr float DayRaysTurn = 10;
+constexpr Color DayRaysColor = look::Gold.WithAlpha(0.5f);
+constexpr std::string_view Bloom = "Bloom";
+
+// Where each star stands in its row: the three share a bottom edge.
+struct StarPlace {
+  float X;
+  float Size;
+};
+constexpr StarPlace StarPlaces[] = {{-(MiddleStarSize + SideStarSize) / 2, SideStarSize},
+                                    {0, MiddleStarSize},
+                                    {(MiddleStarSize + SideStarSize) / 2, SideStarSize}};
+
+// Swells in and fades as it is shown.
+void BloomsWhenShown(const PicturePiece& picture, Timeline bloom) {
+  const Ref<Animator> animator =
+      picture.Object().Add<Animator>().WithState(Bloom, std::move(bloom), WrapMode::None);
+  picture.Object().Add<PlayAnimatorClip>(animator, std::string(Bloom));
+}
+
+// A soft halo behind each star, lit one after another as many as the stars earned.
+VfxController::Effect Halos(const Kit& kit) {
+  return [kit](SceneObject& root) {
+    const Box row = kit.For(root).Stack().Cover();
+    std::vector<Ref<SceneObject>> halos;
+    for (const auto& [x, size] : StarPlaces) {
+      const auto halo = row.Picture("effects/glow", size * HaloScale)
+                            .Named("halo")
+                            .Tinted(HaloColor)
+                            .Straddle(anchor::Bottom, {x, size / 2})
+                            .Hidden();
+      BloomsWhenShown(halo, Timeline().PopIn(halo, 0.35s).Fade(halo, 0, 1, 0.35s));
+      halos.push_back(halo);
+    }
+    root.Add<StarFxController>(std::move(halos), MaxStarCountPerDay,
+                               static_cast<float>(StarInterval.count()));
+  };
+}
+
+// Slowly turning rays behind the row, for a day with every star.
+VfxController::Effect PerfectDayRays(const Kit& kit) {
+  return [kit](SceneObject& root) {
+    const auto rays = kit.For(root)
+                          .Stack()
+                          .Cover()
+                          .Picture("effects/rays", DayRaysSide)
+                          .Named("rays")
+                          .Tinted(DayRaysColor)
+                          .Straddle(anchor::Bottom, {0, MiddleStarSize / 2});
+    rays.Object().Add<Rotate>(DayRaysTurn);
+    BloomsWhenShown(rays, Timeline().At(StarInterval * MaxStarCountPerDay).Fade(rays, 0, 1, 0.6s));
+  };
+}
+
 // One for each star: the gold one, which drops on to the empty one.
-std::vector<Ref<SceneObject>> AddStars(const Box& body) {
+std::vector<Ref<SceneObject>> AddStars(const Kit& kit, const Box& body, Ref<VfxController>& starEffects) {
   const Box row = body.Row("stars").Gap(0).Align(anchor::Bottom);
+  const Box effects = row.Stack("effects").Cover();
+  effects.Object().SetSiblingIndex(0);
+  std::array<std::vector<VfxController::Effect>, VfxController::StarImages> starFx{{{Halos(kit)}}};
+  starEffects = effects.Object().Add<VfxController>(
+      std::move(starFx), std::vector<VfxController::Effect>{{}, PerfectDayRays(kit)});
   std::vector<Ref<SceneObject>> stars;
   for (const int side : {-1, 0, 1}) {
     const float size = side == 0 ? MiddleStarSize : SideStarSize;
@@ -63,7 +128,11 @@ Timeline ChestOpens(const Box& chest, const Box& pictures, int rank, const Box& 
   clip.Activate(chest).Fade(chest, 0, 1, 0.2s).Activate(variant).Activate(closed).PopIn(variant, 0.4s);
   clip.Then().Wobble(closed, ChestSwing, 0.6s);
   clip.Then().Deactivate(closed).Activate(open).Pulse(open, 1.2f, 0.35s);
-  return clip.Signal(SfxSignal(Sfx::ChestOpening)).Activate(reward).PopIn(reward, 0.35s);
+  // The music dips under the chest's sound, and is back in full as it ends.
+  return clip
+      .Signal(SfxSignal(Sfx::ChestOpening, &PlaySfxBehaviour::PlaySfxWithMusicFade_0110_PlayFadeFadeEnd))
+      .Activate(reward)
+      .PopIn(reward, 0.35s);
 }
 
 void AddChest(const Box& actions, Exposer& view) {
@@ -115,12 +184,14 @@ void AddControls(const Box& actions, Exposer& view) {
 Exposer BuildDailyPuzzleEndGameView(Kit& kit) {
   const ViewFrame frame = kit.View();
   const Box body = frame.Body();
-  const auto stars = AddStars(body);
+  Ref<VfxController> starEffects;
+  const auto stars = AddStars(kit, body, starEffects);
   const LabelPiece headline = body.Title("headline").Sized(HeadlineSize).Outlined();
   const Box month = body.Column("month").Width(CardWidth).Card();
   month.Line(Text("DailyPuzzle/StarsThisMonth"));
 
-  Exposer view{.MonthProgression = MonthProgressionBehaviour(month), .Headline = headline};
+  Exposer view{
+      .MonthProgression = MonthProgressionBehaviour(month), .StarEffects = starEffects, .Headline = headline};
   const Box actions = body.Stack("actions").Grow();
   AddChest(actions, view);
   AddControls(actions, view);

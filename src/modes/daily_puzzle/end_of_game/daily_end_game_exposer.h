@@ -6,12 +6,18 @@
 #include "modes/daily_puzzle/end_of_game/daily_result.h"
 #include "modes/daily_puzzle/month_progression.h"
 #include "presentation/animation/playable_asset_data.h"
+#include "presentation/decor/star_effects.h"
 #include "presentation/kit/kit.h"
 
 namespace lorvane::modes {
 
 struct DailyPuzzleEndGameViewExposer {
+  // Background effect 1 is the perfect day's; the level is the number of stars earned.
+  static constexpr int PerfectDayEffect = 1;
+
   MonthProgressionBehaviour MonthProgression;
+  // Lights a halo behind each star earned, in step with their drops.
+  Ref<presentation::VfxController> StarEffects;
   Ref<Label> Headline;
   Ref<Label> ChestRewardAmountText;
   Ref<Label> ReplayWithCoinsText;

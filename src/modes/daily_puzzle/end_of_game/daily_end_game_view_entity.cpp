@@ -70,6 +70,9 @@ void DailyPuzzleEndGameViewEntity::Close(ViewEntity&) { PlayClose(view_->ViewOut
 Task<> DailyPuzzleEndGameViewEntity::PlayOpening() {
   BlockNavigation(true);
   EvaluateFirstFrames();
+  view_->StarEffects->ChangedBgFx(
+      result_.Score == MaxStarCountPerDay ? DailyPuzzleEndGameViewExposer::PerfectDayEffect : 0);
+  view_->StarEffects->ChangedLevel(result_.Score);
   co_await WhenAll(view_->ViewInPlayableData.PlayThenWhilePlayingAsync(Lifetime()),
                    view_->StarsPlayableData.at(result_.Score).PlayThenWhilePlayingAsync(Lifetime()));
   BlockNavigation(false);

@@ -6,16 +6,19 @@
 namespace lorvane::screens {
 namespace {
 
-constexpr int Columns = 4;
+// However many emblems there are, they keep to this.
+constexpr Vec2 EmblemsArea{760, 760};
 constexpr float CellSize = 176;
 constexpr float EmblemSize = 148;
 
+// Its pictures cover it, so that they shrink with it when there are many emblems to fit.
 TeamEmblemExposer AddEmblemCell(const presentation::Box& grid) {
   const auto cell = grid.Stack().Size(CellSize);
+  constexpr Insets EmblemMargins = Insets::All((CellSize - EmblemSize) / 2);
   return {.Button = cell.Tappable(),
-          .Selection = AsEmblem(cell.Slot("selection", CellSize)),
-          .Emblem = AsEmblem(cell.Slot("picture", EmblemSize)),
-          .Gold = AsEmblem(cell.Slot("gold", EmblemSize))};
+          .Selection = AsEmblem(cell.Slot("selection", CellSize).Cover()),
+          .Emblem = AsEmblem(cell.Slot("picture", EmblemSize).Cover(EmblemMargins)),
+          .Gold = AsEmblem(cell.Slot("gold", EmblemSize).Cover(EmblemMargins))};
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ Task<> TeamEmblemChoicePopupFlowEntity::LivingLoop(Ref<TeamEmblemChoicePopupFlow
 
 TeamEmblemChoicePopupFlowExposer BuildEmblemChoicePopup(presentation::Kit& kit) {
   const auto popup = kit.Popup(Text("Team/EmblemTitle"));
-  const auto grid = popup.Body().Grid(Columns, "emblems").Gap(presentation::look::Step);
+  const auto grid = popup.Body().Tiles(EmblemsArea, "emblems");
   return {{popup},
           [grid] { return AddEmblemCell(grid); },
           popup.Body().Button("ok", presentation::Tone::Confirm, Text("Common/OK"))};

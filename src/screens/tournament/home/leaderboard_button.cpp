@@ -13,6 +13,7 @@
 #include "presentation/decor/rounded_button_random_animation.h"
 #include "presentation/kit/kit.h"
 #include "presentation/kit/plate.h"
+#include "presentation/theme/theme_exposer.h"
 #include "screens/shared/bubble_animator.h"
 
 namespace lorvane::screens {
@@ -104,7 +105,7 @@ void LeaderboardButtonDisplayBehaviour::Build() {
       {Look::Upcoming, face.Picture("items/cup_soon", cupIconNormal_->Size().x)},
       {Look::Upcoming, button.AddTag(Text("Tournament/Button/Soon"))},
       {Look::Active, AddTimeLeftTag(button)},
-      {Look::Waiting, face.Spinner().Tinted(look::Teal)},
+      {Look::Waiting, face.Spinner().FromTheme(ThemeColor::Teal)},
       {Look::Waiting, button.AddTag(Text("Tournament/Button/Waiting"))},
       {Look::Result, AddResultTag(button)},
       {Look::Error, AddMark(face, "error", "icons/warning")},

@@ -7,8 +7,13 @@
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/mask.h"
 #include "engine/ui/particle_system.h"
 #include "presentation/assets/asset_reference_arc.h"
+#include "presentation/decor/mask_interaction_parameters.h"
+#include "presentation/decor/min_height_transition.h"
+#include "presentation/decor/rotate.h"
 #include "presentation/kit/kit.h"
 #include "presentation/sound/play_sfx_behaviour.h"
 #include "screens/shared/avatar_loader_delegate.h"
@@ -27,6 +32,37 @@ constexpr int TrophySlots = 1;
 constexpr float SpecialSize = 192;
 constexpr float TrophySize = 300;
 constexpr float SlotGap = 3 * look::Step;
+
+constexpr float RaysReach = 360;
+constexpr float RaysSide = 1700;
+// From the card's top edge to the chest's middle.
+constexpr float RaysCentre = 330;
+constexpr float RaysTurn = 8;
+constexpr Color RaysColor = look::Gold.WithAlpha(0.55f);
+constexpr Seconds UnfoldTime{0.45};
+constexpr Seconds FoldTime{0.2};
+
+// Golden rays turning slowly behind the whole card, behind the chest.
+void AddRays(const PopupFrame& popup) {
+  const Ornament ornament = popup.Decorate(MaskInteraction::Outside, RaysReach);
+  const auto rays = ornament.Art()
+                        .Picture("effects/rays", RaysSide)
+                        .Named("rays")
+                        .Tinted(RaysColor)
+                        .Straddle(anchor::Top, {0, -(RaysReach + RaysCentre)});
+  rays.Object().Add<Rotate>(RaysTurn);
+  ornament.Appear(Timeline().Fade(rays, 0, 1, 0.6s).Scale(rays, 0.6f, 1, 0.8s, Ease::OutBack));
+}
+
+// Unfolds to the height of what it holds, or folds away.
+Callback<void(SceneObject&)> Unfold(const Box& place, const Box& content, bool open) {
+  return [element = Ref<LayoutElement>(place.Object().GetOrAdd<LayoutElement>()),
+          content = Ref<SceneObject>(content), open](SceneObject&) {
+    if (!element || !content) return;
+    const float height = open ? content->Measure(Axis::Vertical).Preferred : 0;
+    MinHeightTransition(*element, height, open ? UnfoldTime : FoldTime);
+  };
+}
 
 Ref<SceneObject> AddMarker(const Box& portrait, Surface surface, const Wording& words) {
   const Box marker = portrait.Pill(surface, words.Name).Straddle(anchor::Bottom);
@@ -100,6 +136,7 @@ void Exposer::SetChest(const OpenedChest& chest, Assets& assets) const {
 
 Exposer BuildUnlockChestPopup(Kit& kit) {
   const PopupFrame popup = kit.Popup(Text("Tournament/Chest/Title")).Wide();
+  AddRays(popup);
   const Box body = popup.Body().Gap(2 * look::Gap);
   Exposer exposer{{popup}};
   for (int number = 1; number <= ChestCount; ++number) {
@@ -114,7 +151,11 @@ Exposer BuildUnlockChestPopup(Kit& kit) {
   exposer.closedChest = closed;
   exposer.openChest = open;
 
-  const Box rewards = body.Column("rewards");
+  // The list of avatars unfolds as the chest opens, and pushes the button down.
+  const Box shelf = body.Stack("shelf").FillWidth();
+  shelf.Object().Add<LayoutElement>().SetMin(Axis::Vertical, 0).SetPreferred(Axis::Vertical, 0);
+  shelf.Object().Add<Mask>();
+  const Box rewards = shelf.Column("rewards").FillWidth().Pin(anchor::Top);
   exposer.Trophies = AddRow(rewards, "trophies", TrophySlots, TrophySize);
   exposer.Specials = AddRow(rewards, "specials", SpecialSlots, SpecialSize);
   const ButtonPiece collect = body.Button("collect", Tone::Confirm, Text("Common/Collect"));
@@ -130,10 +171,20 @@ Exposer BuildUnlockChestPopup(Kit& kit) {
                                .Activate(burst)
                                .Signal(SfxSignal(Sfx::ChestOpening))
                                .Pulse(open, 1.15f, 0.3s);
-  exposer.ChestOpenPlayableData = {
-      player, Timeline(arrival).Then().Add(opening).Then().PopIn(rewards).Then().PopIn(collect)};
-  exposer.ChestClosePlayableData = {
-      player, Timeline().ScaleTo(chest, 0, 0.2s).ScaleTo(rewards, 0, 0.2s).ScaleTo(collect, 0, 0.2s)};
+  // The music waits while the chests open, and comes back as the popup goes.
+  exposer.ChestOpenPlayableData = {player, Timeline(arrival)
+                                               .Signal(MusicFadeSignal(true))
+                                               .Then()
+                                               .Add(opening)
+                                               .Then()
+                                               .Signal(Unfold(shelf, rewards, true))
+                                               .Then(UnfoldTime)
+                                               .PopIn(collect)};
+  exposer.ChestClosePlayableData = {player, Timeline()
+                                                .Signal(Unfold(shelf, rewards, false))
+                                                .ScaleTo(chest, 0, FoldTime)
+                                                .ScaleTo(collect, 0, FoldTime)};
+  exposer.ViewOutPlayableData = popup.Clip(popup.OutMotion().Signal(MusicFadeSignal(false)));
   return exposer;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "foundation/binding.h"
 #include "hud/events/event_behaviours.h"
+#include "presentation/edition/referenced_button_holder.h"
 #include "screens/shared/bubble_animator.h"
 #include "screens/tournament/state/leaderboard_rules.h"
 #include "screens/tournament/view/leaderboard_list_controller.h"
@@ -20,7 +21,22 @@ using collections::AvatarController;
 
 constexpr std::string_view Open = "Open";
 
-LeaderboardBubbleChestExposer AddChestBubble(const Box& chest, int level) {
+// Pressed, and while its bubble tells what it holds, a chest shows itself open.
+void ShowOpenWhilePressed(const MultiProgressionStepRewardBehaviour& step, const Ref<Button>& button,
+                          int level) {
+  const std::string closed = fmt::format("chests/closed_{}", level + 1);
+  const std::string open = fmt::format("chests/open_{}", level + 1);
+  step.Marker.Object().Add<ReferencedButtonHolder>(button, step.ImageNotCollected,
+                                                   ButtonReference{.nameReferences = {
+                                                                       .HighlightedNameReference = closed,
+                                                                       .PressedNameReference = open,
+                                                                       .SelectedNameReference = closed,
+                                                                       .DisabledNameReference = open,
+                                                                   }});
+}
+
+LeaderboardBubbleChestExposer AddChestBubble(const MultiProgressionStepRewardBehaviour& step, int level) {
+  const Box& chest = step.Marker;
   const bool isTrophy = level == TrophyChestLevel;
   const int count = isTrophy ? AvatarController::TrophyAvatarInTrophyChest
                              : level + AvatarController::AdditiveToSpecialAvatarChestIndex;
@@ -32,7 +48,9 @@ LeaderboardBubbleChestExposer AddChestBubble(const Box& chest, int level) {
   bubble.Padding(look::Gap)
       .Quantity("content", isTrophy ? "icons/crown" : "icons/user")
       .Showing(fmt::format("x{}", count));
-  return {chest.Tappable(), AddBubbleAnimator(chest.Object(), bubble, Open)};
+  const ButtonPiece button = chest.Tappable();
+  ShowOpenWhilePressed(step, button, level);
+  return {button, AddBubbleAnimator(chest.Object(), bubble, Open)};
 }
 
 void AddHeading(const Box& card, LeaderboardViewExposer& view) {
@@ -79,7 +97,7 @@ LeaderboardViewExposer BuildLeaderboardView(Kit& kit) {
   view.ProgressBar = AddRewardBar(card, "items/cup", ChestCount);
   int level = 0;
   for (const auto& step : view.ProgressBar.RewardSteps)
-    view.chestsInfo.push_back(AddChestBubble(step.Marker, level++));
+    view.chestsInfo.push_back(AddChestBubble(step, level++));
 
   view.List = card.List<LeaderboardListAdapter>("list");
   view.List->SetRowTemplate(kit.Template("row", BuildLeaderboardRow));
