@@ -21,6 +21,25 @@
 namespace lorvane::desktop {
 namespace {
 
+// What a test hears, in order. Made after the host, it stops listening first.
+struct Hearing {
+  std::vector<std::string> Events;
+  CompositeDisposable Listening;
+
+  template <class Stream>
+  void Note(const Stream& stream, const char* event) {
+    stream.Subscribe([this, event] { Events.push_back(event); }).AddTo(Listening);
+  }
+};
+
+// A white square over the top left of the stage that takes the pointer.
+SceneObject& AddButton(Host& host) {
+  SceneObject& button = host.GetStage().Root().AddChild("button").Place(anchor::TopLeft, {0, 0}, {400, 400});
+  button.Add<Canvas>();
+  button.Add<Image>(Color::White()).SetRaycastTarget();
+  return button;
+}
+
 class WindowTest : public testing::Test {
  private:
   VirtualDisplay display_;
@@ -56,26 +75,22 @@ TEST_F(WindowTest, ARealPointerAndKeyboardReachTheStage) {
   EXPECT_EQ(window.PixelSize(), Vec2i(506, 900));
   Host host(window.PixelSize());
   Input& input = host.GetStage().GetInput();
-  SceneObject& button = host.GetStage().Root().AddChild("button").Place(anchor::TopLeft, {0, 0}, {400, 400});
-  button.Add<Canvas>();
-  button.Add<Image>(Color::White()).SetRaycastTarget();
+  SceneObject& button = AddButton(host);
 
-  std::vector<std::string> heard;
-  CompositeDisposable listening;
-  const auto note = [&](const auto& stream, const char* event) {
-    stream.Subscribe([&heard, event] { heard.push_back(event); }).AddTo(listening);
-  };
-  note(host.GetStage().GetScreen().Changed(), "resized");
-  note(button.Add<PointerEvents>().Click(), "click");
-  note(input.FingerUp(), "lift");
-  input.TextTyped().Subscribe([&](const std::string& text) { heard.push_back(text); }).AddTo(listening);
+  Hearing heard;
+  heard.Note(host.GetStage().GetScreen().Changed(), "resized");
+  heard.Note(button.Add<PointerEvents>().Click(), "click");
+  heard.Note(input.FingerUp(), "lift");
+  input.TextTyped()
+      .Subscribe([&](const std::string& text) { heard.Events.push_back(text); })
+      .AddTo(heard.Listening);
   input.BeginTextInput();
   input.KeyPressed()
       .Subscribe([&](Key key) {
         if (key == Key::Escape) host.Lifecycle().RequestQuit();
       })
-      .AddTo(listening);
-  host.Loop().After(120s, [&] { host.Lifecycle().RequestQuit(); }).AddTo(listening);
+      .AddTo(heard.Listening);
+  host.Loop().After(120s, [&] { host.Lifecycle().RequestQuit(); }).AddTo(heard.Listening);
 
   // The player starts once frames are running. The second press ends outside the window.
   Pipe player(nullptr, pclose);
@@ -88,29 +103,23 @@ TEST_F(WindowTest, ARealPointerAndKeyboardReachTheStage) {
                          "windowfocus --sync $w sleep 0.2 mousemove --window $w 50 50 click 1 sleep 0.2 "
                          "mousedown 1 sleep 0.2 mousemove 5 990 mouseup 1 key a Escape");
                    })
-      .AddTo(listening);
+      .AddTo(heard.Listening);
   RunFrames(window, host);
-  EXPECT_THAT(heard, testing::ElementsAre("resized", "click", "lift", "lift", "a"));
+  EXPECT_THAT(heard.Events, testing::ElementsAre("resized", "click", "lift", "lift", "a"));
 }
 
 TEST_F(WindowTest, OneFingerIsThePointerAndATapIsHeardOnce) {
   Window window(Vec2i{512, 800});
   Host host(window.PixelSize());
-  SceneObject& button = host.GetStage().Root().AddChild("button").Place(anchor::TopLeft, {0, 0}, {400, 400});
-  button.Add<Canvas>();
-  button.Add<Image>(Color::White()).SetRaycastTarget();
+  SceneObject& button = AddButton(host);
 
-  std::vector<std::string> heard;
-  CompositeDisposable listening;
-  const auto note = [&](const auto& stream, const char* event) {
-    stream.Subscribe([&heard, event] { heard.push_back(event); }).AddTo(listening);
-  };
+  Hearing heard;
   Input& input = host.GetStage().GetInput();
-  note(input.FingerDown(), "down");
-  note(button.Add<PointerEvents>().Click(), "click");
-  note(input.FingerSwipe(), "swipe");
-  note(input.FingerUp(), "lift");
-  host.Loop().After(60s, [&] { host.Lifecycle().RequestQuit(); }).AddTo(listening);
+  heard.Note(input.FingerDown(), "down");
+  heard.Note(button.Add<PointerEvents>().Click(), "click");
+  heard.Note(input.FingerSwipe(), "swipe");
+  heard.Note(input.FingerUp(), "lift");
+  host.Loop().After(60s, [&] { host.Lifecycle().RequestQuit(); }).AddTo(heard.Listening);
 
   host.Loop()
       .AfterFrames(2,
@@ -132,18 +141,18 @@ TEST_F(WindowTest, OneFingerIsThePointerAndATapIsHeardOnce) {
                          Finger(SDL_FINGERUP, 4, 0.875f, 0.625f)};
                      for (SDL_Event touch : touches) SDL_PushEvent(&touch);
                    })
-      .AddTo(listening);
+      .AddTo(heard.Listening);
   input.FingerUp()
       .Subscribe([&](Vec2 at) {
-        if (std::ranges::count(heard, "lift") == 4) {
+        if (std::ranges::count(heard.Events, "lift") == 4) {
           EXPECT_EQ(host.GetStage().GetScreen().WorldToScreen(at), Vec2(448, 300));
           host.Lifecycle().RequestQuit();
         }
       })
-      .AddTo(listening);
+      .AddTo(heard.Listening);
   RunFrames(window, host);
-  EXPECT_THAT(heard, testing::ElementsAre("down", "click", "lift", "down", "click", "lift", "down", "click",
-                                          "lift", "down", "swipe", "lift"));
+  EXPECT_THAT(heard.Events, testing::ElementsAre("down", "click", "lift", "down", "click", "lift", "down",
+                                                 "click", "lift", "down", "swipe", "lift"));
 }
 
 TEST_F(WindowTest, AHiddenWindowPausesTheGameAndIsDrawnAgainWhenShown) {
