@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "collections/cards/collectibles_controller.h"
 #include "collections/cards/record/collectibles_save.h"
 #include "driver/driver.h"
+#include "engine/scene/scene_object.h"
 #include "hud/events/word_game_event_user_data.h"
 #include "hud/wallet/currencies_current_value_controller.h"
 #include "support/scenarios/ads.h"
@@ -164,10 +169,23 @@ TEST_F(CardsScenario, EveryPackThatCanBePaidOpensAndAVideoWinsOneMore) {
 
   Tap("face/event");
   WaitFor("the pack", [&] { return Shows("card_pack") && !Game().Popups().empty(); });
-  Wait(0.5s);
+  // It trembles a few degrees either way, then turns well past that as it bursts.
+  float turned = 0;
+  bool bursting = true;
+  const auto watch = [&](Seconds duration) {
+    for (Seconds waited{0}; waited < duration; waited += Seconds{1.0 / 60}) {
+      // The picture turns with the glow that holds it.
+      if (const auto pack = Game().Find("glow/card_pack"))
+        turned = std::max(turned, std::abs(pack->Object->Parent()->Rotation()));
+      if (turned > 30 && std::exchange(bursting, false)) Inspect("collection_pack_bursting");
+      Wait(Seconds{1.0 / 60});
+    }
+  };
+  watch(0.5s);
   Inspect("collection_pack");
-  Wait(1.5s);
+  watch(1.5s);
   Inspect("collection_pack_turning");
+  EXPECT_GT(turned, 40);
   WaitForPopup(Reveal);
   Inspect("collection_welcome_pack");
   Tap("buttons/video");

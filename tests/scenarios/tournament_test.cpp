@@ -1,3 +1,7 @@
+#include <cmath>
+#include <map>
+#include <optional>
+
 #include "collections/avatars/avatar_save.h"
 #include "hud/screens/home_view_exposer.h"
 #include "hud/wallet/currencies_current_value_controller.h"
@@ -26,6 +30,28 @@ constexpr std::chrono::hours PeriodLength{10};
 
 class TournamentScenario : public ScenarioTest {
  protected:
+  // The figures in a chest's bubble: their sides, when all are alike, and how many each line holds.
+  struct Figures {
+    float Side = 0;
+    std::vector<int> PerLine;
+  };
+  Figures FiguresOf(std::string_view chest) {
+    Figures figures;
+    std::map<float, int> lines;
+    for (const driver::UiElement& element : Game().Ui()) {
+      if (element.Path.find(std::string(chest) + "/") == std::string::npos ||
+          element.Path.find("/content/figure_") == std::string::npos)
+        continue;
+      if (lines.empty()) figures.Side = element.Bounds.Width();
+      EXPECT_NEAR(element.Bounds.Width(), figures.Side, 0.5f) << element.Path;
+      EXPECT_TRUE(
+          Game().Element(std::string(chest) + "/above/bubble").Bounds.Contains(element.Bounds.Center()));
+      ++lines[std::round(element.Bounds.Center().y)];
+    }
+    for (const auto& [y, count] : lines) figures.PerLine.push_back(count);
+    return figures;
+  }
+
   // On a Friday, with a period that began a minute ago or begins later, and another on Saturday.
   void Prepare(const Edit& edit = {}, int startsIn = -60, int level = UnlockedLevel) {
     Options.Now = {2026, 3, 6, 10, 0, 0};
@@ -226,10 +252,23 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   EXPECT_EQ(PictureOf("chest_2/closed_2"), "closed_2");
   Tap("chest_2");
   Wait(0.5s);
-  EXPECT_EQ(TextOf("content/value"), "x3");
+  const Figures three = FiguresOf("chest_2");
+  EXPECT_THAT(three.PerLine, ElementsAre(3));
   // While its bubble says what it holds, the chest shows itself open.
   EXPECT_EQ(PictureOf("chest_2/closed_2"), "open_2");
   Inspect("tournament-view");
+  // Four would overflow the bubble at their size: they shrink alike.
+  Tap("chest_3");
+  Wait(0.5s);
+  const Figures four = FiguresOf("chest_3");
+  EXPECT_THAT(four.PerLine, ElementsAre(4));
+  EXPECT_LT(four.Side, three.Side - 5);
+  Inspect("tournament-chest-figures");
+  Tap("chest_4");
+  Wait(0.5s);
+  EXPECT_THAT(FiguresOf("chest_4").PerLine, ElementsAre(1));
+  // The last chest is near the edge of the window, 540 wide: its bubble holds one figure and stays inside.
+  EXPECT_LE(Game().Element("chest_4/above/bubble").Bounds.Max.x, 540);
 
   Tap("notifications");
   WaitForPopup("LeaderboardNotifications");

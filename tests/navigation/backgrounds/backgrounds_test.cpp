@@ -170,5 +170,15 @@ TEST_F(BackgroundsTest, TheBoardOpensAfterFiveSecondsEvenIfNoLandscapeEverLoads)
   EXPECT_EQ(opened.Count(), 1);
 }
 
+TEST_F(BackgroundsTest, WithoutLandscapesEveryRequestOpensTheBoardOnTheNextFrame) {
+  ToGameNoBackgroundStream stream;
+  Recorder opened(static_cast<const contracts::IToGameStream&>(stream));
+  stream.GoToGame();
+  stream.GoToGame();
+  EXPECT_EQ(opened.Count(), 0);
+  StepFrames();
+  EXPECT_EQ(opened.Count(), 2);
+}
+
 }  // namespace
 }  // namespace lorvane::navigation

@@ -8,6 +8,7 @@
 #include "presentation/edition/referenced_button_holder.h"
 #include "presentation/edition/referenced_loaders.h"
 #include "presentation/edition/referenced_sprite_holder.h"
+#include "presentation/graphics/filled_sliced_image.h"
 #include "support/engine/stage_test.h"
 
 namespace lorvane::presentation {
@@ -61,6 +62,20 @@ TEST_F(EditionTest, AHolderThatIsFilteredOutLoadsNothing) {
   EXPECT_TRUE(Log.Errors().empty());
   Holding({.nameReference = "lost"}, Pimbel);
   EXPECT_THAT(Log.TakeErrors(), testing::Contains("Cannot load lost"));
+}
+
+TEST_F(EditionTest, AProgressBarWearsItsEditionsPictureAndKeepsItsFill) {
+  FilledSlicedImage& bar = Root().AddChild("bar").SetSize({300, 40}).Add<FilledSlicedImage>();
+  bar.SetFillAmount(0.25f);
+  bar.Object().Add<ReferencedFilledSlicedImageHolder>(
+      bar, SpriteReference{.nameReference = "coins/pile",
+                           .nameReferenceOverrides = {{Lorvane, "coins/coin", Red}},
+                           .setReferenceWidth = true});
+  StepFrames();
+  EXPECT_EQ(bar.GetSprite(), Picture("coins/coin"));
+  EXPECT_EQ(bar.GetColor(), Red);
+  EXPECT_EQ(bar.Object().Size(), Vec2(bar.GetSprite().Size().x, 40));
+  EXPECT_FLOAT_EQ(bar.FillAmount(), 0.25f);
 }
 
 TEST_F(EditionTest, AButtonWearsThePictureOfItsState) {

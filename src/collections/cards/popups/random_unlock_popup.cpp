@@ -12,6 +12,7 @@
 #include "engine/ui/toggle.h"
 #include "hud/common_injectables.h"
 #include "navigation/popups/popup_binding.h"
+#include "presentation/animation/clips.h"
 #include "presentation/sound/play_sfx_behaviour.h"
 
 namespace lorvane::collections {
@@ -31,6 +32,8 @@ constexpr Seconds DelayBetweenCards = 0.3s;
 constexpr float PackSide = 480;
 constexpr float PackWobble = 12;
 constexpr float PackBurstScale = 1.6f;
+// Degrees a second: it turns about a fifth of a turn as it bursts.
+constexpr float PackBurstSpin = 400;
 constexpr Seconds WobbleTime = 0.45s;
 constexpr Seconds BurstTime = 0.18s;
 
@@ -41,7 +44,10 @@ Timeline Tearing(const PopupFrame& popup, const Box& table) {
   Timeline motion = popup.InMotion();
   motion.PopIn(pack).Then().Wobble(pack, PackWobble, WobbleTime);
   motion.Then().Signal(SfxSignal(Sfx::ChestOpening)).Activate(burst);
-  motion.Scale(pack, 1, PackBurstScale, BurstTime).Fade(pack, 1, 0, BurstTime).PopIn(table);
+  motion.Scale(pack, 1, PackBurstScale, BurstTime)
+      .Fade(pack, 1, 0, BurstTime)
+      .Add(Spin(pack, PackBurstSpin, BurstTime));
+  motion.PopIn(table);
   return motion.Then().Deactivate(pack);
 }
 

@@ -1,5 +1,7 @@
 #include "screens/tournament/view/leaderboard_view_exposer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "collections/avatars/avatar_controller.h"
@@ -20,6 +22,10 @@ using namespace presentation;
 using collections::AvatarController;
 
 constexpr std::string_view Open = "Open";
+constexpr float FigureSide = 80;
+// Leaves room for the gaps between figures, a tenth of one wide.
+constexpr float FigureRoom = 1.1f * FigureSide;
+constexpr float ContentMaxWidth = 280;
 
 // Pressed, and while its bubble tells what it holds, a chest shows itself open.
 void ShowOpenWhilePressed(const MultiProgressionStepRewardBehaviour& step, const Ref<Button>& button,
@@ -45,9 +51,12 @@ LeaderboardBubbleChestExposer AddChestBubble(const MultiProgressionStepRewardBeh
                          .Straddle(anchor::Top)
                          .SpeechBubble(anchor::Bottom)
                          .Pin(anchor::Bottom, {0, look::Step});
-  bubble.Padding(look::Gap)
-      .Quantity("content", isTrophy ? "icons/crown" : "icons/user")
-      .Showing(fmt::format("x{}", count));
+  // One figure for each avatar inside, all shrunk alike when there are more than the bubble holds.
+  const Box content = bubble.Padding(look::Gap)
+                          .Cluster(FigureSide, "content")
+                          .Width(std::min(static_cast<float>(count) * FigureRoom, ContentMaxWidth));
+  for (int i = 0; i < count; ++i)
+    content.Icon(isTrophy ? "icons/crown" : "icons/user", FigureSide).Named(fmt::format("figure_{}", i + 1));
   const ButtonPiece button = chest.Tappable();
   ShowOpenWhilePressed(step, button, level);
   return {button, AddBubbleAnimator(chest.Object(), bubble, Open)};
