@@ -50,7 +50,12 @@ class CorpusWithBaseWords final : public ICorpus {
   Definitions::Address GetDefinitionAddress(CodedWord word) const;
 
  private:
-  std::vector<Definitions::Address> addresses_;
+  // Half the room of an address: a definitions file stays far below 4 GB. Empty without definitions.
+  struct KeptAddress {
+    std::uint32_t Offset = 0;
+    std::int32_t Len = 0;
+  };
+  std::vector<KeptAddress> addresses_;
   WordIndex index_;
   data::Language language_;
   std::string definitionsFilePath_;

@@ -20,6 +20,7 @@ class WordIndex {
   // The position of the word's first occurrence.
   std::optional<std::size_t> Find(CodedWord word) const;
   bool HasRepeats() const { return hasRepeats_; }
+  std::size_t Size() const { return words_.size(); }
 
  private:
   // The slot that holds the word, or the free one where it belongs.

@@ -1,8 +1,9 @@
 #include "data/words/corpus.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "data/words/corpus_data.h"
+#include "engine/core/log_capture.h"
 #include "engine/core/random.h"
 #include "support/data/puzzles.h"
 
@@ -31,14 +32,18 @@ TEST(Corpus, TakesRepeatsButNeverHoldsATextThatIsNoWord) {
 }
 
 TEST(CorpusWithBaseWords, GivesEachWordItsAddress) {
-  CorpusDataWithBaseWords list{.words = {English("CAT").Word, English("DOG").Word},
-                               .baseWordsAddress = {0, 40},
-                               .baseWordsLen = {40, 12},
+  CorpusDataWithBaseWords list{.words = {English("CAT").Word, English("DOG").Word, English("EEL").Word},
+                               .baseWordsAddress = {0, 4'000'000'000, 1LL << 40},
+                               .baseWordsLen = {40, 12, 9},
                                .language = Language::En,
                                .filePath = "definitions.bin"};
   ASSERT_TRUE(list.HasBaseWords());
-  EXPECT_EQ(list.GetCorpusWithBaseWords()->GetDefinitionAddress(English("DOG")),
-            (Definitions::Address{40, 12}));
+  log::Capture log;
+  const auto corpus = list.GetCorpusWithBaseWords();
+  EXPECT_EQ(corpus->GetDefinitionAddress(English("DOG")), (Definitions::Address{4'000'000'000, 12}));
+  // No file of definitions is that large: the word goes without, and that is said.
+  EXPECT_EQ(corpus->GetDefinitionAddress(English("EEL")), Definitions::Address::None);
+  EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("en list: 1")));
   EXPECT_THROW(list.GetCorpusWithBaseWords()->GetDefinitionAddress(English("COW")), std::out_of_range);
 
   list.baseWordsLen.pop_back();
