@@ -73,6 +73,14 @@ void Atlas::EndFrame() {
   for (auto& [key, entry] : pictures_) {
     if (entry.Shrinking.valid()) TakeShrunk(entry);
   }
+  std::erase_if(keeping_, [](const std::future<void>& work) {
+    return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  if (!toKeepSmaller_.empty()) {
+    keeping_.push_back(std::async(std::launch::async, [pictures = std::exchange(toKeepSmaller_, {})] {
+      for (const auto& [picture, kept] : pictures) picture.KeepPixelsAtMost(kept);
+    }));
+  }
 }
 
 TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit) {
@@ -105,11 +113,12 @@ void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i
   }
   if (std::max(size.x, size.y) > LargestSharedSide) return PrepareLarge(entry, sprite, size);
 
-  const std::shared_ptr<const Bitmap> source = sprite.PixelsFor(size, kept);
+  const std::shared_ptr<const Bitmap> source = sprite.PixelsFor(size);
   if (!source) return;
   Bitmap pixels = source->Shrunk(size);
   pixels.BleedEdges();
   entry.Region = Pack(pixels);
+  if (!sprite.File().empty()) toKeepSmaller_.emplace_back(sprite, kept);
 }
 
 void Atlas::PrepareLarge(PictureEntry& entry, const Sprite& sprite, Vec2i size) {
@@ -133,7 +142,7 @@ void Atlas::PrepareLarge(PictureEntry& entry, const Sprite& sprite, Vec2i size) 
   // Shrinking a landscape takes longer than a frame, and so does reading it again. Once shrunk it is kept at
   // that size only.
   entry.Shrinking = std::async(std::launch::async, [sprite, size] {
-                      const std::shared_ptr<const Bitmap> source = sprite.PixelsFor(size, sprite.PixelSize());
+                      const std::shared_ptr<const Bitmap> source = sprite.PixelsFor(size);
                       if (!source) return Bitmap();
                       Bitmap pixels = source->Shrunk(size);
                       pixels.BleedEdges();

@@ -110,6 +110,10 @@ class Atlas {
   // By sprite and width in pixels.
   std::map<std::pair<const void*, int>, PictureEntry> pictures_;
   std::unordered_map<std::uint64_t, GlyphRegion> glyphs_;
+  // Pictures from files packed this frame, with the size to hold them at, and the workers shrinking them.
+  std::vector<std::pair<Sprite, Vec2i>> toKeepSmaller_;
+  // Last, so that they are waited for before the rest goes.
+  std::vector<std::future<void>> keeping_;
 };
 
 // Rounds a scale up to one of a few steps for each doubling, so that an animation reuses a handful of sizes.

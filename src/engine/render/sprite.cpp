@@ -19,6 +19,8 @@ struct Sprite::Data {
   std::unique_ptr<std::mutex> Reading;
   std::shared_ptr<const Bitmap> Pixels;
   Vec2i PixelSize{0};
+  // The largest size asked of PixelsFor, below which the pixels are never kept.
+  Vec2i LargestWanted{0};
   bool Read = false;
   std::shared_ptr<const Recording> Recorded;
 
@@ -83,17 +85,32 @@ Vec2i Sprite::PixelSize() const {
   return data_->PixelSize;
 }
 
-std::shared_ptr<const Bitmap> Sprite::PixelsFor(Vec2i wanted, Vec2i kept) const {
+std::shared_ptr<const Bitmap> Sprite::PixelsFor(Vec2i wanted) const {
   if (!data_) return nullptr;
   if (!data_->Reading) return data_->Pixels;
   const std::scoped_lock lock(*data_->Reading);
   std::shared_ptr<const Bitmap>& pixels = data_->Pixels;
   if (pixels && glm::any(glm::lessThan(pixels->Size(), glm::min(wanted, data_->PixelSize)))) pixels.reset();
+  data_->LargestWanted = glm::max(data_->LargestWanted, wanted);
   data_->ReadFile();
-  // Only the file's own pixels, so that a copy kept larger for a larger use stays so.
-  if (pixels && pixels->Size() == data_->PixelSize && glm::all(glm::greaterThan(pixels->Size(), kept)))
-    pixels = std::make_shared<const Bitmap>(pixels->Shrunk(kept));
   return pixels;
+}
+
+void Sprite::KeepPixelsAtMost(Vec2i kept) const {
+  if (!data_ || !data_->Reading) return;
+  std::shared_ptr<const Bitmap> own;
+  {
+    const std::scoped_lock lock(*data_->Reading);
+    // Only the file's own pixels, so that a copy kept larger for a larger use stays so.
+    if (!data_->Pixels || data_->Pixels->Size() != data_->PixelSize) return;
+    kept = glm::max(kept, data_->LargestWanted);
+    if (!glm::all(glm::greaterThan(data_->Pixels->Size(), kept))) return;
+    own = data_->Pixels;
+  }
+  auto shrunk = std::make_shared<const Bitmap>(own->Shrunk(kept));
+  const std::scoped_lock lock(*data_->Reading);
+  // Unless they were let go of or read again meanwhile.
+  if (data_->Pixels == own) data_->Pixels = std::move(shrunk);
 }
 
 bool Sprite::HoldsPixels() const {

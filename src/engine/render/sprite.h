@@ -40,9 +40,12 @@ class Sprite {
   // The size of Pixels, zero where there are none. Reads the file only if it has never been read.
   Vec2i PixelSize() const;
   // Pixels with at least `wanted` of them each way, where the file has that many: those in memory, or the
-  // file read again. Pixels just read from a file, and larger than `kept` both ways, are kept shrunk to
-  // `kept` from then on, so that a picture drawn much smaller than its file is held at about its size.
-  std::shared_ptr<const Bitmap> PixelsFor(Vec2i wanted, Vec2i kept) const;
+  // file read again.
+  std::shared_ptr<const Bitmap> PixelsFor(Vec2i wanted) const;
+  // For a file whose own pixels are in memory and larger than `kept` both ways: holds them shrunk to `kept`
+  // from then on, so that a picture drawn much smaller than its file is held at about its size. Takes as long
+  // as shrinking them, so better away from the frames.
+  void KeepPixelsAtMost(Vec2i kept) const;
   // False for a file whose pixels are not in memory now.
   bool HoldsPixels() const;
   // Frees the pixels of a file, for those who keep a copy of their own at another size. Holders of Pixels

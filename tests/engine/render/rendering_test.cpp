@@ -211,8 +211,13 @@ TEST_F(RenderingTest, ALandscapeFromAFileIsKeptOnlyAtTheSizeShown) {
 TEST_F(RenderingTest, APictureFromAFileIsHeldAtAboutTheSizeShown) {
   Atlas atlas(GetStage().GetFont());
   const Sprite logo = Sprite::FromFile(PackagedFolder() / "art/logo/logo.png", {960, 280});
+  // Shrinking what is held is left to a worker after the frame.
   const auto heldAfter = [&](float scale) {
     EXPECT_NE(atlas.Find(logo, scale, 0.25f).Source, nullptr) << scale;
+    atlas.EndFrame();
+    for (int wait = 0; wait < 10'000 && logo.Pixels()->Size() == logo.PixelSize(); ++wait) {
+      std::this_thread::sleep_for(1ms);
+    }
     return logo.Pixels()->Size();
   };
 
