@@ -3,12 +3,14 @@
 
 #include <CLI/CLI.hpp>
 
+#include "command_line.h"
 #include "desktop/launch_options.h"
 
 namespace lorvane {
 
-inline void AddLaunchFlags(CLI::App& app, desktop::LaunchOptions& options) {
-  app.set_version_flag("--version", LORVANE_VERSION);
+// Also the flags that every program has.
+inline void AddLaunchFlags(CLI::App& app, const std::string& program, desktop::LaunchOptions& options) {
+  SetUpCommandLine(app, program);
   app.add_option("--data", options.DataFolder, "The folder for the player's files")->type_name("DIR");
   app.add_option_function<std::string>(
          "--size", [&options](const std::string& size) { options.Size = desktop::ParseSize(size); },

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "../command_line.h"
 #include "artwork/pictures/painter.h"
 #include "artwork/pictures/picture.h"
 #include "artwork/sound/effect.h"
@@ -34,6 +35,7 @@ void WriteEffects(const fs::path& folder, const fs::path& output) {
 
 int Run(int argc, char** argv) {
   CLI::App app("Builds Lorvane's pictures, sound effects and music.");
+  SetUpCommandLine(app, "lorvane-artwork");
   app.require_subcommand(1);
 
   fs::path source;

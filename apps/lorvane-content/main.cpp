@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "../command_line.h"
 #include "content/build_content.h"
 #include "content/content_error.h"
 #include "content/package/package_files.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   bool drawsBoards = false;
 
   CLI::App app("Makes Lorvane's word lists, definitions and puzzles");
+  SetUpCommandLine(app, "lorvane-content");
   app.require_subcommand(1);
   app.add_option("--lists", options.ListsFolder, "Our own word lists")->capture_default_str();
   app.add_option("--prefix", options.SystemPrefix, "Where the source packages are installed")

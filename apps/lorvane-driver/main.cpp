@@ -12,7 +12,7 @@ using namespace lorvane;
 int main(int argc, char** argv) try {
   driver::DriverOptions options;
   CLI::App app("Runs Lorvane with no window, by commands on standard input (see docs/driver.md)");
-  AddLaunchFlags(app, options.Launch);
+  AddLaunchFlags(app, "lorvane-driver", options.Launch);
   app.get_option("--data")->required();
   app.add_option("--seed", options.Seed, "Of the random numbers");
   app.add_option_function<std::string>(

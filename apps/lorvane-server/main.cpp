@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "../command_line.h"
 #include "engine/core/clock.h"
 #include "server/local_server.h"
 
@@ -22,10 +23,7 @@ int main(int argc, char** argv) {
   std::int64_t clockShift = 0;
 
   CLI::App app("The Lorvane server. Start games with --backend URL to share it.");
-  app.set_version_flag("--version", "lorvane-server " LORVANE_VERSION);
-  app.failure_message([](const CLI::App*, const CLI::Error& error) {
-    return fmt::format("lorvane-server: {}\n", error.what());
-  });
+  lorvane::SetUpCommandLine(app, "lorvane-server");
   app.add_option("--db", database, "The database file, created if missing")->required();
   app.add_option("--host", listen.Host, "The address to listen on")->capture_default_str();
   app.add_option("--port", listen.Port, "The port; 0 takes a free one")

@@ -8,7 +8,7 @@
 int main(int argc, char** argv) try {
   lorvane::desktop::LaunchOptions options;
   CLI::App app("Lorvane, a word puzzle game");
-  lorvane::AddLaunchFlags(app, options);
+  lorvane::AddLaunchFlags(app, "lorvane", options);
   CLI11_PARSE(app, argc, argv);
 
   lorvane::desktop::Play(options);

@@ -61,7 +61,10 @@ Game::Game(const LaunchOptions& options, const Surroundings& surroundings)
   shell::StartApplication(host_);
 }
 
-Game::~Game() { host_.Lifecycle().AnnounceQuit(); }
+Game::~Game() {
+  const FrameLoop::Scope current(host_.Loop());
+  host_.Lifecycle().AnnounceQuit();
+}
 
 void Game::InstallPorts(Container& container, bool live) {
   container.BindReference(random_);

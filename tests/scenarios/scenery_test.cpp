@@ -85,6 +85,10 @@ TEST_F(SceneryScenario, TheGarlandHangsUnderTheTopOfAnyWindow) {
       EXPECT_GE(shown.Min.y, 0) << name << " at " << size.x;
       EXPECT_LE(shown.Max.y, static_cast<float>(size.y) / 4) << name << " at " << size.x;
     }
+    WaitFor("the home screen's buttons", [&] {
+      const auto play = Game().Find("main/play");
+      return play && play->Tappable;
+    });
     Inspect(fmt::format("home_christmas_{}", size.x));
   }
 }

@@ -1,12 +1,20 @@
-// Opens, in every language and at every shape of window, each view and each popup that needs no data.
+// Opens, in every language and at every shape of window, each view, each popup that needs no data, and
+// those that show what they are given.
+#include "engagement/update_reward/update_reward_popup.h"
+#include "engagement/welcome_back/welcome_back_popup.h"
 #include "engine/host/host.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/canvas_group.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/scroller.h"
+#include "modes/bonus_words/bonus_words_reward_popup.h"
+#include "modes/chapter_unlock/chapter_unlock_popup.h"
+#include "modes/daily_bonus/daily_bonus_popup.h"
+#include "native/ads/rewarded/rewarded_completed_popup.h"
 #include "navigation/popups/popup_flow_entity.h"
 #include "navigation/views/i_navigation_manager.h"
 #include "presentation/assets/template.h"
+#include "screens/teams/popups/team_confirmation_popups.h"
 #include "support/scenarios/patient_player.h"
 
 namespace lorvane {
@@ -117,6 +125,38 @@ TEST_P(Screens, PopupsHoldTheirTexts) {
     // Those that need data say that they lack it.
     EXPECT_THAT(Game().TakeErrors(),
                 testing::Each(testing::ContainsRegex("No (data|refund|.* info)|TeamNotFound")));
+  }
+}
+
+// Those that show what they are given, given what a player would see.
+TEST_P(Screens, PopupsHoldTheirTextsWithTheirData) {
+  const std::pair<const char*, Callback<void()>> displays[] = {
+      {"WelcomeBackWithGifts", [&] { Get<engagement::WelcomeBackPopupFlowEntity>().DisplayPopup(100); }},
+      {"UpdateRewardWithCoins",
+       [&] {
+         Get<engagement::UpdateRewardPopupFlowEntity>().DisplayPopup({.UpdateIndex = 2, .CoinsReward = 150});
+       }},
+      {"RewardedCompletedWithCoins",
+       [&] {
+         Get<native::RewardedCompletedPopupFlowEntity>().DisplayPopup(
+             25, native::RewardCompletedType::AdVideo, {});
+       }},
+      {"BonusWordsRewardWithCoins", [&] { Get<modes::BonusWordsRewardPopupFlowEntity>().Display(25); }},
+      {"ChapterUnlockAtLevel", [&] { Get<modes::ChapterUnlockPopupFlowEntity>().Display(130); }},
+      {"TeamExclude", [&] { Get<screens::TeamExcludePopupFlowEntity>().DisplayPopup("Wolfgang-Amadeus"); }},
+      {"DailyBonusCoins",
+       [&] {
+         Get<modes::DailyBonusPopupFlowEntity>().ShowDebugPopup(modes::DailyBonusType::CoinsReward2);
+         Tap("open");
+       }},
+  };
+  for (const auto& [name, display] : displays) {
+    display();
+    Wait(2s);
+    EXPECT_THAT(Game().Popups(), testing::Not(testing::IsEmpty())) << name;
+    if (!Game().Popups().empty()) Examine(name);
+    DismissPopups();
+    EXPECT_THAT(Game().TakeErrors(), testing::IsEmpty()) << name;
   }
 }
 

@@ -1,12 +1,20 @@
-// The whole game against long play, random input, failed writes and damage. LORVANE_SWEEP_SCALE makes the
-// first two that many times longer and fails every writing moment of the third, LORVANE_SWEEP_SEED gives
-// another run, LORVANE_SWEEP_LANGUAGE plays them in another of the game's languages, and
-// LORVANE_SWEEP_MOMENT fails only that moment of the failed-write rounds.
+// The whole game against long play, random input, reloads, failed writes and damage. LORVANE_SWEEP_SCALE
+// makes the first three that many times longer and fails every writing moment of the fourth,
+// LORVANE_SWEEP_SEED gives another run, LORVANE_SWEEP_LANGUAGE plays them in another of the game's languages,
+// and LORVANE_SWEEP_MOMENT fails only that moment of the failed-write rounds.
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
 
+#include <malloc.h>
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#endif
+
+#include "backend/sign_in/auth_controller.h"
+#include "contracts/session/language_changed_stream.h"
+#include "data/words/corpus.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/packaged.h"
 #include "engine/core/random.h"
@@ -147,6 +155,56 @@ TEST_F(Sweep, LevelsCanBeWonWhateverTheServerDoes) {
     GetToABoard(*this);
     QuitForgivingErrors();
   }
+}
+
+// The bytes that the program has taken from the heap and not given back, as its allocator counts them.
+double HeapInUse() {
+#if __has_feature(address_sanitizer)
+  return static_cast<double>(__sanitizer_get_current_allocated_bytes());
+#else
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+// A round is four reloads: two restarts and two changes of language, back to where it began. Under the
+// sanitizers this is also a hunt for whatever one scene leaves behind for the next to touch.
+TEST_F(Sweep, ReloadingTheScenesAgainAndAgainKeepsMemoryFlat) {
+  constexpr double MostBytesKeptAReload = 256;
+  PrepareProfile(30, [](data::UserData& profile) { profile.SetAccountBalance(345); });
+  StartAtHome();
+  const data::Language first = Get<data::ICorpus>().Language();
+  const data::Language other = first == data::Language::Fr ? data::Language::En : data::Language::Fr;
+  const std::string play = TextOf("main/play");
+  const auto reload = [&](const Action& ask) {
+    ask();
+    WaitFor("the reload", [&] { return Game().SceneName() == "StartUp"; });
+    StartAtHome();
+    Wait(1s);
+  };
+  const auto round = [&] {
+    for (const data::Language language : {other, first}) {
+      reload([&] { Get<backend::AuthController>().Restart(); });
+      reload([&] { Get<contracts::ILanguageChangedStream>().AskChange(language); });
+    }
+  };
+
+  // A buffer that grows now and then shows in one round; what each reload leaves shows in all of them.
+  round();
+  std::vector<double> growths;
+  for (int i = 0; i < 3 * scale_; ++i) {
+    const double before = HeapInUse();
+    round();
+    growths.push_back(HeapInUse() - before);
+  }
+  std::ranges::nth_element(growths, growths.begin() + growths.size() / 2);
+  const double keptAReload = growths[growths.size() / 2] / 4;
+
+  std::printf("%zu reloads kept %.1f bytes each, by the median round\n", 4 * growths.size(), keptAReload);
+  EXPECT_LE(keptAReload, MostBytesKeptAReload);
+  EXPECT_EQ(Get<data::ICorpus>().Language(), first);
+  EXPECT_EQ(TextOf("main/play"), play);
+  EXPECT_EQ(Profile().AccountBalance(), 345);
 }
 
 TEST_F(Sweep, TheGameStartsWithAnyOfItsFilesDamaged) {

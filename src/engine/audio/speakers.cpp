@@ -93,11 +93,6 @@ class Speakers final : public ISoundDevice {
 }  // namespace
 
 std::unique_ptr<ISoundDevice> OpenSpeakers() {
-  // SDL keeps a message for each thread that it meets, and frees it only when asked on that thread: the
-  // speakers may be opened on a thread of their own.
-  struct MessagesFreed {
-    ~MessagesFreed() { SDL_TLSCleanup(); }
-  } const freed;
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   // With no format changes allowed, SDL converts on the way out and sounds load without resampling.
   if (started && Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Stereo, BufferSamples, nullptr, 0) == 0) {
@@ -108,13 +103,6 @@ std::unique_ptr<ISoundDevice> OpenSpeakers() {
   return nullptr;
 }
 
-std::unique_ptr<ISoundDevice> OpenSpeakersInTheBackground() {
-  return OpenInTheBackground([] {
-    std::unique_ptr<ISoundDevice> speakers = OpenSpeakers();
-    // SDL frees what it keeps for a thread, such as the last error, only for threads of its own.
-    SDL_TLSCleanup();
-    return speakers;
-  });
-}
+std::unique_ptr<ISoundDevice> OpenSpeakersInTheBackground() { return OpenInTheBackground(OpenSpeakers); }
 
 }  // namespace lorvane::inline engine

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::size_t PhaseCount = static_cast<std::size_t>(FramePhase::EndOfFrame) + 1;
 
-thread_local FrameLoop* currentLoop = nullptr;
+// The scope begun last, each holding the one before it.
+thread_local FrameLoop::Scope* innermostScope = nullptr;
 
 }  // namespace
 
@@ -31,15 +32,20 @@ struct FrameLoop::Schedule {
   erased::TimerQueue Unscaled;
 };
 
-FrameLoop::Scope::Scope(FrameLoop& loop) : outer_(std::exchange(currentLoop, &loop)) {}
-FrameLoop::Scope::~Scope() { currentLoop = outer_; }
+FrameLoop::Scope::Scope(FrameLoop& loop) : loop_(loop), outer_(std::exchange(innermostScope, this)) {}
+
+FrameLoop::Scope::~Scope() {
+  Scope** link = &innermostScope;
+  while (*link && *link != this) link = &(*link)->outer_;
+  if (*link) *link = outer_;
+}
 
 FrameLoop::FrameLoop() : schedule_(std::make_unique<Schedule>()) {}
 FrameLoop::~FrameLoop() { mainThread_.Close(); }
 
 FrameLoop& FrameLoop::Current() {
-  if (!currentLoop) throw std::logic_error("No frame loop is current on this thread");
-  return *currentLoop;
+  if (!innermostScope) throw std::logic_error("No frame loop is current on this thread");
+  return innermostScope->loop_;
 }
 
 void FrameLoop::Tick(Seconds elapsed) {

@@ -21,7 +21,8 @@ enum class TimeKind { Scaled, Unscaled };
 // what was waiting for it. Timers fire in Update. Whatever a callback throws is logged.
 class FrameLoop {
  public:
-  // Makes a loop the current one of this thread for a while. Scopes nest.
+  // Makes a loop the current one of this thread for a while. Scopes nest; one that ends before a scope
+  // begun inside it leaves that one current, as two hosts alive at once would.
   class Scope {
    public:
     explicit Scope(FrameLoop& loop);
@@ -30,7 +31,10 @@ class FrameLoop {
     ~Scope();
 
    private:
-    FrameLoop* outer_;
+    friend FrameLoop;
+
+    FrameLoop& loop_;
+    Scope* outer_;
   };
 
   FrameLoop();

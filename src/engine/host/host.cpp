@@ -14,6 +14,8 @@ Host::Host(Vec2i pixelSize) : font_(PackagedFolder() / Font::PackagedFile), stag
 }
 
 Host::~Host() {
+  // Whatever the game does as it goes is timed by its own loop, even while another host's is current.
+  const FrameLoop::Scope current(loop_);
   scenes_.Unload();
   services_.Dispose();
   stage_.Root().DestroyNow();

@@ -137,5 +137,18 @@ TEST_F(FrameLoopTest, TwoLoopsKeepTheirOwnWaitsAndHandlesOutliveALoop) {
   EXPECT_THAT(notes, ElementsAre());
 }
 
+TEST(FrameLoopScopes, OneThatEndsBeforeAScopeBegunInsideItLeavesThatOneCurrent) {
+  FrameLoop first;
+  FrameLoop second;
+  auto outer = std::make_unique<FrameLoop::Scope>(first);
+  auto inner = std::make_unique<FrameLoop::Scope>(second);
+  outer.reset();
+  EXPECT_EQ(&FrameLoop::Current(), &second);
+  first.Tick(1s);
+  EXPECT_EQ(&FrameLoop::Current(), &second);
+  inner.reset();
+  EXPECT_THROW(FrameLoop::Current(), std::logic_error);
+}
+
 }  // namespace
 }  // namespace lorvane
