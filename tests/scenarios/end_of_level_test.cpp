@@ -95,6 +95,9 @@ TEST_F(EndOfLevelScenario, AChapterPaysOnTheTapAndShowsTheNextOne) {
   EXPECT_EQ(TextOf("chapter_B/row/count"), "0/4");
   EXPECT_FALSE(Shows("chapter_C/row/count"));
   WaitForLevel(4);
+  // The last word of a level turned the board's pointer off; the next board's entrance turns it back on.
+  WaitFor("the board to take the pointer", [&] { return Game().Element("tile_0").Tappable; }, 2s);
+  Inspect("next_chapter_board");
 
   // Nothing of the chapter's screen is left on the next one.
   WinThisLevel();

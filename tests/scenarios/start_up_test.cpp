@@ -47,8 +47,12 @@ TEST_F(StartUpScenario, TheBarOnlyGrowsThroughTheLoadingSteps) {
   PrepareProfile(7);
   const Ref<presentation::FilledSlicedImage> bar = Get<shell::LoadingScreen>().Fill;
   std::vector<float> seen;
+  std::string picture;
+  bool halfway = true;
   while (Game().SceneName() == "StartUp") {
     if (seen.empty() || seen.back() != bar->FillAmount()) seen.push_back(bar->FillAmount());
+    if (bar->GetSprite()) picture = bar->GetSprite().File().stem().string();
+    if (bar->FillAmount() >= 0.5f && std::exchange(halfway, false)) Inspect("loading_halfway");
     Wait(driver::Driver::FrameTime);
   }
   seen.push_back(bar->FillAmount());
@@ -58,6 +62,7 @@ TEST_F(StartUpScenario, TheBarOnlyGrowsThroughTheLoadingSteps) {
   EXPECT_EQ(seen.front(), 0.0f);
   EXPECT_EQ(seen.back(), 1.0f);
   EXPECT_THAT(seen, Contains(0.5f));
+  EXPECT_EQ(picture, "gauge_bar");
   for (const float fill : seen) {
     if (fill < 0.5f) EXPECT_THAT((std::array{0.0f, 0.1f, 0.15f, 0.2f, 0.3f, 0.4f}), Contains(fill));
   }

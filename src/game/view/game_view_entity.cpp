@@ -126,7 +126,6 @@ Task<> GameViewEntity::PlayOpening() {
   const auto& intro =
       wasLoaded ? exposer_->viewInWithoutLevelBannerPlayableData : exposer_->viewInPlayableData;
   co_await intro.PlayThenWhilePlayingAsync(Lifetime());
-  exposer_->canvas->SetRaycasterEnabled(true);
   BlockNavigation(false);
   InformOpened();
 }

@@ -7,6 +7,7 @@
 #include "game/explanations/explanation_popup.h"
 #include "game/rack/rack_selection.h"
 #include "game/rack/rack_tutorial.h"
+#include "presentation/animation/clips.h"
 #include "presentation/controls/remaining_count_exposer.h"
 #include "presentation/decor/hide_on_daily_puzzle.h"
 #include "presentation/kit/board_look.h"
@@ -155,9 +156,9 @@ void AddMotions(const ViewFrame& view, SceneObject& rack, GameViewExposer& game)
     motion.Activate(area).Scale(rack, 0.6f, 1, 0.35s, Ease::OutBack);
     motion.At(0.15s).Signal(
         [letters = game.rackLetters](SceneObject&) { letters->PlayLettersAppearAnimation(); });
-    return motion.At(boardDelay)
-        .Fade(game.board, 0, 1, 0.25s)
-        .Scale(game.board, 0.92f, 1, 0.3s, Ease::OutBack);
+    motion.At(boardDelay).Fade(game.board, 0, 1, 0.25s).Scale(game.board, 0.92f, 1, 0.3s, Ease::OutBack);
+    // The board takes the pointer again once it has come in: the last word of a level turned it off.
+    return motion.Then().Add(SwitchCanvas(*view.GetCanvas(), true, true));
   };
   game.viewInWithoutLevelBannerPlayableData = view.Clip(intro(0s));
   game.viewInPlayableData = view.Clip(intro(0.6s)
