@@ -126,10 +126,14 @@ Task<> StartUpController::LoadCorpus(data::Language language) {
 }
 
 Task<> StartUpController::CreateLocalizedResourcesAsync(data::Language language) {
-  // Read once, and again after a change of language.
-  if (!Root().Has<data::ContentCatalog>() || !Root().Resolve<data::ContentCatalog>().Covers(language)) {
+  // Read once, and again after a change of language. The root keeps what it has handed out for as long as it
+  // lives, so a later language fills the one bound catalogue rather than binding another beside it.
+  if (!Root().Has<data::ContentCatalog>()) {
+    Root().BindInstance(co_await data::LoadCatalogAsync(PackagedFolder(), language, Lifetime()));
+    screen_->SetProgress(progress::Catalogue);
+  } else if (!Root().Resolve<data::ContentCatalog>().Covers(language)) {
     const auto loaded = co_await data::LoadCatalogAsync(PackagedFolder(), language, Lifetime());
-    Root().Rebind(loaded);
+    Root().Resolve<data::ContentCatalog>() = std::move(*loaded);
     screen_->SetProgress(progress::Catalogue);
   }
 
