@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include <glm/vector_relational.hpp>
+
 #include "engine/render/font.h"
 
 namespace lorvane::inline engine {
@@ -18,6 +20,8 @@ constexpr std::uint64_t FramesKeptUnused = 300;
 // A picture from a file is held in memory at this much more than its own size on screen, for parents that
 // scale it up a little; a larger size reads the file again.
 constexpr float KeptLarger = 1.25f;
+// Filtering reads a pixel beyond what is drawn, so a cut keeps a little more than that.
+constexpr int CutMargin = 2;
 constexpr int ShelfHeightStep = 8;
 constexpr float LargestGlyph = 1000;
 // Glyph sizes are told apart to this fraction of a pixel.
@@ -26,6 +30,37 @@ constexpr Rect WholeTexture{{0, 1}, {1, 0}};
 
 std::uint64_t InSteps(float pixels) {
   return static_cast<std::uint64_t>(std::lround(std::clamp(pixels, 0.f, LargestGlyph) * GlyphSizeSteps));
+}
+
+// From fractions of a picture, from its bottom left, to its pixels at `size`, from its top left, with the
+// margin that filtering needs. Never empty.
+PixelArea PixelsDrawn(Rect drawn, Vec2i size) {
+  if (!std::isfinite(drawn.Min.x + drawn.Min.y + drawn.Max.x + drawn.Max.y)) drawn = Rect::Unit();
+  const Vec2 whole = size;
+  const Vec2 from = glm::floor(Vec2{drawn.Min.x, 1 - drawn.Max.y} * whole) - static_cast<float>(CutMargin);
+  const Vec2 to = glm::ceil(Vec2{drawn.Max.x, 1 - drawn.Min.y} * whole) + static_cast<float>(CutMargin);
+  const Vec2i corner = glm::clamp(Vec2i(from), Vec2i{0}, size - 1);
+  return {corner, glm::clamp(Vec2i(to), corner + 1, size) - corner};
+}
+
+Rect Fractions(const PixelArea& area, Vec2i size) {
+  const Vec2 whole = size;
+  const Vec2 from = Vec2{area.Corner} / whole;
+  const Vec2 to = Vec2{area.End()} / whole;
+  return {{from.x, 1 - to.y}, {to.x, 1 - from.y}};
+}
+
+bool Holds(Rect held, Rect part) {
+  constexpr float Tolerance = 1e-5f;
+  return glm::all(glm::lessThanEqual(held.Min, part.Min + Tolerance)) &&
+         glm::all(glm::greaterThanEqual(held.Max + Tolerance, part.Max));
+}
+
+// Where the whole picture's corners fall in a texture that holds only `held` of it.
+Rect Region(Rect held) {
+  const Vec2 size = held.Size();
+  return {{-held.Min.x / size.x, held.Max.y / size.y},
+          {(1 - held.Min.x) / size.x, (held.Max.y - 1) / size.y}};
 }
 
 }  // namespace
@@ -71,7 +106,7 @@ void Atlas::EndFrame() {
   });
   // Between frames, since what stood in may be freed.
   for (auto& [key, entry] : pictures_) {
-    if (entry.Shrinking.valid()) TakeShrunk(entry);
+    if (entry.Cutting.valid()) TakeCut(entry);
   }
   std::erase_if(keeping_, [](const std::future<void>& work) {
     return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -83,7 +118,7 @@ void Atlas::EndFrame() {
   }
 }
 
-TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit) {
+TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit, Rect drawn) {
   Vec2i size{0};
   Vec2i kept{0};
   if (const Vec2i pixelSize = sprite.PixelSize(); pixelSize != Vec2i{0}) {
@@ -101,6 +136,7 @@ TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit
     entry.Owner = identity;
     Prepare(entry, sprite, size, kept);
   }
+  if (entry.Large) KeepDrawnPart(entry, sprite, drawn);
   entry.LastFrame = frame_;
   return entry.Region;
 }
@@ -111,7 +147,12 @@ void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i
     entry.Region = {entry.OwnTexture.get(), WholeTexture};
     return;
   }
-  if (std::max(size.x, size.y) > LargestSharedSide) return PrepareLarge(entry, sprite, size);
+  if (std::max(size.x, size.y) > LargestSharedSide) {
+    entry.Large = true;
+    entry.Whole = size;
+    entry.OnlyCopy = !sprite.File().empty();
+    return;
+  }
 
   const std::shared_ptr<const Bitmap> source = sprite.PixelsFor(size);
   if (!source) return;
@@ -121,42 +162,64 @@ void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i
   if (!sprite.File().empty()) toKeepSmaller_.emplace_back(sprite, kept);
 }
 
-void Atlas::PrepareLarge(PictureEntry& entry, const Sprite& sprite, Vec2i size) {
-  // Until it is shrunk, its full pixels stand in; or, if they are no longer in memory, the picture at another
-  // size.
-  const auto other =
-      std::ranges::find_if(pictures_.lower_bound({sprite.Identity().get(), 0}), pictures_.end(),
-                           [&](const auto& keyed) { return &keyed.second != &entry; });
-  if (other != pictures_.end() && other->first.first == sprite.Identity().get() && other->second.OwnTexture &&
-      !sprite.HoldsPixels()) {
-    entry.OwnTexture = other->second.OwnTexture;
-  } else if (const std::shared_ptr<const Bitmap> source = sprite.Pixels()) {
-    entry.OwnTexture =
-        std::make_shared<Texture>(Texture{.Size = source->Size(), .Stale = {{{0, 0}, source}}});
-  } else {
-    return;
-  }
-  entry.Region = {entry.OwnTexture.get(), WholeTexture};
-  entry.OnlyCopy = !sprite.File().empty();
+void Atlas::KeepDrawnPart(PictureEntry& entry, const Sprite& sprite, Rect drawn) {
+  const PixelArea needed = PixelsDrawn(drawn, entry.Whole);
+  entry.Wanted = entry.Wanted.Size == Vec2i{0} ? needed : entry.Wanted.With(needed);
+  if (!entry.OwnTexture || !Holds(entry.Held, Fractions(needed, entry.Whole)))
+    StandIn(entry, sprite, Fractions(needed, entry.Whole));
+  if (entry.Cutting.valid() || (entry.Cut && entry.Cut->Contains(entry.Wanted))) return;
 
-  // Shrinking a landscape takes longer than a frame, and so does reading it again. Once shrunk it is kept at
-  // that size only.
-  entry.Shrinking = std::async(std::launch::async, [sprite, size] {
-                      const std::shared_ptr<const Bitmap> source = sprite.PixelsFor(size);
-                      if (!source) return Bitmap();
-                      Bitmap pixels = source->Shrunk(size);
-                      pixels.BleedEdges();
-                      sprite.LetGoOfPixels();
-                      return pixels;
-                    }).share();
+  // Shrinking a landscape takes longer than a frame, and so does reading it again. Once cut, it is kept at
+  // that size only, and only as much of it as has been drawn.
+  entry.BeingCut = entry.Wanted;
+  entry.Cutting = std::async(std::launch::async, [sprite, size = entry.Whole, part = entry.Wanted] {
+                    const std::shared_ptr<const Bitmap> source = sprite.PixelsFor(size);
+                    if (!source) return Bitmap();
+                    Bitmap pixels = source->Shrunk(size, part);
+                    pixels.BleedEdges();
+                    sprite.LetGoOfPixels();
+                    return pixels;
+                  }).share();
 }
 
-void Atlas::TakeShrunk(PictureEntry& entry) {
-  if (entry.Shrinking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  auto pixels = std::make_shared<const Bitmap>(std::exchange(entry.Shrinking, {}).get());
-  if (pixels->IsEmpty()) return;
-  entry.OwnTexture = std::make_shared<Texture>(Texture{.Size = pixels->Size(), .Stale = {{{0, 0}, pixels}}});
-  entry.Region = {entry.OwnTexture.get(), WholeTexture};
+void Atlas::StandIn(PictureEntry& entry, const Sprite& sprite, Rect needed) {
+  // Its full pixels while they are in memory; otherwise the picture at another size, if that holds what is
+  // drawn; otherwise the file, read again.
+  if (!sprite.HoldsPixels()) {
+    const void* const identity = sprite.Identity().get();
+    for (auto other = pictures_.lower_bound({identity, 0});
+         other != pictures_.end() && other->first.first == identity; ++other) {
+      const PictureEntry& candidate = other->second;
+      if (&candidate != &entry && candidate.OwnTexture && Holds(candidate.Held, needed))
+        return Show(entry, candidate.OwnTexture, candidate.Held);
+    }
+  }
+  if (const std::shared_ptr<const Bitmap> source = sprite.Pixels()) {
+    Show(entry, std::make_shared<Texture>(Texture{.Size = source->Size(), .Stale = {{{0, 0}, source}}}),
+         Rect::Unit());
+  }
+}
+
+void Atlas::Show(PictureEntry& entry, std::shared_ptr<Texture> texture, Rect held) {
+  entry.OwnTexture = std::move(texture);
+  entry.Held = held;
+  entry.Cut.reset();
+  entry.Region = {entry.OwnTexture.get(), Region(held)};
+}
+
+void Atlas::TakeCut(PictureEntry& entry) {
+  if (entry.Cutting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  auto pixels = std::make_shared<const Bitmap>(std::exchange(entry.Cutting, {}).get());
+  // What stands in stays if the picture cannot be read again.
+  if (pixels->IsEmpty()) {
+    entry.Large = false;
+    return;
+  }
+  // More has been drawn meanwhile: the next frame cuts again, and what stands in holds it all until then.
+  if (!entry.BeingCut.Contains(entry.Wanted)) return;
+  Show(entry, std::make_shared<Texture>(Texture{.Size = pixels->Size(), .Stale = {{{0, 0}, pixels}}}),
+       Fractions(entry.BeingCut, entry.Whole));
+  entry.Cut = entry.BeingCut;
 }
 
 const GlyphRegion& Atlas::Find(char32_t character, float size, float spread, int subpixelStep) {

@@ -56,8 +56,9 @@ class Atlas {
   explicit Atlas(const Font& font, int side = 1024);
 
   TextureRegion Solid() { return {&sheet_, solid_}; }
-  // For a sprite drawn at `scale` times its own size.
-  TextureRegion Find(const Sprite& sprite, float scale, float pixelsPerUnit);
+  // For a sprite drawn at `scale` times its own size, of which only `drawn` shows (in fractions from its
+  // bottom left, as a mesh's texture coordinates are).
+  TextureRegion Find(const Sprite& sprite, float scale, float pixelsPerUnit, Rect drawn = Rect::Unit());
   const GlyphRegion& Find(char32_t character, float size, float spread, int subpixelStep);
 
   // True once something did not fit. Regions found since then may be blank: make room and draw again.
@@ -87,17 +88,28 @@ class Atlas {
     TextureRegion Region;
     // Shared with an entry of another size that stands in for it.
     std::shared_ptr<Texture> OwnTexture;
-    // A large picture is shrunk on a worker; until then its full pixels, or the picture at another size,
-    // stand in.
-    std::shared_future<Bitmap> Shrinking;
+    // A large picture is kept only as far as it has been drawn, at the size drawn: its texture is cut from
+    // it on a worker. Until then its full pixels, or the picture at another size, stand in.
+    bool Large = false;
+    // In pixels, at the size drawn.
+    Vec2i Whole{0};
+    // Of the picture, what OwnTexture holds, in fractions from the bottom left.
+    Rect Held = Rect::Unit();
+    // All that has been drawn of it, and what OwnTexture holds once it is cut.
+    PixelArea Wanted;
+    std::optional<PixelArea> Cut;
+    std::shared_future<Bitmap> Cutting;
+    PixelArea BeingCut;
     std::uint64_t LastFrame = 0;
-    // Its picture keeps no pixels once shrunk, so this is kept while the picture lives, shown or not.
+    // Its picture keeps no pixels once cut, so this is kept while the picture lives, shown or not.
     bool OnlyCopy = false;
   };
 
   void Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i kept);
-  void PrepareLarge(PictureEntry& entry, const Sprite& sprite, Vec2i size);
-  static void TakeShrunk(PictureEntry& entry);
+  void KeepDrawnPart(PictureEntry& entry, const Sprite& sprite, Rect drawn);
+  void StandIn(PictureEntry& entry, const Sprite& sprite, Rect needed);
+  static void Show(PictureEntry& entry, std::shared_ptr<Texture> texture, Rect held);
+  static void TakeCut(PictureEntry& entry);
   std::optional<Vec2i> Reserve(Vec2i size);
   TextureRegion Pack(const Bitmap& bitmap);
 

@@ -207,6 +207,96 @@ TEST_F(RenderingTest, ALandscapeFromAFileIsKeptOnlyAtTheSizeShown) {
   EXPECT_FALSE(landscape.HoldsPixels());
 }
 
+// A landscape is kept only as far as the window shows it, with the pixels that the whole would have. While a
+// wider part is cut, the whole picture stands in, so that no frame shows a gap.
+TEST_F(RenderingTest, ALandscapeIsKeptOnlyAsFarAsItIsDrawn) {
+  const std::filesystem::path file = PackagedFolder() / "art/backgrounds/home_summer.png";
+  const Bitmap full = Bitmap::Load(file).value();
+  // As a window 960 pixels tall shows it when nothing is cut.
+  Bitmap whole = full.Shrunk({1200, 960});
+  whole.BleedEdges();
+
+  Atlas atlas(GetStage().GetFont());
+  const Sprite landscape = Sprite::FromFile(file, {2400, 1920});
+  // A window that many pixels wide shows the middle columns.
+  const auto find = [&](int width) {
+    const float side = static_cast<float>(1200 - width) / 2 / 1200;
+    return atlas.Find(landscape, 1, 0.5f, {{side, 0}, {1 - side, 1}});
+  };
+  const auto settled = [&](int width) {
+    const Texture* const standIn = find(width).Source;
+    for (int frame = 0; frame < 10'000 && find(width).Source == standIn; ++frame) {
+      std::this_thread::sleep_for(1ms);
+      atlas.EndFrame();
+    }
+    return find(width);
+  };
+  // What the region shows at the middle of a pixel of the 1200 x 960 picture, from its top left, beside what
+  // that picture has there, or the file at the same spot while the whole file stands in.
+  const auto expectShows = [&](const TextureRegion& region, int width, const Bitmap& expected) {
+    const int left = (1200 - width) / 2;
+    int wrong = 0;
+    for (const int y : {0, 300, 600, 959}) {
+      for (int x = left; x < left + width; ++x) {
+        const Vec2 point{(x + 0.5f) / 1200, 1 - (y + 0.5f) / 960};
+        const Vec2 uv = region.Uv.At(point);
+        ASSERT_TRUE(Rect::Unit().Contains(uv)) << "a gap at " << x << ", " << y << " wide " << width;
+        const Texture& texture = *region.Source;
+        const Vec2i texel = uv * Vec2{texture.Size};
+        const Vec2i there = Vec2{point.x, 1 - point.y} * Vec2{expected.Size()};
+        wrong += texture.Stale.at(0).Pixels->At(texel.x, texel.y) != expected.At(there.x, there.y);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "wide " << width;
+  };
+
+  expectShows(find(540), 540, full);
+  const TextureRegion narrow = settled(540);
+  EXPECT_EQ(narrow.Source->Size, Vec2i(544, 960));
+  expectShows(narrow, 540, whole);
+  EXPECT_FALSE(landscape.HoldsPixels());
+
+  const TextureRegion standIn = find(768);
+  EXPECT_EQ(standIn.Source->Size, full.Size());
+  expectShows(standIn, 768, full);
+  const TextureRegion wider = settled(768);
+  EXPECT_EQ(wider.Source->Size, Vec2i(772, 960));
+  expectShows(wider, 768, whole);
+
+  // Narrow again, the wider cut serves.
+  for (int frame = 0; frame < 100; ++frame) atlas.EndFrame();
+  EXPECT_EQ(find(540).Source, wider.Source);
+  EXPECT_FALSE(landscape.HoldsPixels());
+}
+
+// Through the device: what a window shows of a covering landscape, once cut, has the pixels of the whole.
+TEST_F(RenderingTest, AWindowShowsItsPartOfTheLandscapeAsTheWholeWouldBeShown) {
+  const std::filesystem::path file = PackagedFolder() / "art/backgrounds/home_summer.png";
+  Bitmap whole = Bitmap::Load(file).value().Shrunk({1200, 960});
+  whole.BleedEdges();
+  const Sprite landscape = Sprite::FromFile(file, {2400, 1920});
+  Root().AddChild("landscape").Stretch().Add<Image>(landscape, ImageType::Cover);
+
+  for (const Vec2i window : {Vec2i{540, 960}, Vec2i{768, 960}}) {
+    GetStage().GetScreen().Resize(window);
+    Capture();
+    for (int wait = 0; wait < 10'000 && landscape.HoldsPixels(); ++wait) std::this_thread::sleep_for(1ms);
+    Capture();
+    const Bitmap shown = Capture();
+    int wrong = 0;
+    const int left = (1200 - window.x) / 2;
+    for (int y = 0; y < window.y; y += 7) {
+      for (int x = 0; x < window.x; ++x) {
+        const Pixel pixel = shown.At(x, y);
+        const Pixel expected = whole.At(left + x, y);
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+        wrong += !(near(pixel.R, expected.R) && near(pixel.G, expected.G) && near(pixel.B, expected.B));
+      }
+    }
+    EXPECT_EQ(wrong, 0) << window.x << " x " << window.y;
+  }
+}
+
 // A picture drawn much smaller than its file is held at about the size drawn; a larger size reads it again.
 TEST_F(RenderingTest, APictureFromAFileIsHeldAtAboutTheSizeShown) {
   Atlas atlas(GetStage().GetFont());
