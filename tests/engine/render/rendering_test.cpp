@@ -207,8 +207,9 @@ TEST_F(RenderingTest, ALandscapeFromAFileIsKeptOnlyAtTheSizeShown) {
   EXPECT_FALSE(landscape.HoldsPixels());
 }
 
-// A landscape is kept only as far as the window shows it, with the pixels that the whole would have. While a
-// wider part is cut, the whole picture stands in, so that no frame shows a gap.
+// A landscape is kept only as far as the window shows it, with the pixels that the whole would have. While
+// more of it is cut, as a window widens or the landscape moves, the whole picture stands in, so that no frame
+// shows a gap.
 TEST_F(RenderingTest, ALandscapeIsKeptOnlyAsFarAsItIsDrawn) {
   const std::filesystem::path file = PackagedFolder() / "art/backgrounds/home_summer.png";
   const Bitmap full = Bitmap::Load(file).value();
@@ -218,55 +219,66 @@ TEST_F(RenderingTest, ALandscapeIsKeptOnlyAsFarAsItIsDrawn) {
 
   Atlas atlas(GetStage().GetFont());
   const Sprite landscape = Sprite::FromFile(file, {2400, 1920});
-  // A window that many pixels wide shows the middle columns.
-  const auto find = [&](int width) {
-    const float side = static_cast<float>(1200 - width) / 2 / 1200;
-    return atlas.Find(landscape, 1, 0.5f, {{side, 0}, {1 - side, 1}});
+  // The columns from `left` that a window `width` pixels wide shows.
+  struct Part {
+    int Left, Width;
   };
-  const auto settled = [&](int width) {
-    const Texture* const standIn = find(width).Source;
-    for (int frame = 0; frame < 10'000 && find(width).Source == standIn; ++frame) {
+  const auto middle = [](int width) { return Part{(1200 - width) / 2, width}; };
+  const auto find = [&](Part part) {
+    return atlas.Find(
+        landscape, 1, 0.5f,
+        {{static_cast<float>(part.Left) / 1200, 0}, {static_cast<float>(part.Left + part.Width) / 1200, 1}});
+  };
+  const auto settled = [&](Part part) {
+    const Texture* const standIn = find(part).Source;
+    for (int frame = 0; frame < 10'000 && find(part).Source == standIn; ++frame) {
       std::this_thread::sleep_for(1ms);
       atlas.EndFrame();
     }
-    return find(width);
+    return find(part);
   };
-  // What the region shows at the middle of a pixel of the 1200 x 960 picture, from its top left, beside what
-  // that picture has there, or the file at the same spot while the whole file stands in.
-  const auto expectShows = [&](const TextureRegion& region, int width, const Bitmap& expected) {
-    const int left = (1200 - width) / 2;
+  // What the region shows at the middle of each pixel of a few rows of the part, beside what the 1200 x 960
+  // picture has there, or the file at the same spot while the whole file stands in.
+  const auto expectShows = [&](const TextureRegion& region, Part part, const Bitmap& expected) {
     int wrong = 0;
     for (const int y : {0, 300, 600, 959}) {
-      for (int x = left; x < left + width; ++x) {
+      for (int x = part.Left; x < part.Left + part.Width; ++x) {
         const Vec2 point{(x + 0.5f) / 1200, 1 - (y + 0.5f) / 960};
         const Vec2 uv = region.Uv.At(point);
-        ASSERT_TRUE(Rect::Unit().Contains(uv)) << "a gap at " << x << ", " << y << " wide " << width;
+        ASSERT_TRUE(Rect::Unit().Contains(uv)) << "a gap at " << x << ", " << y << " from " << part.Left;
         const Texture& texture = *region.Source;
         const Vec2i texel = uv * Vec2{texture.Size};
         const Vec2i there = Vec2{point.x, 1 - point.y} * Vec2{expected.Size()};
         wrong += texture.Stale.at(0).Pixels->At(texel.x, texel.y) != expected.At(there.x, there.y);
       }
     }
-    EXPECT_EQ(wrong, 0) << "wide " << width;
+    EXPECT_EQ(wrong, 0) << part.Width << " from " << part.Left;
   };
 
-  expectShows(find(540), 540, full);
-  const TextureRegion narrow = settled(540);
+  expectShows(find(middle(540)), middle(540), full);
+  const TextureRegion narrow = settled(middle(540));
   EXPECT_EQ(narrow.Source->Size, Vec2i(544, 960));
-  expectShows(narrow, 540, whole);
+  expectShows(narrow, middle(540), whole);
   EXPECT_FALSE(landscape.HoldsPixels());
 
-  const TextureRegion standIn = find(768);
+  const TextureRegion standIn = find(middle(768));
   EXPECT_EQ(standIn.Source->Size, full.Size());
-  expectShows(standIn, 768, full);
-  const TextureRegion wider = settled(768);
+  expectShows(standIn, middle(768), full);
+  const TextureRegion wider = settled(middle(768));
   EXPECT_EQ(wider.Source->Size, Vec2i(772, 960));
-  expectShows(wider, 768, whole);
+  expectShows(wider, middle(768), whole);
 
   // Narrow again, the wider cut serves.
   for (int frame = 0; frame < 100; ++frame) atlas.EndFrame();
-  EXPECT_EQ(find(540).Source, wider.Source);
+  EXPECT_EQ(find(middle(540)).Source, wider.Source);
   EXPECT_FALSE(landscape.HoldsPixels());
+
+  // Moved to its left edge, it is cut again to hold both.
+  expectShows(find({0, 540}), {0, 540}, full);
+  const TextureRegion moved = settled({0, 540});
+  EXPECT_EQ(moved.Source->Size, Vec2i(986, 960));
+  expectShows(moved, {0, 540}, whole);
+  expectShows(moved, middle(768), whole);
 }
 
 // Through the device: what a window shows of a covering landscape, once cut, has the pixels of the whole.
