@@ -99,6 +99,7 @@ void Atlas::MakeRoom() { sheet_.Size.x < UsualSheet ? Grow() : Clear(); }
 
 void Atlas::EndFrame() {
   ++frame_;
+  givenWay_.clear();
   std::erase_if(pictures_, [this](const auto& keyed) {
     const PictureEntry& entry = keyed.second;
     const bool unused = frame_ - entry.LastFrame > FramesKeptUnused;
@@ -201,6 +202,7 @@ void Atlas::StandIn(PictureEntry& entry, const Sprite& sprite, Rect needed) {
 }
 
 void Atlas::Show(PictureEntry& entry, std::shared_ptr<Texture> texture, Rect held) {
+  if (entry.OwnTexture) givenWay_.push_back(std::move(entry.OwnTexture));
   entry.OwnTexture = std::move(texture);
   entry.Held = held;
   entry.Cut.reset();

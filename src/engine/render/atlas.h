@@ -108,8 +108,8 @@ class Atlas {
   void Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i kept);
   void KeepDrawnPart(PictureEntry& entry, const Sprite& sprite, Rect drawn);
   void StandIn(PictureEntry& entry, const Sprite& sprite, Rect needed);
-  static void Show(PictureEntry& entry, std::shared_ptr<Texture> texture, Rect held);
-  static void TakeCut(PictureEntry& entry);
+  void Show(PictureEntry& entry, std::shared_ptr<Texture> texture, Rect held);
+  void TakeCut(PictureEntry& entry);
   std::optional<Vec2i> Reserve(Vec2i size);
   TextureRegion Pack(const Bitmap& bitmap);
 
@@ -122,6 +122,8 @@ class Atlas {
   // By sprite and width in pixels.
   std::map<std::pair<const void*, int>, PictureEntry> pictures_;
   std::unordered_map<std::uint64_t, GlyphRegion> glyphs_;
+  // Textures given way to during this frame, which it may still draw from.
+  std::vector<std::shared_ptr<Texture>> givenWay_;
   // Pictures from files packed this frame, with the size to hold them at, and the workers shrinking them.
   std::vector<std::pair<Sprite, Vec2i>> toKeepSmaller_;
   // Last, so that they are waited for before the rest goes.

@@ -273,8 +273,11 @@ TEST_F(RenderingTest, ALandscapeIsKeptOnlyAsFarAsItIsDrawn) {
   EXPECT_EQ(find(middle(540)).Source, wider.Source);
   EXPECT_FALSE(landscape.HoldsPixels());
 
-  // Moved to its left edge, it is cut again to hold both.
+  // Moved to its left edge, it is cut again to hold both. What was found earlier in the frame can still be
+  // drawn.
+  const TextureRegion before = find(middle(540));
   expectShows(find({0, 540}), {0, 540}, full);
+  EXPECT_EQ(before.Source->Size, Vec2i(772, 960));
   const TextureRegion moved = settled({0, 540});
   EXPECT_EQ(moved.Source->Size, Vec2i(986, 960));
   expectShows(moved, {0, 540}, whole);
