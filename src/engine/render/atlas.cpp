@@ -75,6 +75,8 @@ float ScaleStep(float scale) {
 
 Atlas::Atlas(const Font& font, int side) : font_(font), sheet_{.Size = Vec2i{side}} { Clear(); }
 
+Atlas::Atlas(const Font& font, const Atlas& lender) : Atlas(font) { lender_ = &lender; }
+
 void Atlas::Clear() {
   shelves_.clear();
   glyphs_.clear();
@@ -131,7 +133,11 @@ TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit
   }
 
   const std::shared_ptr<const void> identity = sprite.Identity();
-  const auto [found, added] = pictures_.try_emplace({identity.get(), size.x});
+  const std::pair<const void*, int> key{identity.get(), size.x};
+  if (lender_ && !sprite.Recorded() && std::max(size.x, size.y) > LargestSharedSide) {
+    if (const TextureRegion* lent = lender_->Lend(key, drawn)) return *lent;
+  }
+  const auto [found, added] = pictures_.try_emplace(key);
   PictureEntry& entry = found->second;
   if (added) {
     entry.Owner = identity;
@@ -140,6 +146,15 @@ TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit
   if (entry.Large) KeepDrawnPart(entry, sprite, drawn);
   entry.LastFrame = frame_;
   return entry.Region;
+}
+
+const TextureRegion* Atlas::Lend(const std::pair<const void*, int>& key, Rect drawn) const {
+  const auto found = pictures_.find(key);
+  if (found == pictures_.end()) return nullptr;
+  const PictureEntry& entry = found->second;
+  const bool holds = entry.Large && entry.OwnTexture &&
+                     Holds(entry.Held, Fractions(PixelsDrawn(drawn, entry.Whole), entry.Whole));
+  return holds ? &entry.Region : nullptr;
 }
 
 void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i kept) {

@@ -54,6 +54,9 @@ class Atlas {
 
   // The first screens seldom need more than a small sheet.
   explicit Atlas(const Font& font, int side = 1024);
+  // Draws large pictures from `lender`'s textures where it holds them at the size asked, so that drawing the
+  // same picture again within a frame neither reads nor cuts it again. The lender must outlive this atlas.
+  Atlas(const Font& font, const Atlas& lender);
 
   TextureRegion Solid() { return {&sheet_, solid_}; }
   // For a sprite drawn at `scale` times its own size, of which only `drawn` shows (in fractions from its
@@ -105,6 +108,7 @@ class Atlas {
     bool OnlyCopy = false;
   };
 
+  const TextureRegion* Lend(const std::pair<const void*, int>& key, Rect drawn) const;
   void Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i kept);
   void KeepDrawnPart(PictureEntry& entry, const Sprite& sprite, Rect drawn);
   void StandIn(PictureEntry& entry, const Sprite& sprite, Rect needed);
@@ -114,6 +118,7 @@ class Atlas {
   TextureRegion Pack(const Bitmap& bitmap);
 
   const Font& font_;
+  const Atlas* lender_ = nullptr;
   Texture sheet_;
   std::vector<Shelf> shelves_;
   Rect solid_;

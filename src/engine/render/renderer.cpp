@@ -72,7 +72,7 @@ void Renderer::Upload(Texture& texture) {
         CreateTexture(texture.Recorded->PixelSize, SDL_TEXTUREACCESS_TARGET);
     texture.OnDevice = target;
     // The frame being drawn still needs its own batches and atlas.
-    Batcher spare(font_);
+    Batcher spare(font_, *batcher_);
     if (target) Draw(spare, texture.Recorded->List, texture.Recorded->PixelSize, target.get());
     return;
   }

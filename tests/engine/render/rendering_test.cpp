@@ -284,6 +284,31 @@ TEST_F(RenderingTest, ALandscapeIsKeptOnlyAsFarAsItIsDrawn) {
   expectShows(moved, middle(768), whole);
 }
 
+// A snapshot is drawn within the window's frame: it takes the landscape from the window's own texture where
+// that holds what the snapshot shows, and reads nothing.
+TEST_F(RenderingTest, ADrawingWithinTheFrameBorrowsTheLandscapeTheWindowHolds) {
+  Atlas window(GetStage().GetFont());
+  const Sprite landscape =
+      Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
+  const Rect middle{{0.275f, 0}, {0.725f, 1}};
+  const Texture* const standIn = window.Find(landscape, 1, 0.5f, middle).Source;
+  for (int frame = 0; frame < 10'000 && window.Find(landscape, 1, 0.5f, middle).Source == standIn; ++frame) {
+    std::this_thread::sleep_for(1ms);
+    window.EndFrame();
+  }
+  const TextureRegion held = window.Find(landscape, 1, 0.5f, middle);
+  ASSERT_FALSE(landscape.HoldsPixels());
+
+  Atlas snapshot(GetStage().GetFont(), window);
+  const TextureRegion borrowed = snapshot.Find(landscape, 1, 0.5f, middle);
+  EXPECT_EQ(borrowed.Source, held.Source);
+  EXPECT_EQ(borrowed.Uv, held.Uv);
+  EXPECT_FALSE(landscape.HoldsPixels());
+  // More than the window holds, or another size, and it is its own.
+  EXPECT_NE(snapshot.Find(landscape, 1, 0.5f, Rect::Unit()).Source, held.Source);
+  EXPECT_NE(snapshot.Find(landscape, 0.5f, 0.5f, middle).Source, held.Source);
+}
+
 // Through the device: what a window shows of a covering landscape, once cut, has the pixels of the whole.
 TEST_F(RenderingTest, AWindowShowsItsPartOfTheLandscapeAsTheWholeWouldBeShown) {
   const std::filesystem::path file = PackagedFolder() / "art/backgrounds/home_summer.png";
