@@ -170,12 +170,19 @@ void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i
     return;
   }
 
+  const bool held = sprite.HoldsPixels();
   const std::shared_ptr<const Bitmap> source = sprite.PixelsFor(size);
   if (!source) return;
   Bitmap pixels = source->Shrunk(size);
   pixels.BleedEdges();
   entry.Region = Pack(pixels);
-  if (!sprite.File().empty()) toKeepSmaller_.emplace_back(sprite, kept);
+  if (sprite.File().empty()) return;
+  if (!lender_) {
+    toKeepSmaller_.emplace_back(sprite, kept);
+  } else if (!held) {
+    // A drawing within another's frame is drawn once: what it had to read is not kept.
+    sprite.LetGoOfPixels();
+  }
 }
 
 void Atlas::KeepDrawnPart(PictureEntry& entry, const Sprite& sprite, Rect drawn) {
@@ -183,7 +190,8 @@ void Atlas::KeepDrawnPart(PictureEntry& entry, const Sprite& sprite, Rect drawn)
   entry.Wanted = entry.Wanted.Size == Vec2i{0} ? needed : entry.Wanted.With(needed);
   if (!entry.OwnTexture || !Holds(entry.Held, Fractions(needed, entry.Whole)))
     StandIn(entry, sprite, Fractions(needed, entry.Whole));
-  if (entry.Cutting.valid() || (entry.Cut && entry.Cut->Contains(entry.Wanted))) return;
+  // A drawing within another's frame is drawn once, from what stands in.
+  if (lender_ || entry.Cutting.valid() || (entry.Cut && entry.Cut->Contains(entry.Wanted))) return;
 
   // Shrinking a landscape takes longer than a frame, and so does reading it again. Once cut, it is kept at
   // that size only, and only as much of it as has been drawn.
@@ -210,10 +218,12 @@ void Atlas::StandIn(PictureEntry& entry, const Sprite& sprite, Rect needed) {
         return Show(entry, candidate.OwnTexture, candidate.Held);
     }
   }
+  const bool held = sprite.HoldsPixels();
   if (const std::shared_ptr<const Bitmap> source = sprite.Pixels()) {
     Show(entry, std::make_shared<Texture>(Texture{.Size = source->Size(), .Stale = {{{0, 0}, source}}}),
          Rect::Unit());
   }
+  if (lender_ && !held) sprite.LetGoOfPixels();
 }
 
 void Atlas::Show(PictureEntry& entry, std::shared_ptr<Texture> texture, Rect held) {

@@ -304,9 +304,11 @@ TEST_F(RenderingTest, ADrawingWithinTheFrameBorrowsTheLandscapeTheWindowHolds) {
   EXPECT_EQ(borrowed.Source, held.Source);
   EXPECT_EQ(borrowed.Uv, held.Uv);
   EXPECT_FALSE(landscape.HoldsPixels());
-  // More than the window holds, or another size, and it is its own.
+  // More than the window holds, or another size, and it is its own; what it reads for that, it does not keep.
   EXPECT_NE(snapshot.Find(landscape, 1, 0.5f, Rect::Unit()).Source, held.Source);
-  EXPECT_NE(snapshot.Find(landscape, 0.5f, 0.5f, middle).Source, held.Source);
+  EXPECT_FALSE(landscape.HoldsPixels());
+  EXPECT_NE(snapshot.Find(landscape, 0.25f, 0.5f, middle).Source, held.Source);
+  EXPECT_FALSE(landscape.HoldsPixels());
 }
 
 // Through the device: what a window shows of a covering landscape, once cut, has the pixels of the whole.
