@@ -63,6 +63,23 @@ TEST_F(SoundMixerTest, TheSpeakersPlayALoopUntilItIsStopped) {
   EXPECT_FALSE(speakers->IsPlaying(VoiceId{1}));
 }
 
+TEST_F(SoundMixerTest, ASoundThatCannotBeDecodedIsReportedOnceAndNeverHeard) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const auto speakers = OpenSpeakers();
+  ASSERT_TRUE(speakers);
+  const auto garbled = std::filesystem::path(testing::TempDir()) / fmt::format("garbled-{}.wav", getpid());
+  std::ofstream(garbled, std::ios::binary)
+      << ReadWholeFile(ClickFile()).substr(0, 12) << "not a sound at all";
+  const Sound broken{"broken", garbled};
+  speakers->Prepare(broken);
+  speakers->Start(VoiceId{1}, broken, true, 1);
+  speakers->Start(VoiceId{2}, broken, false, 1);
+  EXPECT_FALSE(speakers->IsPlaying(VoiceId{1}));
+  EXPECT_FALSE(speakers->IsPlaying(VoiceId{2}));
+  EXPECT_THAT(Log.TakeErrors(), ElementsAre(testing::HasSubstr("sound broken")));
+  std::filesystem::remove(garbled);
+}
+
 TEST(WavLength, ComesFromTheHeaderUnlessTheFileIsCutShort) {
   const std::string bytes = ReadWholeFile(ClickFile());
   constexpr double MonoBytesPerSecond = 44100 * 2;
