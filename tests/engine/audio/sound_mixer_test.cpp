@@ -1,7 +1,10 @@
 #include "engine/audio/sound_mixer.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -61,6 +64,42 @@ TEST_F(SoundMixerTest, TheSpeakersPlayALoopUntilItIsStopped) {
   EXPECT_TRUE(speakers->IsPlaying(VoiceId{1}));
   speakers->Stop(VoiceId{1});
   EXPECT_FALSE(speakers->IsPlaying(VoiceId{1}));
+}
+
+// The samples of a 16-bit WAV file, as its data chunk holds them.
+std::vector<std::int16_t> SamplesOf(const std::string& bytes) {
+  const std::size_t data = bytes.find("data");
+  constexpr std::size_t Header = 8;
+  std::vector<std::int16_t> samples((bytes.size() - data - Header) / sizeof(std::int16_t));
+  std::memcpy(samples.data(), bytes.data() + data + Header, samples.size() * sizeof(std::int16_t));
+  return samples;
+}
+
+TEST_F(SoundMixerTest, TheSpeakersSendOutASoundAsItWasRecordedOnBothSides) {
+  // SDL's disk driver writes what the speakers would play to a file, as fast as they would play it.
+  const auto output = std::filesystem::path(testing::TempDir()) / fmt::format("speakers-{}.raw", getpid());
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  {
+    const auto speakers = OpenSpeakers();
+    ASSERT_TRUE(speakers);
+    speakers->Start(VoiceId{1}, {"click", ClickFile()}, false, 1);
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (speakers->IsPlaying(VoiceId{1}) && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(10ms);
+    ASSERT_FALSE(speakers->IsPlaying(VoiceId{1}));
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  const auto heard = SamplesOf("data0000" + ReadWholeFile(output));
+  std::filesystem::remove(output);
+  auto click = SamplesOf(ReadWholeFile(ClickFile()));
+  click.erase(click.begin(), std::ranges::find_if(click, [](std::int16_t sample) { return sample != 0; }));
+  const auto start = std::ranges::find_if(heard, [](std::int16_t sample) { return sample != 0; });
+  ASSERT_GE(heard.end() - start, static_cast<std::ptrdiff_t>(2 * click.size()));
+  for (std::size_t i = 0; i < click.size(); ++i) {
+    ASSERT_EQ(start[static_cast<std::ptrdiff_t>(2 * i)], click[i]) << i;
+    ASSERT_EQ(start[static_cast<std::ptrdiff_t>(2 * i + 1)], click[i]) << i;
+  }
 }
 
 TEST_F(SoundMixerTest, ASoundThatCannotBeDecodedIsReportedOnceAndNeverHeard) {
