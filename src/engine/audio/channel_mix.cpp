@@ -22,6 +22,12 @@ auto Playing(VoiceId voice) {
 
 }  // namespace
 
+std::shared_ptr<const Samples> Samples::Held(int channels, std::vector<std::int16_t> interleaved) {
+  auto buffer = std::make_shared<const std::vector<std::int16_t>>(std::move(interleaved));
+  return std::make_shared<const Samples>(
+      Samples{.Channels = channels, .Interleaved = *buffer, .Keeper = buffer});
+}
+
 bool ChannelMix::Start(VoiceId voice, std::shared_ptr<const Samples> samples, bool loop, float gain) {
   if (!samples || samples->Frames() == 0 || (paused_ && !loop)) return false;
   const auto free = std::ranges::find_if(channels_, [](const auto& channel) { return !channel; });

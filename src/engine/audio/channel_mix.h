@@ -17,8 +17,11 @@ namespace lorvane::inline engine {
 // A decoded sound, 16-bit at the speakers' rate, in one channel (heard on both sides) or two.
 struct Samples {
   int Channels = 1;
-  std::vector<std::int16_t> Interleaved;
+  std::span<const std::int16_t> Interleaved;
+  // What holds them: a buffer of their own, or their file mapped into memory.
+  std::shared_ptr<const void> Keeper;
 
+  static std::shared_ptr<const Samples> Held(int channels, std::vector<std::int16_t> interleaved);
   std::size_t Frames() const { return Interleaved.size() / static_cast<std::size_t>(Channels); }
 };
 

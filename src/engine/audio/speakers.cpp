@@ -1,9 +1,13 @@
+#include <bit>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/audio/channel_mix.h"
 #include "engine/audio/sound.h"
@@ -17,9 +21,36 @@ constexpr int SampleRate = 44100;
 constexpr int Stereo = 2;
 constexpr Uint16 BufferFrames = 1024;
 
-// Every sound the game ships is already at the speakers' rate, so most need no conversion at all. One
-// channel stays one: the mix plays it on both sides, and it takes half the memory.
-std::shared_ptr<const Samples> Decode(const std::filesystem::path& file) {
+// A file already in the speakers' format is played from where it lies: its pages are the system's file cache,
+// brought in as they are heard and taken back under pressure, so that a minute of music is no copy of the
+// game's own. The game's files are not rewritten while it runs.
+std::shared_ptr<const Samples> Mapped(const std::filesystem::path& file) {
+  const auto layout = ReadWavLayout(file);
+  constexpr std::uint16_t PlainSamples = 1;
+  constexpr int SampleBits = 16;
+  if (std::endian::native != std::endian::little || !layout || layout->Encoding != PlainSamples ||
+      layout->Bits != SampleBits || layout->Rate != SampleRate || layout->Channels < 1 ||
+      layout->Channels > Stereo || layout->DataOffset % sizeof(std::int16_t) != 0)
+    return nullptr;
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  const std::size_t size = layout->DataOffset + layout->DataBytes;
+  void* const start = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+  close(descriptor);
+  if (start == MAP_FAILED) return nullptr;
+  madvise(start, size, MADV_WILLNEED);
+  const std::shared_ptr<const void> mapping(
+      start, [size](const void* pages) { munmap(const_cast<void*>(pages), size); });
+  const std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(layout->Channels);
+  return std::make_shared<const Samples>(Samples{
+      .Channels = layout->Channels,
+      .Interleaved = {static_cast<const std::int16_t*>(start) + layout->DataOffset / sizeof(std::int16_t),
+                      layout->DataBytes / frameBytes * static_cast<std::size_t>(layout->Channels)},
+      .Keeper = mapping});
+}
+
+// Any other is converted once, into memory. One channel stays one: the mix plays it on both sides.
+std::shared_ptr<const Samples> Converted(const std::filesystem::path& file) {
   SDL_AudioSpec spec{};
   Uint8* bytes = nullptr;
   Uint32 length = 0;
@@ -32,18 +63,21 @@ std::shared_ptr<const Samples> Decode(const std::filesystem::path& file) {
                         static_cast<Uint8>(channels), SampleRate) < 0)
     return nullptr;
   // Converted where it lies, in room for the longest the conversion may need on the way.
-  auto samples = std::make_shared<Samples>();
-  samples->Channels = channels;
-  auto& interleaved = samples->Interleaved;
-  interleaved.resize((static_cast<std::size_t>(length) * static_cast<std::size_t>(conversion.len_mult) + 1) /
-                     sizeof(std::int16_t));
+  std::vector<std::int16_t> interleaved(
+      (static_cast<std::size_t>(length) * static_cast<std::size_t>(conversion.len_mult) + 1) /
+      sizeof(std::int16_t));
   conversion.buf = reinterpret_cast<Uint8*>(interleaved.data());
   conversion.len = static_cast<int>(length);
   std::memcpy(conversion.buf, bytes, length);
   if (SDL_ConvertAudio(&conversion) < 0) return nullptr;
   interleaved.resize(static_cast<std::size_t>(conversion.len_cvt) / sizeof(std::int16_t));
-  if (conversion.len_mult > 1) interleaved.shrink_to_fit();
-  return samples;
+  interleaved.shrink_to_fit();
+  return Samples::Held(channels, std::move(interleaved));
+}
+
+std::shared_ptr<const Samples> Decode(const std::filesystem::path& file) {
+  auto samples = Mapped(file);
+  return samples ? samples : Converted(file);
 }
 
 // Holds the audio thread out while the main thread changes what it plays.

@@ -9,7 +9,7 @@ using testing::Each;
 using testing::ElementsAre;
 
 std::shared_ptr<const Samples> Mono(std::vector<std::int16_t> samples) {
-  return std::make_shared<Samples>(Samples{.Channels = 1, .Interleaved = std::move(samples)});
+  return Samples::Held(1, std::move(samples));
 }
 
 // Interleaved left and right.
@@ -23,7 +23,7 @@ TEST(ChannelMixTest, VoicesAreSummedEachAtItsGainAndASumBeyondTheRangeIsHeldAtIt
   ChannelMix mix;
   ASSERT_TRUE(mix.Start(VoiceId{1}, Mono({1000, 30000, -30000, 7}), false, 1));
   ASSERT_TRUE(mix.Start(VoiceId{2}, Mono({-400, 10000, -10000, 7}), false, 0.5f));
-  const auto stereo = std::make_shared<Samples>(Samples{.Channels = 2, .Interleaved = {100, -100, 0, 0}});
+  const auto stereo = Samples::Held(2, {100, -100, 0, 0});
   ASSERT_TRUE(mix.Start(VoiceId{3}, stereo, false, 1));
   // Each side: 1000 - 200 + 100 and 1000 - 200 - 100; then 35000 and -35000 saturate; 7 + 3.5 rounds.
   EXPECT_THAT(Mixed(mix, 4), ElementsAre(900, 700, 32767, 32767, -32768, -32768, 11, 11));

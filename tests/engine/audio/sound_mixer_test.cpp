@@ -75,31 +75,80 @@ std::vector<std::int16_t> SamplesOf(const std::string& bytes) {
   return samples;
 }
 
-TEST_F(SoundMixerTest, TheSpeakersSendOutASoundAsItWasRecordedOnBothSides) {
-  // SDL's disk driver writes what the speakers would play to a file, as fast as they would play it.
+// A WAV file of the samples, which are bytes of `bits`-bit samples.
+std::string Wav(int channels, int bits, const std::string& samples) {
+  std::string bytes;
+  const auto put = [&](std::uint32_t number, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(number >> (8 * i) & 0xff);
+  };
+  constexpr std::uint32_t Rate = 44100;
+  const auto frameBytes = static_cast<std::uint32_t>(channels * bits / 8);
+  bytes += "RIFF";
+  put(36 + static_cast<std::uint32_t>(samples.size()), 4);
+  bytes += "WAVEfmt ";
+  put(16, 4);
+  put(1, 2);
+  put(static_cast<std::uint32_t>(channels), 2);
+  put(Rate, 4);
+  put(Rate * frameBytes, 4);
+  put(frameBytes, 2);
+  put(static_cast<std::uint32_t>(bits), 2);
+  bytes += "data";
+  put(static_cast<std::uint32_t>(samples.size()), 4);
+  return bytes + samples;
+}
+
+std::string Bytes(const std::vector<std::int16_t>& samples) {
+  return {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(std::int16_t)};
+}
+
+// Plays the file once on SDL's disk driver, which writes what the speakers would play to a file as fast as
+// they would play it, and returns what went out from the first sound on.
+std::vector<std::int16_t> HeardFrom(const std::filesystem::path& file) {
   const auto output = std::filesystem::path(testing::TempDir()) / fmt::format("speakers-{}.raw", getpid());
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
   {
     const auto speakers = OpenSpeakers();
-    ASSERT_TRUE(speakers);
-    speakers->Start(VoiceId{1}, {"click", ClickFile()}, false, 1);
+    if (!speakers) return {};
+    speakers->Start(VoiceId{1}, {"heard", file}, false, 1);
     const auto end = std::chrono::steady_clock::now() + 10s;
     while (speakers->IsPlaying(VoiceId{1}) && std::chrono::steady_clock::now() < end)
       std::this_thread::sleep_for(10ms);
-    ASSERT_FALSE(speakers->IsPlaying(VoiceId{1}));
   }
   unsetenv("SDL_DISKAUDIOFILE");
-  const auto heard = SamplesOf("data0000" + ReadWholeFile(output));
+  auto heard = SamplesOf("data0000" + ReadWholeFile(output));
   std::filesystem::remove(output);
+  heard.erase(heard.begin(), std::ranges::find_if(heard, [](std::int16_t sample) { return sample != 0; }));
+  return heard;
+}
+
+TEST_F(SoundMixerTest, TheSpeakersSendOutASoundAsItWasRecorded) {
   auto click = SamplesOf(ReadWholeFile(ClickFile()));
   click.erase(click.begin(), std::ranges::find_if(click, [](std::int16_t sample) { return sample != 0; }));
-  const auto start = std::ranges::find_if(heard, [](std::int16_t sample) { return sample != 0; });
-  ASSERT_GE(heard.end() - start, static_cast<std::ptrdiff_t>(2 * click.size()));
-  for (std::size_t i = 0; i < click.size(); ++i) {
-    ASSERT_EQ(start[static_cast<std::ptrdiff_t>(2 * i)], click[i]) << i;
-    ASSERT_EQ(start[static_cast<std::ptrdiff_t>(2 * i + 1)], click[i]) << i;
+  std::vector<std::int16_t> clickOnBothSides;
+  for (const std::int16_t sample : click) clickOnBothSides.insert(clickOnBothSides.end(), {sample, sample});
+  const std::vector<std::int16_t> stereo = {300, -300, 32767, -32768, -5, 7};
+  const struct {
+    std::string Name;
+    std::string Bytes;  // none for the click as the game ships it
+    std::vector<std::int16_t> Heard;
+  } cases[] = {
+      {"one channel, played from its file", {}, clickOnBothSides},
+      {"two channels, played from the file", Wav(2, 16, Bytes(stereo)), stereo},
+      // Any other format is converted: an 8-bit sample v is (v - 128) / 128 of full scale, 32767.
+      {"8-bit, converted", Wav(1, 8, {'\x81', '\x7f', '\xff'}), {255, 255, -255, -255, 32511, 32511}},
+  };
+  const auto file = std::filesystem::path(testing::TempDir()) / fmt::format("heard-{}.wav", getpid());
+  for (const auto& example : cases) {
+    if (!example.Bytes.empty()) std::ofstream(file, std::ios::binary) << example.Bytes;
+    const auto heard = HeardFrom(example.Bytes.empty() ? ClickFile() : file);
+    ASSERT_GE(heard.size(), example.Heard.size()) << example.Name;
+    EXPECT_EQ(std::vector(heard.begin(), heard.begin() + static_cast<std::ptrdiff_t>(example.Heard.size())),
+              example.Heard)
+        << example.Name;
   }
+  std::filesystem::remove(file);
 }
 
 TEST_F(SoundMixerTest, ASoundThatCannotBeDecodedIsReportedOnceAndNeverHeard) {
@@ -119,10 +168,15 @@ TEST_F(SoundMixerTest, ASoundThatCannotBeDecodedIsReportedOnceAndNeverHeard) {
   std::filesystem::remove(garbled);
 }
 
-TEST(WavLength, ComesFromTheHeaderUnlessTheFileIsCutShort) {
+TEST(WavHeader, GivesTheLayoutAndLengthUnlessTheFileIsCutShort) {
   const std::string bytes = ReadWholeFile(ClickFile());
   constexpr double MonoBytesPerSecond = 44100 * 2;
   EXPECT_NEAR(ReadWavLength(ClickFile()).value().count(), bytes.size() / MonoBytesPerSecond, 0.001);
+  const WavLayout layout = ReadWavLayout(ClickFile()).value();
+  EXPECT_EQ(std::tuple(layout.Encoding, layout.Channels, layout.Rate, layout.Bits),
+            std::tuple(1, 1, 44100, 16));
+  EXPECT_EQ(layout.DataOffset + layout.DataBytes, bytes.size());
+  EXPECT_EQ(bytes.substr(layout.DataOffset - 8, 4), "data");
 
   const auto cut = std::filesystem::path(testing::TempDir()) / fmt::format("cut-{}.wav", getpid());
   for (const std::size_t size : {std::size_t{0}, std::size_t{20}, bytes.size() - 1}) {
