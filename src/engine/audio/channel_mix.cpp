@@ -69,8 +69,10 @@ bool ChannelMix::AddTo(Block& block, std::size_t frames, Channel& channel) {
   const bool mono = sound.Channels == 1;
   for (std::size_t frame = 0; frame < frames;) {
     if (channel.Position == length) {
-      if (!channel.Loop) return false;
+      if (!channel.Loop) break;
+      TellHeard(channel, length);
       channel.Position = 0;
+      channel.Told = 0;
     }
     const std::size_t run = std::min(frames - frame, length - channel.Position);
     const std::int16_t* from = sound.Interleaved.data() + channel.Position * (mono ? 1 : 2);
@@ -81,8 +83,18 @@ bool ChannelMix::AddTo(Block& block, std::size_t frames, Channel& channel) {
       block[2 * frame + 1] += right * channel.Gain;
     }
     channel.Position += run;
+    if (channel.Position - channel.Told >= HeardStretch) TellHeard(channel, channel.Position);
   }
-  return channel.Loop || channel.Position < length;
+  if (channel.Position == length && !channel.Loop) {
+    TellHeard(channel, length);
+    return false;
+  }
+  return true;
+}
+
+void ChannelMix::TellHeard(Channel& channel, std::size_t to) {
+  if (channel.Sound->Heard && to > channel.Told) channel.Sound->Heard(channel.Told, to);
+  channel.Told = to;
 }
 
 std::optional<ChannelMix::Channel>* ChannelMix::Find(VoiceId voice) {

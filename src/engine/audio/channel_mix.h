@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +21,9 @@ struct Samples {
   std::span<const std::int16_t> Interleaved;
   // What holds them: a buffer of their own, or their file mapped into memory.
   std::shared_ptr<const void> Keeper;
+  // For samples that can be read again from their file, told on the audio thread of each stretch of frames
+  // a voice has played, which need not stay in memory until it comes round again. None for the others.
+  std::function<void(std::size_t from, std::size_t to)> Heard;
 
   static std::shared_ptr<const Samples> Held(int channels, std::vector<std::int16_t> interleaved);
   std::size_t Frames() const { return Interleaved.size() / static_cast<std::size_t>(Channels); }
@@ -28,6 +32,8 @@ struct Samples {
 class ChannelMix {
  public:
   static constexpr std::size_t ChannelCount = 32;
+  // The frames a voice plays between two tellings of what it has heard, but at the end of its sound.
+  static constexpr std::size_t HeardStretch = 16384;
 
   // False, and nothing is heard, when no channel is free, when the sound is empty, or while paused
   // unless it loops: a one-shot begun while minimised would be out of place by the time it is heard.
@@ -50,6 +56,7 @@ class ChannelMix {
     bool Loop = false;
     float Gain = 1;
     std::size_t Position = 0;  // in frames
+    std::size_t Told = 0;      // the first frame not yet told as heard
   };
   static constexpr std::size_t BlockFrames = 256;
   using Block = std::array<float, BlockFrames * 2>;
@@ -57,6 +64,7 @@ class ChannelMix {
   std::optional<Channel>* Find(VoiceId voice);
   // Adds the channel's next frames to the block; false when a one-shot has ended.
   static bool AddTo(Block& block, std::size_t frames, Channel& channel);
+  static void TellHeard(Channel& channel, std::size_t to);
 
   std::array<std::optional<Channel>, ChannelCount> channels_;
   bool paused_ = false;

@@ -42,11 +42,26 @@ std::shared_ptr<const Samples> Mapped(const std::filesystem::path& file) {
   const std::shared_ptr<const void> mapping(
       start, [size](const void* pages) { munmap(const_cast<void*>(pages), size); });
   const std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(layout->Channels);
-  return std::make_shared<const Samples>(Samples{
+  const auto* const first =
+      static_cast<const std::int16_t*>(start) + layout->DataOffset / sizeof(std::int16_t);
+  auto samples = std::make_shared<Samples>(Samples{
       .Channels = layout->Channels,
-      .Interleaved = {static_cast<const std::int16_t*>(start) + layout->DataOffset / sizeof(std::int16_t),
-                      layout->DataBytes / frameBytes * static_cast<std::size_t>(layout->Channels)},
+      .Interleaved = {first, layout->DataBytes / frameBytes * static_cast<std::size_t>(layout->Channels)},
       .Keeper = mapping});
+  // Music gives back the pages it has played, which come in again from the file cache when it comes round;
+  // effects are short and heard again soon.
+  constexpr std::uint64_t LongSoundBytes = std::uint64_t{1} << 20;
+  if (layout->DataBytes >= LongSoundBytes) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    samples->Heard = [data = reinterpret_cast<std::uintptr_t>(first), frameBytes, page](std::size_t from,
+                                                                                        std::size_t to) {
+      // Whole pages, up to the one still being played.
+      const std::uintptr_t begin = (data + from * frameBytes) / page * page;
+      const std::uintptr_t end = (data + to * frameBytes) / page * page;
+      if (begin < end) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    };
+  }
+  return samples;
 }
 
 // Any other is converted once, into memory. One channel stays one: the mix plays it on both sides.
