@@ -32,7 +32,7 @@ struct Samples {
 class ChannelMix {
  public:
   static constexpr std::size_t ChannelCount = 32;
-  // The frames a voice plays between two tellings of what it has heard, but at the end of its sound.
+  // A voice tells what it has heard each time it has played this many frames more, and at its sound's end.
   static constexpr std::size_t HeardStretch = 16384;
 
   // False, and nothing is heard, when no channel is free, when the sound is empty, or while paused
