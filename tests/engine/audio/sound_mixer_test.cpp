@@ -151,6 +151,46 @@ TEST_F(SoundMixerTest, TheSpeakersSendOutASoundAsItWasRecorded) {
   std::filesystem::remove(file);
 }
 
+// Kilobytes of the file that the process holds in memory, from the kernel's account of its mappings.
+std::size_t ResidentKilobytesOf(const std::filesystem::path& file) {
+  std::ifstream maps("/proc/self/smaps");
+  std::size_t kilobytes = 0;
+  bool inFile = false;
+  for (std::string line; std::getline(maps, line);) {
+    if (line.ends_with(" " + file.string())) inFile = true;
+    if (inFile && line.starts_with("Rss:")) {
+      kilobytes += std::stoul(line.substr(line.find_first_of("0123456789")));
+      inFile = false;
+    }
+  }
+  return kilobytes;
+}
+
+TEST_F(SoundMixerTest, MusicPlayedToItsEndKeepsAlmostNothingOfItsFileInMemory) {
+  constexpr std::size_t Frames = 1 << 20;  // two megabytes, 24 s
+  std::vector<std::int16_t> samples(Frames);
+  for (std::size_t i = 0; i < Frames; ++i) samples[i] = static_cast<std::int16_t>(1 + i % 1000);
+  const auto file = std::filesystem::path(testing::TempDir()) / fmt::format("music-{}.wav", getpid());
+  std::ofstream(file, std::ios::binary) << Wav(1, 16, Bytes(samples));
+  // Played as fast as the disk driver can take it, to nowhere.
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  {
+    const auto speakers = OpenSpeakers();
+    ASSERT_TRUE(speakers);
+    speakers->Start(VoiceId{1}, {"music", file}, false, 1);
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (speakers->IsPlaying(VoiceId{1}) && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(10ms);
+    ASSERT_FALSE(speakers->IsPlaying(VoiceId{1}));
+    EXPECT_LT(ResidentKilobytesOf(file), 256u);
+  }
+  unsetenv("SDL_DISKAUDIODELAY");
+  unsetenv("SDL_DISKAUDIOFILE");
+  std::filesystem::remove(file);
+}
+
 TEST_F(SoundMixerTest, ASoundThatCannotBeDecodedIsReportedOnceAndNeverHeard) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const auto speakers = OpenSpeakers();
