@@ -35,6 +35,17 @@ std::pair<double, int> Coverage(const Bitmap& picture) {
   return coverage;
 }
 
+// Lets frames pass until what stands in for a large picture gives way, and gives what shows then.
+template <class Find>
+TextureRegion Settled(Atlas& atlas, const Find& find) {
+  const Texture* const standIn = find().Source;
+  for (int frame = 0; frame < 10'000 && find().Source == standIn; ++frame) {
+    std::this_thread::sleep_for(1ms);
+    atlas.EndFrame();
+  }
+  return find();
+}
+
 using RenderingTest = StageTest;
 
 TEST_F(RenderingTest, ImagesStretchSliceFitCoverAndFill) {
@@ -229,14 +240,7 @@ TEST_F(RenderingTest, ALandscapeIsKeptOnlyAsFarAsItIsDrawn) {
         landscape, 1, 0.5f,
         {{static_cast<float>(part.Left) / 1200, 0}, {static_cast<float>(part.Left + part.Width) / 1200, 1}});
   };
-  const auto settled = [&](Part part) {
-    const Texture* const standIn = find(part).Source;
-    for (int frame = 0; frame < 10'000 && find(part).Source == standIn; ++frame) {
-      std::this_thread::sleep_for(1ms);
-      atlas.EndFrame();
-    }
-    return find(part);
-  };
+  const auto settled = [&](Part part) { return Settled(atlas, [&] { return find(part); }); };
   // What the region shows at the middle of each pixel of a few rows of the part, beside what the 1200 x 960
   // picture has there, or the file at the same spot while the whole file stands in.
   const auto expectShows = [&](const TextureRegion& region, Part part, const Bitmap& expected) {
@@ -291,12 +295,7 @@ TEST_F(RenderingTest, ADrawingWithinTheFrameBorrowsTheLandscapeTheWindowHolds) {
   const Sprite landscape =
       Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
   const Rect middle{{0.275f, 0}, {0.725f, 1}};
-  const Texture* const standIn = window.Find(landscape, 1, 0.5f, middle).Source;
-  for (int frame = 0; frame < 10'000 && window.Find(landscape, 1, 0.5f, middle).Source == standIn; ++frame) {
-    std::this_thread::sleep_for(1ms);
-    window.EndFrame();
-  }
-  const TextureRegion held = window.Find(landscape, 1, 0.5f, middle);
+  const TextureRegion held = Settled(window, [&] { return window.Find(landscape, 1, 0.5f, middle); });
   ASSERT_FALSE(landscape.HoldsPixels());
 
   Atlas snapshot(GetStage().GetFont(), window);
