@@ -17,6 +17,8 @@ constexpr int UsualSheet = 2048;
 // A picture with a side longer than this, in pixels, gets a texture of its own.
 constexpr int LargestSharedSide = 600;
 constexpr std::uint64_t FramesKeptUnused = 300;
+// After this many frames left unshown for a large picture, it is read at once.
+constexpr int FramesWaitedAtMost = 20;
 // A picture from a file is held in memory at this much more than its own size on screen, for parents that
 // scale it up a little; a larger size reads the file again.
 constexpr float KeptLarger = 1.25f;
@@ -102,6 +104,7 @@ void Atlas::MakeRoom() { sheet_.Size.x < UsualSheet ? Grow() : Clear(); }
 void Atlas::EndFrame() {
   ++frame_;
   givenWay_.clear();
+  complete_ = true;
   std::erase_if(pictures_, [this](const auto& keyed) {
     const PictureEntry& entry = keyed.second;
     const bool unused = frame_ - entry.LastFrame > FramesKeptUnused;
@@ -188,8 +191,17 @@ void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i
 void Atlas::KeepDrawnPart(PictureEntry& entry, const Sprite& sprite, Rect drawn) {
   const PixelArea needed = PixelsDrawn(drawn, entry.Whole);
   entry.Wanted = entry.Wanted.Size == Vec2i{0} ? needed : entry.Wanted.With(needed);
-  if (!entry.OwnTexture || !Holds(entry.Held, Fractions(needed, entry.Whole)))
-    StandIn(entry, sprite, Fractions(needed, entry.Whole));
+  if (!entry.OwnTexture || !Holds(entry.Held, Fractions(needed, entry.Whole))) {
+    // Where the frame may wait, the file is read by the worker that cuts it, and not here: its pixels stand
+    // in as soon as they are in memory.
+    const bool waits = mayWait_ && entry.Waited < FramesWaitedAtMost;
+    if (StandIn(entry, sprite, Fractions(needed, entry.Whole), !waits)) {
+      entry.Waited = 0;
+    } else if (waits) {
+      ++entry.Waited;
+      complete_ = false;
+    }
+  }
   // A drawing within another's frame is drawn once, from what stands in.
   if (lender_ || entry.Cutting.valid() || (entry.Cut && entry.Cut->Contains(entry.Wanted))) return;
 
@@ -206,24 +218,29 @@ void Atlas::KeepDrawnPart(PictureEntry& entry, const Sprite& sprite, Rect drawn)
                   }).share();
 }
 
-void Atlas::StandIn(PictureEntry& entry, const Sprite& sprite, Rect needed) {
+bool Atlas::StandIn(PictureEntry& entry, const Sprite& sprite, Rect needed, bool mayRead) {
   // Its full pixels while they are in memory; otherwise the picture at another size, if that holds what is
   // drawn; otherwise the file, read again.
-  if (!sprite.HoldsPixels()) {
+  const bool held = sprite.HoldsPixels();
+  if (!held) {
     const void* const identity = sprite.Identity().get();
     for (auto other = pictures_.lower_bound({identity, 0});
          other != pictures_.end() && other->first.first == identity; ++other) {
       const PictureEntry& candidate = other->second;
-      if (&candidate != &entry && candidate.OwnTexture && Holds(candidate.Held, needed))
-        return Show(entry, candidate.OwnTexture, candidate.Held);
+      if (&candidate != &entry && candidate.OwnTexture && Holds(candidate.Held, needed)) {
+        Show(entry, candidate.OwnTexture, candidate.Held);
+        return true;
+      }
     }
+    if (!mayRead) return false;
   }
-  const bool held = sprite.HoldsPixels();
-  if (const std::shared_ptr<const Bitmap> source = sprite.Pixels()) {
+  const std::shared_ptr<const Bitmap> source = sprite.Pixels();
+  if (source) {
     Show(entry, std::make_shared<Texture>(Texture{.Size = source->Size(), .Stale = {{{0, 0}, source}}}),
          Rect::Unit());
   }
   if (lender_ && !held) sprite.LetGoOfPixels();
+  return source != nullptr;
 }
 
 void Atlas::Show(PictureEntry& entry, std::shared_ptr<Texture> texture, Rect held) {
@@ -247,6 +264,7 @@ void Atlas::TakeCut(PictureEntry& entry) {
   Show(entry, std::make_shared<Texture>(Texture{.Size = pixels->Size(), .Stale = {{{0, 0}, pixels}}}),
        Fractions(entry.BeingCut, entry.Whole));
   entry.Cut = entry.BeingCut;
+  entry.Waited = 0;
 }
 
 const GlyphRegion& Atlas::Find(char32_t character, float size, float spread, int subpixelStep) {

@@ -66,6 +66,11 @@ class Atlas {
 
   // True once something did not fit. Regions found since then may be blank: make room and draw again.
   bool IsFull() const { return full_; }
+  // Whether a frame may be left unshown while a large picture is read on a worker, as a window that keeps
+  // showing its last frame can. Otherwise the picture is read at once.
+  void AllowWaiting(bool allowed) { mayWait_ = allowed; }
+  // False while a large picture found this frame waits for a worker, shown as far as it was before.
+  bool IsComplete() const { return complete_; }
   // Empties the shared sheet.
   void Clear();
   // After something did not fit: a small sheet grows to the size that a whole game's screens share, a sheet
@@ -103,6 +108,8 @@ class Atlas {
     std::optional<PixelArea> Cut;
     std::shared_future<Bitmap> Cutting;
     PixelArea BeingCut;
+    // Frames left unshown for it in a row.
+    int Waited = 0;
     std::uint64_t LastFrame = 0;
     // Its picture keeps no pixels once cut, so this is kept while the picture lives, shown or not.
     bool OnlyCopy = false;
@@ -111,7 +118,7 @@ class Atlas {
   const TextureRegion* Lend(const std::pair<const void*, int>& key, Rect drawn) const;
   void Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i kept);
   void KeepDrawnPart(PictureEntry& entry, const Sprite& sprite, Rect drawn);
-  void StandIn(PictureEntry& entry, const Sprite& sprite, Rect needed);
+  bool StandIn(PictureEntry& entry, const Sprite& sprite, Rect needed, bool mayRead);
   void Show(PictureEntry& entry, std::shared_ptr<Texture> texture, Rect held);
   void TakeCut(PictureEntry& entry);
   std::optional<Vec2i> Reserve(Vec2i size);
@@ -123,6 +130,8 @@ class Atlas {
   std::vector<Shelf> shelves_;
   Rect solid_;
   bool full_ = false;
+  bool mayWait_ = false;
+  bool complete_ = true;
   std::uint64_t frame_ = 0;
   // By sprite and width in pixels.
   std::map<std::pair<const void*, int>, PictureEntry> pictures_;

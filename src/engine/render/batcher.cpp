@@ -35,7 +35,8 @@ void AppendFan(Batcher::Batch& batch, std::span<const ScreenVertex> polygon) {
 
 }  // namespace
 
-std::span<const Batcher::Batch> Batcher::Build(const DrawList& list, Vec2i pixelSize) {
+std::span<const Batcher::Batch> Batcher::Build(const DrawList& list, Vec2i pixelSize, bool mayWait) {
+  atlas_.AllowWaiting(mayWait);
   viewport_ = {{0, 0}, pixelSize};
   const Vec2 scale = viewport_.Size() / list.View.Size();
   // Dragging a window's edge would otherwise pile up a copy of the background for every size it passes.

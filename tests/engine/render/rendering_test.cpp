@@ -288,6 +288,53 @@ TEST_F(RenderingTest, ALandscapeIsKeptOnlyAsFarAsItIsDrawn) {
   expectShows(moved, middle(768), whole);
 }
 
+// A window keeps showing its last frame while a worker reads what a new frame needs, instead of the frame
+// reading it: the new frame is complete once the cut is there.
+TEST_F(RenderingTest, AWindowWaitsForTheLandscapeInsteadOfReadingIt) {
+  Atlas atlas(GetStage().GetFont());
+  atlas.AllowWaiting(true);
+  const Sprite landscape =
+      Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
+  const auto middle = [](int width) {
+    const float side = static_cast<float>(1200 - width) / 2 / 1200;
+    return Rect{{side, 0}, {1 - side, 1}};
+  };
+  // The frames until one is complete, and what it shows then. Until then it shows what it showed before.
+  const auto waitedFor = [&](int width) {
+    std::pair<int, TextureRegion> waited{0, atlas.Find(landscape, 1, 0.5f, middle(width))};
+    const Texture* const before = waited.second.Source;
+    while (!atlas.IsComplete() && waited.first < 10'000) {
+      std::this_thread::sleep_for(1ms);
+      atlas.EndFrame();
+      ++waited.first;
+      waited.second = atlas.Find(landscape, 1, 0.5f, middle(width));
+      if (!atlas.IsComplete()) EXPECT_EQ(waited.second.Source, before);
+    }
+    return waited;
+  };
+
+  // Its size is read at once, and its pixels with it, which stand in until it is cut.
+  const TextureRegion narrow = Settled(atlas, [&] { return atlas.Find(landscape, 1, 0.5f, middle(540)); });
+  ASSERT_TRUE(atlas.IsComplete());
+  EXPECT_EQ(narrow.Source->Size, Vec2i(544, 960));
+  ASSERT_FALSE(landscape.HoldsPixels());
+
+  atlas.EndFrame();
+  const auto [frames, shown] = waitedFor(768);
+  EXPECT_GT(frames, 0);
+  // Once complete it holds the wider part: the cut, or, if that was long in coming, the whole picture.
+  for (const float x : {216.5f / 1200, 983.5f / 1200})
+    EXPECT_TRUE(Rect::Unit().Contains(shown.Uv.At({x, 0.5f})));
+  TextureRegion wider = shown;
+  for (int frame = 0; frame < 10'000 && wider.Source->Size != Vec2i(772, 960); ++frame) {
+    std::this_thread::sleep_for(1ms);
+    atlas.EndFrame();
+    wider = atlas.Find(landscape, 1, 0.5f, middle(768));
+  }
+  EXPECT_EQ(wider.Source->Size, Vec2i(772, 960));
+  EXPECT_FALSE(landscape.HoldsPixels());
+}
+
 // A snapshot is drawn within the window's frame: it takes the landscape from the window's own texture where
 // that holds what the snapshot shows, and reads nothing.
 TEST_F(RenderingTest, ADrawingWithinTheFrameBorrowsTheLandscapeTheWindowHolds) {
