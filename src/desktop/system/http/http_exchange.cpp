@@ -81,7 +81,7 @@ bool MayTryAnotherAddress(httplib::Error error) {
   return error == httplib::Error::Connection || error == httplib::Error::ConnectionTimeout;
 }
 
-struct ConnectionRefused : HttpError {
+struct CouldNotConnect : HttpError {
   using HttpError::HttpError;
 };
 
@@ -140,7 +140,7 @@ platform::HttpResponse HttpExchange::Send(const WebAddress& address, const HttpP
     } busy{*this};
     try {
       return SendTo(address, addresses[index], headers);
-    } catch (const ConnectionRefused&) {
+    } catch (const CouldNotConnect&) {
       if (index + 1 == addresses.size()) throw;
     }
   }
@@ -157,7 +157,7 @@ platform::HttpResponse HttpExchange::SendTo(const WebAddress& address, const std
   } else {
     client = std::make_unique<httplib::ClientImpl>(address.Host, address.Port);
   }
-  // The name is looked up already, and the certificate is checked against it.
+  // The name has been looked up; the certificate must still name it.
   client->set_hostname_addr_map({{address.Host, ip}});
   client->set_connection_timeout(ConnectionTimeout);
   client->set_read_timeout(NoTimeLimit);
@@ -186,7 +186,7 @@ platform::HttpResponse HttpExchange::SendTo(const WebAddress& address, const std
   const bool answered = client->send(out, in, error);
   if (tooLarge) throw HttpError("The response is too large");
   if (!answered && IsAbandoned()) throw HttpError(Abandoned);
-  if (!answered && MayTryAnotherAddress(error)) throw ConnectionRefused(Describe(error, secure));
+  if (!answered && MayTryAnotherAddress(error)) throw CouldNotConnect(Describe(error, secure));
   if (!answered) throw HttpError(Describe(error, secure));
 
   platform::HttpResponse response{.StatusCode = in.status, .Body = std::move(body)};

@@ -123,19 +123,25 @@ class SilentListener {
   int port_ = 0;
 };
 
-// The system's store of certificates, for these tests, holds one authority of their own.
+// The system's store of certificates, for these tests, holds one authority of their own. The environment
+// names a proxy, which nothing answers: none is ever used.
 class HttpClientTransportTest : public LoopTest {
  protected:
+  static constexpr const char* Proxies[] = {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy",
+                                            "ALL_PROXY"};
+
   HttpClientTransportTest() {
     const std::filesystem::path file = Folder.Path() / "authority.pem";
     const std::unique_ptr<FILE, decltype(&fclose)> out(fopen(file.c_str(), "w"), fclose);
     PEM_write_X509(out.get(), Authority.get());
     setenv("SSL_CERT_FILE", file.c_str(), 1);
     setenv("SSL_CERT_DIR", Folder.Path().c_str(), 1);
+    for (const char* proxy : Proxies) setenv(proxy, "http://127.0.0.1:1", 1);
   }
   ~HttpClientTransportTest() override {
     unsetenv("SSL_CERT_FILE");
     unsetenv("SSL_CERT_DIR");
+    for (const char* proxy : Proxies) unsetenv(proxy);
   }
 
   // Steps a frame each millisecond of real time until the task has ended.
