@@ -355,7 +355,7 @@ TEST_F(ShopScenario, APurchaseIsPaidExactlyOnceWheneverTheProcessDies) {
 // Each round leaves the shop for a video's coins, then buys coins, in the real program, killed at a random
 // moment. The next launch must hold exactly what the store sold, and each video's coins at most once: they
 // are lost if the game dies before its thanks are closed. LORVANE_SWEEP_SCALE makes that many times more
-// rounds.
+// rounds, and LORVANE_SWEEP_SEED chooses other moments.
 TEST_F(ShopScenario, AKilledGameNeitherLosesNorRepeatsAPurchaseOrAReward) {
   // A long run would otherwise watch all of a day's videos.
   PrepareProfile(5, [&](data::UserData& profile) {
@@ -373,7 +373,8 @@ TEST_F(ShopScenario, AKilledGameNeitherLosesNorRepeatsAPurchaseOrAReward) {
   std::string lines;
   for (const std::string& line : script) lines += line + "\n";
 
-  std::mt19937 random(std::random_device{}());
+  const int seed = FromEnvironment("LORVANE_SWEEP_SEED");
+  std::mt19937 random(seed);
   // Each kill lands within a random step of the script, timed by a first run that is not killed.
   std::vector<std::chrono::steady_clock::duration> steps;
   int videosSurelyPaid = 0;
@@ -418,7 +419,7 @@ TEST_F(ShopScenario, AKilledGameNeitherLosesNorRepeatsAPurchaseOrAReward) {
     const std::int64_t sold = ReadFile(StoreFile)["sales_made"].Or<std::int64_t>(0);
     const std::int64_t videoCoins = Coins() - 200 - 250 * sold;
     const std::string when =
-        fmt::format("round {}, killed after {} ms, {} answers", round,
+        fmt::format("LORVANE_SWEEP_SEED={}, round {}, killed after {} ms, {} answers", seed, round,
                     std::chrono::duration_cast<std::chrono::milliseconds>(killedAfter).count(), answered);
     EXPECT_EQ(videoCoins % 25, 0) << when;
     EXPECT_GE(videoCoins, 25 * videosSurelyPaid) << when;
