@@ -42,8 +42,9 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
-  # The game as played folds identical functions and drops those never called: less code to load. Clang marks
-  # the functions whose address is taken, and those are never folded.
+  # The game as played folds identical functions and drops those never called (the release preset puts each
+  # function and datum in a section of its own for this): less code to load. Clang marks the functions whose
+  # address is taken, and those are never folded.
   add_link_options($<$<CONFIG:Release>:LINKER:--icf=safe,--gc-sections>)
 endif()
 
