@@ -28,7 +28,7 @@ std::string BaseUrl(std::string url) {
 Network::Network(System& system, std::string backend, bool live)
     : system_(system),
       serverTime_(system.Clock.UtcNow().UnixSeconds()),
-      transport_(live ? CurlTransport::Patience() : [] { return DrivenPatience; }) {
+      transport_(live ? HttpClientTransport::Patience() : [] { return DrivenPatience; }) {
   const Settings& settings = system.Settings;
   endpoints_.IsProduction = settings.Get<bool>("backend_is_production");
   if (backend == "off") return;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "backend/wire/endpoints.h"
-#include "desktop/system/http/curl_transport.h"
+#include "desktop/system/http/http_client_transport.h"
 #include "desktop/system/system.h"
 
 namespace lorvane::server {
@@ -29,7 +29,7 @@ class Network final : public platform::IHttpTransport {
   void Install(Container& container);
 
   Task<platform::HttpResponse> SendAsync(platform::HttpRequest request, CancellationToken token) override;
-  // Between frames in real time: see CurlTransport.
+  // Between frames in real time: see HttpClientTransport.
   void MoveOnUntil(std::chrono::steady_clock::time_point until) { transport_.MoveOnUntil(until); }
 
  private:
@@ -43,7 +43,7 @@ class Network final : public platform::IHttpTransport {
   // The game's clock, as the server's threads may read it.
   std::atomic<std::int64_t> serverTime_;
   std::unique_ptr<server::LocalServer> server_;
-  CurlTransport transport_;
+  HttpClientTransport transport_;
 };
 
 }  // namespace lorvane::desktop

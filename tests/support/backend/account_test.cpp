@@ -6,7 +6,7 @@
 #include "contracts/session/user_streams.h"
 #include "desktop/system/cloud/local_cloud.h"
 #include "desktop/system/games/local_games_service.h"
-#include "desktop/system/http/curl_transport.h"
+#include "desktop/system/http/http_client_transport.h"
 #include "desktop/system/json_file.h"
 #include "desktop/system/sign_in/local_sign_in_kits.h"
 #include "engine/assets/assets_installer.h"
@@ -19,7 +19,7 @@ namespace lorvane::backend {
 
 void AccountTest::SetUp() {
   System.Install(Root);
-  Root.Bind<desktop::CurlTransport, platform::IHttpTransport>();
+  Root.Bind<desktop::HttpClientTransport, platform::IHttpTransport>();
   Root.BindValue(Endpoints{});
   Root.BindValue(platform::DeviceId{"device"});
   Root.Bind<desktop::LocalGamesService, platform::IGamesService>();

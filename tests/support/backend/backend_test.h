@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "backend/service/service_result.h"
-#include "desktop/system/http/curl_transport.h"
+#include "desktop/system/http/http_client_transport.h"
 #include "engine/core/container.h"
 #include "engine/core/log.h"
 #include "server/http/http_listener.h"
@@ -93,7 +93,7 @@ class BackendTest : public LoopTest {
 
  private:
   server::HttpListener listener_;
-  desktop::CurlTransport transport_;
+  desktop::HttpClientTransport transport_;
 
  public:
   std::unique_ptr<Container> Root;
