@@ -14,6 +14,7 @@ bool Clip::Contains(Vec2 worldPoint) const {
 
 Recording::Recording(DrawList list, Vec2i pixelSize) : List(std::move(list)), PixelSize(pixelSize) {
   for (DrawItem& item : List.Items) item.Shape = &Meshes.emplace_back(*item.Shape);
+  for (const Sprite& picture : Pictures()) keptPictures_.push_back(picture.KeepPixels());
 }
 
 std::vector<Sprite> Recording::Pictures() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -43,10 +44,16 @@ struct Recording {
 
   // The pictures from files that it draws, each once.
   std::vector<Sprite> Pictures() const;
+  // Once it has been drawn: until then its pictures' pixels stay in memory once read, so that those read
+  // ahead for it on other threads are still there when it is drawn.
+  void LetGoOfPictures() const { keptPictures_.clear(); }
 
   DrawList List;
   Vec2i PixelSize;
   std::deque<Mesh> Meshes;
+
+ private:
+  mutable std::vector<std::shared_ptr<const void>> keptPictures_;
 };
 
 }  // namespace lorvane::inline engine

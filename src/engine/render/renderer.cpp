@@ -78,6 +78,7 @@ void Renderer::Upload(Texture& texture) {
     // The frame being drawn still needs its own batches and atlas.
     Batcher spare(font_, *batcher_);
     if (target) Draw(spare, texture.Recorded->List, texture.Recorded->PixelSize, target.get());
+    texture.Recorded->LetGoOfPictures();
     return;
   }
 

@@ -1,6 +1,8 @@
 #include "engine/render/sprite.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <utility>
 
@@ -10,6 +12,19 @@
 #include "engine/render/bitmap.h"
 
 namespace lorvane::inline engine {
+
+namespace {
+
+std::uint64_t Pack(Vec2i size) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(size.x)) << 32 |
+         static_cast<std::uint32_t>(size.y);
+}
+
+Vec2i Unpack(std::uint64_t size) {
+  return {static_cast<int>(size >> 32), static_cast<int>(size & 0xffffffffu)};
+}
+
+}  // namespace
 
 struct Sprite::Data {
   Vec2 Size{0};
@@ -22,6 +37,16 @@ struct Sprite::Data {
   // The largest size asked of PixelsFor, below which the pixels are never kept.
   Vec2i LargestWanted{0};
   bool Read = false;
+  // Those who keep the pixels as they are, and whether they are to be freed when the last lets go.
+  int Keepers = 0;
+  bool LetGoWhenKept = false;
+  // The size once known, which a frame may ask while another thread reads the file.
+  struct Known {
+    std::atomic<std::uint64_t> Packed{0};
+    Known() = default;
+    // Only while the picture is made, before any thread shares it.
+    Known(Known&& made) noexcept : Packed(made.Packed.load()) {}
+  } KnownSize;
   std::shared_ptr<const Recording> Recorded;
 
   // With Reading held. A file that could not be read is not tried again.
@@ -30,6 +55,7 @@ struct Sprite::Data {
     Read = true;
     if (std::optional<Bitmap> bitmap = Bitmap::Load(File)) {
       PixelSize = bitmap->Size();
+      KnownSize.Packed = Pack(PixelSize);
       Pixels = std::make_shared<Bitmap>(std::move(*bitmap));
     } else {
       log::Error("The picture {} is missing or damaged", File.string());
@@ -80,6 +106,8 @@ std::shared_ptr<const Bitmap> Sprite::Pixels() const {
 Vec2i Sprite::PixelSize() const {
   if (!data_) return Vec2i{0};
   if (!data_->Reading) return data_->PixelSize;
+  // Without waiting for a reading on another thread.
+  if (const std::uint64_t known = data_->KnownSize.Packed) return Unpack(known);
   const std::scoped_lock lock(*data_->Reading);
   if (!data_->Read) data_->ReadFile();
   return data_->PixelSize;
@@ -102,7 +130,7 @@ void Sprite::KeepPixelsAtMost(Vec2i kept) const {
   {
     const std::scoped_lock lock(*data_->Reading);
     // Only the file's own pixels, so that a copy kept larger for a larger use stays so.
-    if (!data_->Pixels || data_->Pixels->Size() != data_->PixelSize) return;
+    if (!data_->Pixels || data_->Pixels->Size() != data_->PixelSize || data_->Keepers > 0) return;
     kept = glm::max(kept, data_->LargestWanted);
     if (!glm::all(glm::greaterThan(data_->Pixels->Size(), kept))) return;
     own = data_->Pixels;
@@ -122,7 +150,24 @@ bool Sprite::HoldsPixels() const {
 void Sprite::LetGoOfPixels() const {
   if (!data_ || !data_->Reading) return;
   const std::scoped_lock lock(*data_->Reading);
-  data_->Pixels.reset();
+  if (data_->Keepers > 0) {
+    data_->LetGoWhenKept = true;
+  } else {
+    data_->Pixels.reset();
+  }
+}
+
+std::shared_ptr<const void> Sprite::KeepPixels() const {
+  if (!data_ || !data_->Reading) return data_;
+  {
+    const std::scoped_lock lock(*data_->Reading);
+    ++data_->Keepers;
+  }
+  return {data_.get(), [data = data_](const void*) {
+            const std::scoped_lock lock(*data->Reading);
+            if (--data->Keepers > 0 || !std::exchange(data->LetGoWhenKept, false)) return;
+            data->Pixels.reset();
+          }};
 }
 
 float Sprite::AlphaAt(Vec2 uv) const {

@@ -49,8 +49,12 @@ class Sprite {
   // False for a file whose pixels are not in memory now.
   bool HoldsPixels() const;
   // Frees the pixels of a file, for those who keep a copy of their own at another size. Holders of Pixels
-  // keep theirs.
+  // keep theirs. While the pixels are kept in memory (KeepPixels), they are freed when the last keeper
+  // lets go.
   void LetGoOfPixels() const;
+  // Keeps the pixels of a file in memory, as they are and once read, for as long as the result lives: for
+  // a drawing that is to use pixels read ahead on other threads.
+  std::shared_ptr<const void> KeepPixels() const;
   // Opacity from 0 to 1 at `uv` (fractions from the bottom left); 1 where there are no pixels to read.
   float AlphaAt(Vec2 uv) const;
   const Recording* Recorded() const;

@@ -357,9 +357,9 @@ TEST_F(RenderingTest, ADrawingWithinTheFrameBorrowsTheLandscapeTheWindowHolds) {
   EXPECT_FALSE(landscape.HoldsPixels());
 }
 
-// A snapshot's pictures can be read ahead by other threads, once each; the snapshot shrinks a landscape read
-// for it and does not keep its pixels, which the window holds only on the device.
-TEST_F(RenderingTest, ASnapshotNamesItsPicturesAndKeepsNoneReadAheadForIt) {
+// A snapshot's pictures can be read ahead by other threads, once each, and their pixels stay in memory until
+// it has been drawn, whoever lets go of them meanwhile; then it keeps none of them.
+TEST_F(RenderingTest, ASnapshotKeepsThePixelsReadAheadForItUntilItIsDrawn) {
   const Sprite landscape =
       Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
   SceneObject& scenery = GetStage().Root().AddChild("scenery").Stretch();
@@ -368,14 +368,23 @@ TEST_F(RenderingTest, ASnapshotNamesItsPicturesAndKeepsNoneReadAheadForIt) {
   scenery.AddChild("near").SetSize({200, 200}).Add<Image>(landscape);
   scenery.AddChild("flag").SetSize({200, 200}).Add<Image>(Flag());
   const Sprite snapshot = camera->Snapshot({270, 480});
-  const std::vector<Sprite> pictures = snapshot.Recorded()->Pictures();
+  const Recording& recorded = *snapshot.Recorded();
+  const std::vector<Sprite> pictures = recorded.Pictures();
   ASSERT_EQ(pictures.size(), 1u);
   EXPECT_EQ(pictures.front().Identity(), landscape.Identity());
 
-  Atlas window(GetStage().GetFont());
   ASSERT_NE(landscape.Pixels(), nullptr);  // as the readers leave it
+  landscape.LetGoOfPixels();               // as the window's atlas does once it has its part
+  EXPECT_TRUE(landscape.HoldsPixels());
+  Atlas window(GetStage().GetFont());
   Atlas drawing(GetStage().GetFont(), window);
   EXPECT_NE(drawing.Find(landscape, 0.25f, 0.5f).Source, nullptr);
+  recorded.LetGoOfPictures();
+  EXPECT_FALSE(landscape.HoldsPixels());
+  // Nor does a drawing inside the window's frame keep a large picture that was in memory before it.
+  ASSERT_NE(landscape.Pixels(), nullptr);
+  Atlas another(GetStage().GetFont(), window);
+  EXPECT_NE(another.Find(landscape, 0.2f, 0.5f).Source, nullptr);
   EXPECT_FALSE(landscape.HoldsPixels());
 }
 
