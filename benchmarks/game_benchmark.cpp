@@ -9,6 +9,8 @@
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <set>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -114,7 +116,19 @@ class FrameWatch {
     Stage& stage = host_.GetStage();
     int drawCalls = 0;
     if (stage.Revision() != drawn_) {
-      drawCalls = static_cast<int>(batcher_.Build(stage.Drawing(), stage.GetScreen().PixelSize()).size());
+      const std::span<const Batcher::Batch> batches =
+          batcher_.Build(stage.Drawing(), stage.GetScreen().PixelSize());
+      drawCalls = static_cast<int>(batches.size());
+      // As the renderer does: a recording is drawn once, into a texture of its own, by a batcher of its own.
+      // One that leaves the screen is forgotten, and drawn again if it comes back.
+      std::set<const Recording*> shown;
+      for (const Batcher::Batch& batch : batches) {
+        const Recording* recorded = batch.Source->Recorded;
+        if (!recorded || !shown.insert(recorded).second || recordingsDrawn_.contains(recorded)) continue;
+        Batcher(stage.GetFont(), batcher_).Build(recorded->List, recorded->PixelSize);
+        recorded->LetGoOfPictures();
+      }
+      recordingsDrawn_ = std::move(shown);
       drawn_ = stage.Revision();
     }
     if (state_->At != Clock::time_point{}) {
@@ -140,6 +154,8 @@ class FrameWatch {
   std::shared_ptr<Started> state_;
   Subscription end_;
   std::uint64_t drawn_ = 0;
+  // Those on screen at the last drawing.
+  std::set<const Recording*> recordingsDrawn_;
   Frames frames_;
 };
 
