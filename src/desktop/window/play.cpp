@@ -38,10 +38,10 @@ void RunFrames(Window& window, Host& host) {
       window.Show();
     }
 
-    if (!host.Lifecycle().IsPaused() && drawnRevision != stage.Revision()) {
-      renderer->Present(stage.Drawing());
+    // A frame that waits for a picture is drawn again next time.
+    if (!host.Lifecycle().IsPaused() && drawnRevision != stage.Revision() &&
+        renderer->Present(stage.Drawing()))
       drawnRevision = stage.Revision();
-    }
     nextFrame = std::max(nextFrame + FramePeriod, SteadyClock::now());
     host.WaitUntil(nextFrame);
   }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include <glm/vector_relational.hpp>
+
 #include "engine/render/font.h"
 
 namespace lorvane::inline engine {
@@ -15,9 +17,13 @@ constexpr int UsualSheet = 2048;
 // A picture with a side longer than this, in pixels, gets a texture of its own.
 constexpr int LargestSharedSide = 600;
 constexpr std::uint64_t FramesKeptUnused = 300;
+// After this many frames left unshown for a large picture, it is read at once.
+constexpr int FramesWaitedAtMost = 20;
 // A picture from a file is held in memory at this much more than its own size on screen, for parents that
 // scale it up a little; a larger size reads the file again.
 constexpr float KeptLarger = 1.25f;
+// Filtering reads a pixel beyond what is drawn, so a cut keeps a little more than that.
+constexpr int CutMargin = 2;
 constexpr int ShelfHeightStep = 8;
 constexpr float LargestGlyph = 1000;
 // Glyph sizes are told apart to this fraction of a pixel.
@@ -26,6 +32,37 @@ constexpr Rect WholeTexture{{0, 1}, {1, 0}};
 
 std::uint64_t InSteps(float pixels) {
   return static_cast<std::uint64_t>(std::lround(std::clamp(pixels, 0.f, LargestGlyph) * GlyphSizeSteps));
+}
+
+// From fractions of a picture, from its bottom left, to its pixels at `size`, from its top left, with the
+// margin that filtering needs. Never empty.
+PixelArea PixelsDrawn(Rect drawn, Vec2i size) {
+  if (!std::isfinite(drawn.Min.x + drawn.Min.y + drawn.Max.x + drawn.Max.y)) drawn = Rect::Unit();
+  const Vec2 whole = size;
+  const Vec2 from = glm::floor(Vec2{drawn.Min.x, 1 - drawn.Max.y} * whole) - static_cast<float>(CutMargin);
+  const Vec2 to = glm::ceil(Vec2{drawn.Max.x, 1 - drawn.Min.y} * whole) + static_cast<float>(CutMargin);
+  const Vec2i corner = glm::clamp(Vec2i(from), Vec2i{0}, size - 1);
+  return {corner, glm::clamp(Vec2i(to), corner + 1, size) - corner};
+}
+
+Rect Fractions(const PixelArea& area, Vec2i size) {
+  const Vec2 whole = size;
+  const Vec2 from = Vec2{area.Corner} / whole;
+  const Vec2 to = Vec2{area.End()} / whole;
+  return {{from.x, 1 - to.y}, {to.x, 1 - from.y}};
+}
+
+bool Holds(Rect held, Rect part) {
+  constexpr float Tolerance = 1e-5f;
+  return glm::all(glm::lessThanEqual(held.Min, part.Min + Tolerance)) &&
+         glm::all(glm::greaterThanEqual(held.Max + Tolerance, part.Max));
+}
+
+// Where the whole picture's corners fall in a texture that holds only `held` of it.
+Rect Region(Rect held) {
+  const Vec2 size = held.Size();
+  return {{-held.Min.x / size.x, held.Max.y / size.y},
+          {(1 - held.Min.x) / size.x, (held.Max.y - 1) / size.y}};
 }
 
 }  // namespace
@@ -39,6 +76,8 @@ float ScaleStep(float scale) {
 }
 
 Atlas::Atlas(const Font& font, int side) : font_(font), sheet_{.Size = Vec2i{side}} { Clear(); }
+
+Atlas::Atlas(const Font& font, const Atlas& lender) : Atlas(font) { lender_ = &lender; }
 
 void Atlas::Clear() {
   shelves_.clear();
@@ -64,6 +103,8 @@ void Atlas::MakeRoom() { sheet_.Size.x < UsualSheet ? Grow() : Clear(); }
 
 void Atlas::EndFrame() {
   ++frame_;
+  givenWay_.clear();
+  complete_ = true;
   std::erase_if(pictures_, [this](const auto& keyed) {
     const PictureEntry& entry = keyed.second;
     const bool unused = frame_ - entry.LastFrame > FramesKeptUnused;
@@ -71,7 +112,7 @@ void Atlas::EndFrame() {
   });
   // Between frames, since what stood in may be freed.
   for (auto& [key, entry] : pictures_) {
-    if (entry.Shrinking.valid()) TakeShrunk(entry);
+    if (entry.Cutting.valid()) TakeCut(entry);
   }
   std::erase_if(keeping_, [](const std::future<void>& work) {
     return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -83,7 +124,7 @@ void Atlas::EndFrame() {
   }
 }
 
-TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit) {
+TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit, Rect drawn) {
   Vec2i size{0};
   Vec2i kept{0};
   if (const Vec2i pixelSize = sprite.PixelSize(); pixelSize != Vec2i{0}) {
@@ -95,14 +136,28 @@ TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit
   }
 
   const std::shared_ptr<const void> identity = sprite.Identity();
-  const auto [found, added] = pictures_.try_emplace({identity.get(), size.x});
+  const std::pair<const void*, int> key{identity.get(), size.x};
+  if (lender_ && !sprite.Recorded() && std::max(size.x, size.y) > LargestSharedSide) {
+    if (const TextureRegion* lent = lender_->Lend(key, drawn)) return *lent;
+  }
+  const auto [found, added] = pictures_.try_emplace(key);
   PictureEntry& entry = found->second;
   if (added) {
     entry.Owner = identity;
     Prepare(entry, sprite, size, kept);
   }
+  if (entry.Large) KeepDrawnPart(entry, sprite, drawn);
   entry.LastFrame = frame_;
   return entry.Region;
+}
+
+const TextureRegion* Atlas::Lend(const std::pair<const void*, int>& key, Rect drawn) const {
+  const auto found = pictures_.find(key);
+  if (found == pictures_.end()) return nullptr;
+  const PictureEntry& entry = found->second;
+  const bool holds = entry.Large && entry.OwnTexture &&
+                     Holds(entry.Held, Fractions(PixelsDrawn(drawn, entry.Whole), entry.Whole));
+  return holds ? &entry.Region : nullptr;
 }
 
 void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i kept) {
@@ -111,52 +166,105 @@ void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i
     entry.Region = {entry.OwnTexture.get(), WholeTexture};
     return;
   }
-  if (std::max(size.x, size.y) > LargestSharedSide) return PrepareLarge(entry, sprite, size);
+  if (std::max(size.x, size.y) > LargestSharedSide) {
+    entry.Large = true;
+    entry.Whole = size;
+    entry.OnlyCopy = !sprite.File().empty();
+    return;
+  }
 
+  const bool held = sprite.HoldsPixels();
   const std::shared_ptr<const Bitmap> source = sprite.PixelsFor(size);
   if (!source) return;
   Bitmap pixels = source->Shrunk(size);
   pixels.BleedEdges();
   entry.Region = Pack(pixels);
-  if (!sprite.File().empty()) toKeepSmaller_.emplace_back(sprite, kept);
+  if (sprite.File().empty()) return;
+  if (!lender_) {
+    toKeepSmaller_.emplace_back(sprite, kept);
+  } else if (!held) {
+    // A drawing within another's frame is drawn once: what it had to read is not kept.
+    sprite.LetGoOfPixels();
+  }
 }
 
-void Atlas::PrepareLarge(PictureEntry& entry, const Sprite& sprite, Vec2i size) {
-  // Until it is shrunk, its full pixels stand in; or, if they are no longer in memory, the picture at another
-  // size.
-  const auto other =
-      std::ranges::find_if(pictures_.lower_bound({sprite.Identity().get(), 0}), pictures_.end(),
-                           [&](const auto& keyed) { return &keyed.second != &entry; });
-  if (other != pictures_.end() && other->first.first == sprite.Identity().get() && other->second.OwnTexture &&
-      !sprite.HoldsPixels()) {
-    entry.OwnTexture = other->second.OwnTexture;
-  } else if (const std::shared_ptr<const Bitmap> source = sprite.Pixels()) {
-    entry.OwnTexture =
-        std::make_shared<Texture>(Texture{.Size = source->Size(), .Stale = {{{0, 0}, source}}});
-  } else {
+void Atlas::KeepDrawnPart(PictureEntry& entry, const Sprite& sprite, Rect drawn) {
+  const PixelArea needed = PixelsDrawn(drawn, entry.Whole);
+  entry.Wanted = entry.Wanted.Size == Vec2i{0} ? needed : entry.Wanted.With(needed);
+  if (!entry.OwnTexture || !Holds(entry.Held, Fractions(needed, entry.Whole))) {
+    // Where the frame may wait, the file is read by the worker that cuts it, and not here: its pixels stand
+    // in as soon as they are in memory.
+    const bool waits = mayWait_ && entry.Waited < FramesWaitedAtMost;
+    if (StandIn(entry, sprite, Fractions(needed, entry.Whole), !waits)) {
+      entry.Waited = 0;
+    } else if (waits) {
+      ++entry.Waited;
+      complete_ = false;
+    }
+  }
+  // A drawing within another's frame is drawn once, from what stands in.
+  if (lender_ || entry.Cutting.valid() || (entry.Cut && entry.Cut->Contains(entry.Wanted))) return;
+
+  // Shrinking a landscape takes longer than a frame, and so does reading it again. Once cut, it is kept at
+  // that size only, and only as much of it as has been drawn.
+  entry.BeingCut = entry.Wanted;
+  entry.Cutting = std::async(std::launch::async, [sprite, size = entry.Whole, part = entry.Wanted] {
+                    const std::shared_ptr<const Bitmap> source = sprite.PixelsFor(size);
+                    if (!source) return Bitmap();
+                    Bitmap pixels = source->Shrunk(size, part);
+                    pixels.BleedEdges();
+                    sprite.LetGoOfPixels();
+                    return pixels;
+                  }).share();
+}
+
+bool Atlas::StandIn(PictureEntry& entry, const Sprite& sprite, Rect needed, bool mayRead) {
+  // Its full pixels while they are in memory; otherwise the picture at another size, if that holds what is
+  // drawn; otherwise the file, read again.
+  const bool held = sprite.HoldsPixels();
+  if (!held) {
+    const void* const identity = sprite.Identity().get();
+    for (auto other = pictures_.lower_bound({identity, 0});
+         other != pictures_.end() && other->first.first == identity; ++other) {
+      const PictureEntry& candidate = other->second;
+      if (&candidate != &entry && candidate.OwnTexture && Holds(candidate.Held, needed)) {
+        Show(entry, candidate.OwnTexture, candidate.Held);
+        return true;
+      }
+    }
+    if (!mayRead) return false;
+  }
+  const std::shared_ptr<const Bitmap> source = sprite.Pixels();
+  if (source) {
+    Show(entry, std::make_shared<Texture>(Texture{.Size = source->Size(), .Stale = {{{0, 0}, source}}}),
+         Rect::Unit());
+  }
+  if (lender_ && !held) sprite.LetGoOfPixels();
+  return source != nullptr;
+}
+
+void Atlas::Show(PictureEntry& entry, std::shared_ptr<Texture> texture, Rect held) {
+  if (entry.OwnTexture) givenWay_.push_back(std::move(entry.OwnTexture));
+  entry.OwnTexture = std::move(texture);
+  entry.Held = held;
+  entry.Cut.reset();
+  entry.Region = {entry.OwnTexture.get(), Region(held)};
+}
+
+void Atlas::TakeCut(PictureEntry& entry) {
+  if (entry.Cutting.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  auto pixels = std::make_shared<const Bitmap>(std::exchange(entry.Cutting, {}).get());
+  // What stands in stays if the picture cannot be read again.
+  if (pixels->IsEmpty()) {
+    entry.Large = false;
     return;
   }
-  entry.Region = {entry.OwnTexture.get(), WholeTexture};
-  entry.OnlyCopy = !sprite.File().empty();
-
-  // Shrinking a landscape takes longer than a frame, and so does reading it again. Once shrunk it is kept at
-  // that size only.
-  entry.Shrinking = std::async(std::launch::async, [sprite, size] {
-                      const std::shared_ptr<const Bitmap> source = sprite.PixelsFor(size);
-                      if (!source) return Bitmap();
-                      Bitmap pixels = source->Shrunk(size);
-                      pixels.BleedEdges();
-                      sprite.LetGoOfPixels();
-                      return pixels;
-                    }).share();
-}
-
-void Atlas::TakeShrunk(PictureEntry& entry) {
-  if (entry.Shrinking.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-  auto pixels = std::make_shared<const Bitmap>(std::exchange(entry.Shrinking, {}).get());
-  if (pixels->IsEmpty()) return;
-  entry.OwnTexture = std::make_shared<Texture>(Texture{.Size = pixels->Size(), .Stale = {{{0, 0}, pixels}}});
-  entry.Region = {entry.OwnTexture.get(), WholeTexture};
+  // More has been drawn meanwhile: the next frame cuts again, and what stands in holds it all until then.
+  if (!entry.BeingCut.Contains(entry.Wanted)) return;
+  Show(entry, std::make_shared<Texture>(Texture{.Size = pixels->Size(), .Stale = {{{0, 0}, pixels}}}),
+       Fractions(entry.BeingCut, entry.Whole));
+  entry.Cut = entry.BeingCut;
+  entry.Waited = 0;
 }
 
 const GlyphRegion& Atlas::Find(char32_t character, float size, float spread, int subpixelStep) {

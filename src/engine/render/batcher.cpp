@@ -35,7 +35,8 @@ void AppendFan(Batcher::Batch& batch, std::span<const ScreenVertex> polygon) {
 
 }  // namespace
 
-std::span<const Batcher::Batch> Batcher::Build(const DrawList& list, Vec2i pixelSize) {
+std::span<const Batcher::Batch> Batcher::Build(const DrawList& list, Vec2i pixelSize, bool mayWait) {
+  atlas_.AllowWaiting(mayWait);
   viewport_ = {{0, 0}, pixelSize};
   const Vec2 scale = viewport_.Size() / list.View.Size();
   // Dragging a window's edge would otherwise pile up a copy of the background for every size it passes.
@@ -78,15 +79,22 @@ void Batcher::AddSection(const DrawItem& item, const Affine& toPixels, std::size
     indices = indices.first(mesh.Sections()[index + 1].FirstIndex);
   }
 
-  const TextureRegion region =
-      section.Picture
-          ? atlas_.Find(section.Picture, section.Scale * LargestScale(item.ToWorld), worldToPixels_.X.x)
-          : atlas_.Solid();
+  vertices = vertices.subspan(section.FirstVertex);
+  if (vertices.empty()) return;
+  TextureRegion region = atlas_.Solid();
+  if (section.Picture) {
+    // A large picture is kept only as far as it is drawn.
+    Rect drawn{vertices.front().Uv, vertices.front().Uv};
+    for (const Vertex& vertex : vertices)
+      drawn = {glm::min(drawn.Min, vertex.Uv), glm::max(drawn.Max, vertex.Uv)};
+    region =
+        atlas_.Find(section.Picture, section.Scale * LargestScale(item.ToWorld), worldToPixels_.X.x, drawn);
+  }
   if (!region.Source) return;
 
   const Vec2 unitsPerPixel = 1.f / Vec2{glm::length(toPixels.X), glm::length(toPixels.Y)};
   pending_.clear();
-  for (const Vertex& vertex : vertices.subspan(section.FirstVertex)) {
+  for (const Vertex& vertex : vertices) {
     pending_.push_back({toPixels.Apply(vertex.Position + vertex.Feather * unitsPerPixel),
                         vertex.Tint * item.Tint, region.Uv.At(vertex.Uv)});
   }

@@ -25,9 +25,14 @@ class Batcher {
   };
 
   explicit Batcher(const Font& font) : atlas_(font) {}
+  // For drawing inside another batcher's frame, at the same scale: its large pictures are drawn from the
+  // textures that `other` already holds, where those hold what is drawn.
+  Batcher(const Font& font, const Batcher& other) : atlas_(font, other.atlas_) {}
 
-  // Valid until the next call.
-  std::span<const Batch> Build(const DrawList& list, Vec2i pixelSize);
+  // Valid until the next call. With `mayWait`, a large picture that would have to be read first is read on a
+  // worker, and the batches are not complete until it is there.
+  std::span<const Batch> Build(const DrawList& list, Vec2i pixelSize, bool mayWait = false);
+  bool IsComplete() const { return atlas_.IsComplete(); }
 
  private:
   void AddItems(const DrawList& list);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <SDL_image.h>
+#include <glm/vector_relational.hpp>
 
 namespace lorvane::inline engine {
 namespace {
@@ -49,10 +50,11 @@ struct Footprint {
   std::vector<float> Weights;
 };
 
-std::vector<Footprint> Footprints(int sourceLength, int targetLength) {
+// For `count` target pixels from `first`, of `targetLength` in all.
+std::vector<Footprint> Footprints(int sourceLength, int targetLength, int first, int count) {
   const double step = static_cast<double>(sourceLength) / targetLength;
   std::vector<Footprint> footprints;
-  for (int target = 0; target < targetLength; ++target) {
+  for (int target = first; target < first + count; ++target) {
     const double from = target * step;
     const double to = std::min<double>(from + step, sourceLength);
     Footprint& footprint = footprints.emplace_back(Footprint{static_cast<int>(from)});
@@ -95,12 +97,31 @@ bool Bitmap::SavePng(const std::filesystem::path& file) const {
   return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
+bool PixelArea::Contains(const PixelArea& other) const {
+  return glm::all(glm::lessThanEqual(Corner, other.Corner)) &&
+         glm::all(glm::lessThanEqual(other.End(), End()));
+}
+
+PixelArea PixelArea::With(const PixelArea& other) const {
+  const Vec2i corner = glm::min(Corner, other.Corner);
+  return {corner, glm::max(End(), other.End()) - corner};
+}
+
 Bitmap Bitmap::Shrunk(Vec2i size) const {
   if (size == size_) return *this;
-  const std::vector<Footprint> columns = Footprints(size_.x, size.x);
-  Bitmap result(size);
+  return Shrunk(size, {{0, 0}, size});
+}
+
+Bitmap Bitmap::Shrunk(Vec2i size, const PixelArea& part) const {
+  Bitmap result(part.Size);
   Pixel* target = result.Data();
-  for (const Footprint& row : Footprints(size_.y, size.y)) {
+  if (size == size_) {
+    for (int y = 0; y < part.Size.y; ++y, target += part.Size.x)
+      std::copy_n(&At(part.Corner.x, part.Corner.y + y), part.Size.x, target);
+    return result;
+  }
+  const std::vector<Footprint> columns = Footprints(size_.x, size.x, part.Corner.x, part.Size.x);
+  for (const Footprint& row : Footprints(size_.y, size.y, part.Corner.y, part.Size.y)) {
     for (const Footprint& column : columns) {
       Blend blend;
       int y = row.First;

@@ -20,6 +20,18 @@ struct Pixel {
   bool operator==(const Pixel&) const = default;
 };
 
+// A part of a bitmap, in pixels from its top left.
+struct PixelArea {
+  Vec2i Corner{0};
+  Vec2i Size{0};
+
+  Vec2i End() const { return Corner + Size; }
+  bool Contains(const PixelArea& other) const;
+  // The least area that holds both.
+  PixelArea With(const PixelArea& other) const;
+  bool operator==(const PixelArea&) const = default;
+};
+
 // Rows run from the top down, as in picture files.
 class Bitmap {
  public:
@@ -40,6 +52,8 @@ class Bitmap {
 
   // Averages by area, so that thin strokes survive any reduction.
   Bitmap Shrunk(Vec2i size) const;
+  // Only `part` of it shrunk to `size`: the same pixels as that part of the whole shrunk.
+  Bitmap Shrunk(Vec2i size, const PixelArea& part) const;
   // Gives clear pixels the colour of a visible neighbour, so that filtering leaves no dark fringe.
   void BleedEdges();
 

@@ -30,9 +30,10 @@ Vec2i Renderer::OutputSize() const {
   return size;
 }
 
-void Renderer::Present(const DrawList& list) {
-  Draw(*batcher_, list, OutputSize(), nullptr);
+bool Renderer::Present(const DrawList& list) {
+  if (!Draw(*batcher_, list, OutputSize(), nullptr, true)) return false;
   SDL_RenderPresent(device_.get());
+  return true;
 }
 
 Bitmap Renderer::Capture(const DrawList& list, Vec2i pixelSize) {
@@ -45,8 +46,10 @@ Bitmap Renderer::Capture(const DrawList& list, Vec2i pixelSize) {
   return picture;
 }
 
-void Renderer::Draw(Batcher& batcher, const DrawList& list, Vec2i pixelSize, SDL_Texture* target) {
-  const std::span<const Batcher::Batch> batches = batcher.Build(list, pixelSize);
+bool Renderer::Draw(Batcher& batcher, const DrawList& list, Vec2i pixelSize, SDL_Texture* target,
+                    bool mayWait) {
+  const std::span<const Batcher::Batch> batches = batcher.Build(list, pixelSize, mayWait);
+  if (!batcher.IsComplete()) return false;
   // Uploading comes first, since a recording is drawn into a target of its own.
   for (const Batcher::Batch& batch : batches) Upload(*batch.Source);
 
@@ -63,6 +66,7 @@ void Renderer::Draw(Batcher& batcher, const DrawList& list, Vec2i pixelSize, SDL
                           &first.Uv.x, Stride, static_cast<int>(batch.Vertices.size()), batch.Indices.data(),
                           static_cast<int>(batch.Indices.size()), sizeof(int));
   }
+  return true;
 }
 
 void Renderer::Upload(Texture& texture) {
@@ -72,7 +76,7 @@ void Renderer::Upload(Texture& texture) {
         CreateTexture(texture.Recorded->PixelSize, SDL_TEXTUREACCESS_TARGET);
     texture.OnDevice = target;
     // The frame being drawn still needs its own batches and atlas.
-    Batcher spare(font_);
+    Batcher spare(font_, *batcher_);
     if (target) Draw(spare, texture.Recorded->List, texture.Recorded->PixelSize, target.get());
     return;
   }

@@ -24,12 +24,16 @@ class Renderer {
   ~Renderer();
 
   Vec2i OutputSize() const;
-  void Present(const DrawList& list);
+  // False, and the window keeps its last frame, while a picture is still being read for this one: draw
+  // again next frame.
+  bool Present(const DrawList& list);
   // Draws off screen and reads the result back.
   Bitmap Capture(const DrawList& list, Vec2i pixelSize);
 
  private:
-  void Draw(Batcher& batcher, const DrawList& list, Vec2i pixelSize, SDL_Texture* target);
+  // False if it waits for a picture, and then draws nothing.
+  bool Draw(Batcher& batcher, const DrawList& list, Vec2i pixelSize, SDL_Texture* target,
+            bool mayWait = false);
   void Upload(Texture& texture);
   std::shared_ptr<SDL_Texture> CreateTexture(Vec2i size, int access) const;
 

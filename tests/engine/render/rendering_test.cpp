@@ -35,6 +35,17 @@ std::pair<double, int> Coverage(const Bitmap& picture) {
   return coverage;
 }
 
+// Lets frames pass until what stands in for a large picture gives way, and gives what shows then.
+template <class Find>
+TextureRegion Settled(Atlas& atlas, const Find& find) {
+  const Texture* const standIn = find().Source;
+  for (int frame = 0; frame < 10'000 && find().Source == standIn; ++frame) {
+    std::this_thread::sleep_for(1ms);
+    atlas.EndFrame();
+  }
+  return find();
+}
+
 using RenderingTest = StageTest;
 
 TEST_F(RenderingTest, ImagesStretchSliceFitCoverAndFill) {
@@ -205,6 +216,173 @@ TEST_F(RenderingTest, ALandscapeFromAFileIsKeptOnlyAtTheSizeShown) {
   for (int frame = 0; frame < 1000; ++frame) atlas.EndFrame();
   EXPECT_EQ(atlas.Find(landscape, 2, 0.3f).Source, larger.Shrunk);
   EXPECT_FALSE(landscape.HoldsPixels());
+}
+
+// A landscape is kept only as far as the window shows it, with the pixels that the whole would have. While
+// more of it is cut, as a window widens or the landscape moves, the whole picture stands in, so that no frame
+// shows a gap.
+TEST_F(RenderingTest, ALandscapeIsKeptOnlyAsFarAsItIsDrawn) {
+  const std::filesystem::path file = PackagedFolder() / "art/backgrounds/home_summer.png";
+  const Bitmap full = Bitmap::Load(file).value();
+  // As a window 960 pixels tall shows it when nothing is cut.
+  Bitmap whole = full.Shrunk({1200, 960});
+  whole.BleedEdges();
+
+  Atlas atlas(GetStage().GetFont());
+  const Sprite landscape = Sprite::FromFile(file, {2400, 1920});
+  // The columns from `left` that a window `width` pixels wide shows.
+  struct Part {
+    int Left, Width;
+  };
+  const auto middle = [](int width) { return Part{(1200 - width) / 2, width}; };
+  const auto find = [&](Part part) {
+    return atlas.Find(
+        landscape, 1, 0.5f,
+        {{static_cast<float>(part.Left) / 1200, 0}, {static_cast<float>(part.Left + part.Width) / 1200, 1}});
+  };
+  const auto settled = [&](Part part) { return Settled(atlas, [&] { return find(part); }); };
+  // What the region shows at the middle of each pixel of a few rows of the part, beside what the 1200 x 960
+  // picture has there, or the file at the same spot while the whole file stands in.
+  const auto expectShows = [&](const TextureRegion& region, Part part, const Bitmap& expected) {
+    int wrong = 0;
+    for (const int y : {0, 300, 600, 959}) {
+      for (int x = part.Left; x < part.Left + part.Width; ++x) {
+        const Vec2 point{(x + 0.5f) / 1200, 1 - (y + 0.5f) / 960};
+        const Vec2 uv = region.Uv.At(point);
+        ASSERT_TRUE(Rect::Unit().Contains(uv)) << "a gap at " << x << ", " << y << " from " << part.Left;
+        const Texture& texture = *region.Source;
+        const Vec2i texel = uv * Vec2{texture.Size};
+        const Vec2i there = Vec2{point.x, 1 - point.y} * Vec2{expected.Size()};
+        wrong += texture.Stale.at(0).Pixels->At(texel.x, texel.y) != expected.At(there.x, there.y);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << part.Width << " from " << part.Left;
+  };
+
+  expectShows(find(middle(540)), middle(540), full);
+  const TextureRegion narrow = settled(middle(540));
+  EXPECT_EQ(narrow.Source->Size, Vec2i(544, 960));
+  expectShows(narrow, middle(540), whole);
+  EXPECT_FALSE(landscape.HoldsPixels());
+
+  const TextureRegion standIn = find(middle(768));
+  EXPECT_EQ(standIn.Source->Size, full.Size());
+  expectShows(standIn, middle(768), full);
+  const TextureRegion wider = settled(middle(768));
+  EXPECT_EQ(wider.Source->Size, Vec2i(772, 960));
+  expectShows(wider, middle(768), whole);
+
+  // Narrow again, the wider cut serves.
+  for (int frame = 0; frame < 100; ++frame) atlas.EndFrame();
+  EXPECT_EQ(find(middle(540)).Source, wider.Source);
+  EXPECT_FALSE(landscape.HoldsPixels());
+
+  // Moved to its left edge, it is cut again to hold both. What was found earlier in the frame can still be
+  // drawn.
+  const TextureRegion before = find(middle(540));
+  expectShows(find({0, 540}), {0, 540}, full);
+  EXPECT_EQ(before.Source->Size, Vec2i(772, 960));
+  const TextureRegion moved = settled({0, 540});
+  EXPECT_EQ(moved.Source->Size, Vec2i(986, 960));
+  expectShows(moved, {0, 540}, whole);
+  expectShows(moved, middle(768), whole);
+}
+
+// A window keeps showing its last frame while a worker reads what a new frame needs, instead of the frame
+// reading it: the new frame is complete once the cut is there.
+TEST_F(RenderingTest, AWindowWaitsForTheLandscapeInsteadOfReadingIt) {
+  Atlas atlas(GetStage().GetFont());
+  atlas.AllowWaiting(true);
+  const Sprite landscape =
+      Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
+  const auto middle = [](int width) {
+    const float side = static_cast<float>(1200 - width) / 2 / 1200;
+    return Rect{{side, 0}, {1 - side, 1}};
+  };
+  // The frames until one is complete, and what it shows then. Until then it shows what it showed before.
+  const auto waitedFor = [&](int width) {
+    std::pair<int, TextureRegion> waited{0, atlas.Find(landscape, 1, 0.5f, middle(width))};
+    const Texture* const before = waited.second.Source;
+    while (!atlas.IsComplete() && waited.first < 10'000) {
+      std::this_thread::sleep_for(1ms);
+      atlas.EndFrame();
+      ++waited.first;
+      waited.second = atlas.Find(landscape, 1, 0.5f, middle(width));
+      if (!atlas.IsComplete()) EXPECT_EQ(waited.second.Source, before);
+    }
+    return waited;
+  };
+
+  // Its size is read at once, and its pixels with it, which stand in until it is cut.
+  const TextureRegion narrow = Settled(atlas, [&] { return atlas.Find(landscape, 1, 0.5f, middle(540)); });
+  ASSERT_TRUE(atlas.IsComplete());
+  EXPECT_EQ(narrow.Source->Size, Vec2i(544, 960));
+  ASSERT_FALSE(landscape.HoldsPixels());
+
+  atlas.EndFrame();
+  const auto [frames, shown] = waitedFor(768);
+  EXPECT_GT(frames, 0);
+  // Once complete it holds the wider part: the cut, or, if that was long in coming, the whole picture.
+  for (const float x : {216.5f / 1200, 983.5f / 1200})
+    EXPECT_TRUE(Rect::Unit().Contains(shown.Uv.At({x, 0.5f})));
+  TextureRegion wider = shown;
+  for (int frame = 0; frame < 10'000 && wider.Source->Size != Vec2i(772, 960); ++frame) {
+    std::this_thread::sleep_for(1ms);
+    atlas.EndFrame();
+    wider = atlas.Find(landscape, 1, 0.5f, middle(768));
+  }
+  EXPECT_EQ(wider.Source->Size, Vec2i(772, 960));
+  EXPECT_FALSE(landscape.HoldsPixels());
+}
+
+// A snapshot is drawn within the window's frame: it takes the landscape from the window's own texture where
+// that holds what the snapshot shows, and reads nothing.
+TEST_F(RenderingTest, ADrawingWithinTheFrameBorrowsTheLandscapeTheWindowHolds) {
+  Atlas window(GetStage().GetFont());
+  const Sprite landscape =
+      Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
+  const Rect middle{{0.275f, 0}, {0.725f, 1}};
+  const TextureRegion held = Settled(window, [&] { return window.Find(landscape, 1, 0.5f, middle); });
+  ASSERT_FALSE(landscape.HoldsPixels());
+
+  Atlas snapshot(GetStage().GetFont(), window);
+  const TextureRegion borrowed = snapshot.Find(landscape, 1, 0.5f, middle);
+  EXPECT_EQ(borrowed.Source, held.Source);
+  EXPECT_EQ(borrowed.Uv, held.Uv);
+  EXPECT_FALSE(landscape.HoldsPixels());
+  // More than the window holds, or another size, and it is its own; what it reads for that, it does not keep.
+  EXPECT_NE(snapshot.Find(landscape, 1, 0.5f, Rect::Unit()).Source, held.Source);
+  EXPECT_FALSE(landscape.HoldsPixels());
+  EXPECT_NE(snapshot.Find(landscape, 0.25f, 0.5f, middle).Source, held.Source);
+  EXPECT_FALSE(landscape.HoldsPixels());
+}
+
+// Through the device: what a window shows of a covering landscape, once cut, has the pixels of the whole.
+TEST_F(RenderingTest, AWindowShowsItsPartOfTheLandscapeAsTheWholeWouldBeShown) {
+  const std::filesystem::path file = PackagedFolder() / "art/backgrounds/home_summer.png";
+  Bitmap whole = Bitmap::Load(file).value().Shrunk({1200, 960});
+  whole.BleedEdges();
+  const Sprite landscape = Sprite::FromFile(file, {2400, 1920});
+  Root().AddChild("landscape").Stretch().Add<Image>(landscape, ImageType::Cover);
+
+  for (const Vec2i window : {Vec2i{540, 960}, Vec2i{768, 960}}) {
+    GetStage().GetScreen().Resize(window);
+    Capture();
+    for (int wait = 0; wait < 10'000 && landscape.HoldsPixels(); ++wait) std::this_thread::sleep_for(1ms);
+    Capture();
+    const Bitmap shown = Capture();
+    int wrong = 0;
+    const int left = (1200 - window.x) / 2;
+    for (int y = 0; y < window.y; y += 7) {
+      for (int x = 0; x < window.x; ++x) {
+        const Pixel pixel = shown.At(x, y);
+        const Pixel expected = whole.At(left + x, y);
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+        wrong += !(near(pixel.R, expected.R) && near(pixel.G, expected.G) && near(pixel.B, expected.B));
+      }
+    }
+    EXPECT_EQ(wrong, 0) << window.x << " x " << window.y;
+  }
 }
 
 // A picture drawn much smaller than its file is held at about the size drawn; a larger size reads it again.
