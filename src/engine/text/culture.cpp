@@ -89,7 +89,8 @@ icu::DateFormatSymbols DateSymbols(const std::string& culture) {
 std::string StandaloneMonth(const std::string& culture, icu::DateFormatSymbols::DtWidthType width,
                             std::chrono::month month) {
   int32_t count = 0;
-  const auto* names = DateSymbols(culture).getMonths(count, icu::DateFormatSymbols::STANDALONE, width);
+  const icu::DateFormatSymbols symbols = DateSymbols(culture);
+  const auto* names = symbols.getMonths(count, icu::DateFormatSymbols::STANDALONE, width);
   const auto index = static_cast<int32_t>(static_cast<unsigned>(month)) - 1;
   return index >= 0 && index < count ? FromIcu(names[index]) : std::string();
 }
@@ -156,8 +157,9 @@ std::string Culture::AbbreviatedMonthName(std::chrono::month month) const {
 
 std::string Culture::AbbreviatedDayName(std::chrono::weekday day) const {
   int32_t count = 0;
-  const auto* names = DateSymbols(name_).getWeekdays(count, icu::DateFormatSymbols::STANDALONE,
-                                                     icu::DateFormatSymbols::ABBREVIATED);
+  const icu::DateFormatSymbols symbols = DateSymbols(name_);
+  const auto* names =
+      symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::ABBREVIATED);
   // Counted from Sunday, as the weekday's own encoding is, but from one.
   const auto index = static_cast<int32_t>(day.c_encoding()) + UCAL_SUNDAY;
   return index < count ? FromIcu(names[index]) : std::string();
