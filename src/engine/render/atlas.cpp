@@ -182,8 +182,9 @@ void Atlas::Prepare(PictureEntry& entry, const Sprite& sprite, Vec2i size, Vec2i
   if (sprite.File().empty()) return;
   if (!lender_) {
     toKeepSmaller_.emplace_back(sprite, kept);
-  } else if (!held) {
-    // A drawing within another's frame is drawn once: what it had to read is not kept.
+  } else if (!held || std::max(sprite.PixelSize().x, sprite.PixelSize().y) > LargestSharedSide) {
+    // A drawing within another's frame is drawn once: what it had to read, or what was read ahead for it,
+    // is not kept. The window holds a large picture on the device only.
     sprite.LetGoOfPixels();
   }
 }

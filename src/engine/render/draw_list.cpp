@@ -16,4 +16,18 @@ Recording::Recording(DrawList list, Vec2i pixelSize) : List(std::move(list)), Pi
   for (DrawItem& item : List.Items) item.Shape = &Meshes.emplace_back(*item.Shape);
 }
 
+std::vector<Sprite> Recording::Pictures() const {
+  std::vector<Sprite> pictures;
+  for (const Mesh& mesh : Meshes) {
+    for (const Mesh::Section& section : mesh.Sections()) {
+      const Sprite& picture = section.Picture;
+      if (picture.File().empty()) continue;
+      const bool known = std::ranges::any_of(
+          pictures, [&](const Sprite& other) { return other.Identity() == picture.Identity(); });
+      if (!known) pictures.push_back(picture);
+    }
+  }
+  return pictures;
+}
+
 }  // namespace lorvane::inline engine

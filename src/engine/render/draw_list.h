@@ -41,6 +41,9 @@ struct Recording {
   Recording(const Recording&) = delete;
   Recording& operator=(const Recording&) = delete;
 
+  // The pictures from files that it draws, each once.
+  std::vector<Sprite> Pictures() const;
+
   DrawList List;
   Vec2i PixelSize;
   std::deque<Mesh> Meshes;

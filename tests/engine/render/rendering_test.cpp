@@ -357,6 +357,28 @@ TEST_F(RenderingTest, ADrawingWithinTheFrameBorrowsTheLandscapeTheWindowHolds) {
   EXPECT_FALSE(landscape.HoldsPixels());
 }
 
+// A snapshot's pictures can be read ahead by other threads, once each; the snapshot shrinks a landscape read
+// for it and does not keep its pixels, which the window holds only on the device.
+TEST_F(RenderingTest, ASnapshotNamesItsPicturesAndKeepsNoneReadAheadForIt) {
+  const Sprite landscape =
+      Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
+  SceneObject& scenery = GetStage().Root().AddChild("scenery").Stretch();
+  const Ref<Camera> camera = scenery.Add<Canvas>().WithCamera(CameraKind::Base).WorldCamera();
+  scenery.AddChild("far").Stretch().Add<Image>(landscape, ImageType::Cover);
+  scenery.AddChild("near").SetSize({200, 200}).Add<Image>(landscape);
+  scenery.AddChild("flag").SetSize({200, 200}).Add<Image>(Flag());
+  const Sprite snapshot = camera->Snapshot({270, 480});
+  const std::vector<Sprite> pictures = snapshot.Recorded()->Pictures();
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_EQ(pictures.front().Identity(), landscape.Identity());
+
+  Atlas window(GetStage().GetFont());
+  ASSERT_NE(landscape.Pixels(), nullptr);  // as the readers leave it
+  Atlas drawing(GetStage().GetFont(), window);
+  EXPECT_NE(drawing.Find(landscape, 0.25f, 0.5f).Source, nullptr);
+  EXPECT_FALSE(landscape.HoldsPixels());
+}
+
 // Through the device: what a window shows of a covering landscape, once cut, has the pixels of the whole.
 TEST_F(RenderingTest, AWindowShowsItsPartOfTheLandscapeAsTheWholeWouldBeShown) {
   const std::filesystem::path file = PackagedFolder() / "art/backgrounds/home_summer.png";

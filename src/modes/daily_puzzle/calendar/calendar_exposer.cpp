@@ -4,6 +4,8 @@
 
 #include "data/profile/user_data.h"
 #include "engine/animation/timeline.h"
+#include "engine/assets/assets.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/canvas_group.h"
 #include "engine/scene/screen.h"
@@ -130,7 +132,10 @@ void DailyPuzzleCameraExposer::SetReplayCost(int cost) const {
 Task<> DailyPuzzleCameraExposer::BlurBackground(Ref<Camera> camera) {
   co_await NextPhase(FramePhase::EndOfFrame, Tasks().Token());
   const Vec2i size = glm::max(GetStage()->GetScreen().PixelSize() / BlurFactor, Vec2i{1});
-  backgroundImage_->SetSprite(camera->Snapshot(size)).Object().SetActive(true);
+  const Sprite snapshot = camera->Snapshot(size);
+  if (const Recording* recorded = snapshot.Recorded())
+    co_await assets_->ReadAhead(recorded->Pictures()).FirstAsync(Tasks().Token());
+  backgroundImage_->SetSprite(snapshot).Object().SetActive(true);
 }
 
 }  // namespace lorvane::modes

@@ -23,7 +23,8 @@ class DailyPuzzleCameraExposer final : public Component, public navigation::Addr
   DateTime ChosenDay() const { return chosenDay_; }
 
   void SetReplayCost(int cost) const;
-  // Softens the landscape behind the calendar, with a small snapshot of what the camera shows.
+  // Softens the landscape behind the calendar, with a small snapshot of what the camera shows, once other
+  // threads have read the pictures it needs: shrinking a landscape from its file would hold up a frame.
   Task<> BlurBackground(Ref<Camera> camera);
 
   Ref<MonthBehaviour> Month;
@@ -48,6 +49,7 @@ class DailyPuzzleCameraExposer final : public Component, public navigation::Addr
   Inject<DailyPuzzleHelper> scores_{*this};
   Inject<data::UserData> userData_{*this};
   Inject<IClock> clock_{*this};
+  Inject<Assets> assets_{*this};
 
   Ref<Label> replayCost_;
   Ref<Label> status_;
