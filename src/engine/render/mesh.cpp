@@ -38,6 +38,14 @@ Vec2 Miter(Vec2 previous, Vec2 corner, Vec2 next) {
   return middle / std::max(glm::dot(middle, middle), 1 / (LongestMiter * LongestMiter));
 }
 
+// Room for `more` items. A board builds hundreds of small meshes at once, and growing each by doubling
+// left a trail of freed blocks and up to half of each one unused.
+template <class Item>
+void MakeRoom(std::vector<Item>& items, std::size_t more) {
+  const std::size_t needed = items.size() + more;
+  if (needed > items.capacity()) items.reserve(std::max(needed, 2 * items.capacity()));
+}
+
 }  // namespace
 
 void AppendRoundedOutline(std::vector<Vec2>& outline, Rect rect, float radius) {
@@ -78,6 +86,8 @@ void Mesh::AddPolygon(std::span<const Vec2> outline, Gradient fill) {
   Vec2 middle{0};
   for (const Vec2 point : outline) middle += point / static_cast<float>(count);
 
+  MakeRoom(vertices_, 1 + 2 * count);
+  MakeRoom(indices_, 9 * count);
   UseSprite({});
   const int center = AddVertex({middle, colorAt(middle)});
   for (std::size_t i = 0; i < count; ++i) {

@@ -76,7 +76,24 @@ std::string Write(const icu::SimpleDateFormat& format, std::chrono::sys_days day
   return FromIcu(format.format(Milliseconds(day.time_since_epoch()).count(), text));
 }
 
-std::chrono::sys_days AnyDayOf(std::chrono::month month) { return std::chrono::year(2000) / month / 1; }
+// Names of months and days standing alone, as a calendar's heading shows them. They come from the
+// locale's symbols rather than through a date format, which would first look up the device's time zone:
+// half a megabyte of zone data read for a name that no zone changes.
+icu::DateFormatSymbols DateSymbols(const std::string& culture) {
+  Status status;
+  icu::DateFormatSymbols symbols(WesternLocale(culture), status);
+  status.Check();
+  return symbols;
+}
+
+std::string StandaloneMonth(const std::string& culture, icu::DateFormatSymbols::DtWidthType width,
+                            std::chrono::month month) {
+  int32_t count = 0;
+  const icu::DateFormatSymbols symbols = DateSymbols(culture);
+  const auto* names = symbols.getMonths(count, icu::DateFormatSymbols::STANDALONE, width);
+  const auto index = static_cast<int32_t>(static_cast<unsigned>(month)) - 1;
+  return index >= 0 && index < count ? FromIcu(names[index]) : std::string();
+}
 
 void SetDefaultLocale(const Culture& culture) {
   Status status;
@@ -131,15 +148,21 @@ bool Culture::IsSingular(std::int64_t count) const {
 }
 
 std::string Culture::MonthName(std::chrono::month month) const {
-  return Write(DateFormat(u"LLLL", name_), AnyDayOf(month));
+  return StandaloneMonth(name_, icu::DateFormatSymbols::WIDE, month);
 }
 
 std::string Culture::AbbreviatedMonthName(std::chrono::month month) const {
-  return Write(DateFormat(u"LLL", name_), AnyDayOf(month));
+  return StandaloneMonth(name_, icu::DateFormatSymbols::ABBREVIATED, month);
 }
 
 std::string Culture::AbbreviatedDayName(std::chrono::weekday day) const {
-  return Write(DateFormat(u"ccc", name_), std::chrono::year(2000) / std::chrono::January / day[1]);
+  int32_t count = 0;
+  const icu::DateFormatSymbols symbols = DateSymbols(name_);
+  const auto* names =
+      symbols.getWeekdays(count, icu::DateFormatSymbols::STANDALONE, icu::DateFormatSymbols::ABBREVIATED);
+  // Counted from Sunday, as the weekday's own encoding is, but from one.
+  const auto index = static_cast<int32_t>(day.c_encoding()) + UCAL_SUNDAY;
+  return index < count ? FromIcu(names[index]) : std::string();
 }
 
 std::chrono::weekday Culture::FirstDayOfWeek() const {

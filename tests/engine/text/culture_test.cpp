@@ -25,6 +25,9 @@ TEST(Culture, NamesMonthsAndDays) {
   EXPECT_EQ(Named("de").MonthName(March), "März");
   EXPECT_EQ(Named("fr").AbbreviatedMonthName(February), "févr.");
   EXPECT_EQ(Named("en").AbbreviatedDayName(Monday), "Mon");
+  EXPECT_EQ(Named("en").AbbreviatedDayName(Sunday), "Sun");
+  EXPECT_EQ(Named("en").AbbreviatedDayName(Saturday), "Sat");
+  EXPECT_EQ(Named("en").MonthName(December), "December");
   EXPECT_EQ(Named("en").FirstDayOfWeek(), Sunday);
   EXPECT_EQ(Named("fr").FirstDayOfWeek(), Monday);
 }
