@@ -56,7 +56,8 @@ Json Describe(const UiElement& element) {
       {"text", element.Text},
       {"rect", Json::ArrayOf(std::array{box.Min.x, box.Min.y, box.Width(), box.Height()}, whole)},
       {"tappable", element.Tappable},
-      {"overflows", element.Overflows}};
+      {"overflows", element.Overflows},
+      {"missing", element.Missing}};
 }
 
 void Wait(Call& call) {

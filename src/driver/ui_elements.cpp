@@ -63,6 +63,7 @@ class Survey {
       if (!IsDrawn(label)) continue;
       element.Text += (element.Text.empty() ? "" : " ") + label->Text();
       element.Overflows |= label->Overflows() || label->IsCut();
+      element.Missing += label->MissingLetters();
     }
   }
 

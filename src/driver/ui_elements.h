@@ -26,6 +26,8 @@ struct UiElement {
   bool Tappable = false;
   // Some of its text does not show: it spills out, or an ellipsis stands for it.
   bool Overflows = false;
+  // The letters of its text that no typeface has, which show as a question mark.
+  std::string Missing;
   Ref<SceneObject> Object;
 
   // Whether its path ends with these whole names.

@@ -26,6 +26,16 @@ constexpr std::string_view World = R"({
     {"name": "Wise Lions", "logo": "lion", "points": 40, "minLevel": 200, "members": [{"id": "p5"}]},
     {"name": "Wise Wolves", "logo": "wolf", "points": 7, "private": true, "members": [{"id": "p6"}]}]})";
 
+constexpr std::string_view Polyglots = R"({
+  "seasons": [],
+  "teams": [
+    {"name": "Polyglots", "description": "Привет, γειά, مرحبا, שלום, नमस्ते, สวัสดี, 你好, こんにちは, 안녕 👋", "logo": "owl",
+     "points": 300, "members": [{"id": "p1", "name": "محمد علي", "level": 800}, {"id": "p2", "name": "王小明", "level": 700},
+                                {"id": "p3", "name": "김민준", "level": 600}, {"id": "p4", "name": "Zoë 🦊🎉", "level": 500},
+                                {"id": "p5", "name": "प्रिया", "level": 400}, {"id": "p6", "name": "Наталья", "level": 300},
+                                {"id": "p7", "name": "Σοφία", "level": 200}, {"id": "p8", "name": "さくら", "level": 150},
+                                {"id": "p9", "name": "דוד לוי", "level": 120}, {"id": "p10", "name": "สมชาย", "level": 100}]}]})";
+
 // The team service, but its next creation throws, as a broken answer or a bug below it might.
 class CreationThrowsOnce final : public backend::ITeamService {
  public:
@@ -217,6 +227,22 @@ TEST_F(TeamScenario, EveryEmblemFitsOnTheCardInAsManyColumnsAsSuitTheirNumber) {
   Inspect("team-emblem-tiles");
   Tap("emblems/bee");
   Tap("ok");
+}
+
+TEST_F(TeamScenario, MembersNamedInEveryScriptAreDrawnAsTheyWrote) {
+  PrepareProfile(99);
+  WriteFile("seed.json", *Json::TryParse(Polyglots));
+  SetSettings({{"server_seed", "seed.json"}});
+  OpenTeams();
+  TapRow("Polyglots");
+  WaitForPopup("TeamInfo");
+  Inspect("team-card-in-every-script");
+  Tap("card/join");
+  WaitFor("the members", [&] { return Shows("info") && Game().Popups().empty(); });
+  Wait(0.3s);
+  for (const char* name : {"محمد علي", "王小明", "김민준", "Zoë 🦊🎉", "प्रिया"})
+    EXPECT_FALSE(RowOf(name).empty()) << name;
+  Inspect("team-members-in-every-script");
 }
 
 TEST_F(TeamScenario, TheTutorialClosedByTheBackKeyAlsoLeadsToTheView) {

@@ -77,6 +77,8 @@ class TournamentScenario : public ScenarioTest {
     }
     // A picture that this game does not have.
     players.Append(Json::Object{{"id", "Zoe"}, {"name", "Zoe"}, {"score", 1}, {"picture", "zebra-9"}});
+    for (const auto& [name, score] : others_)
+      players.Append(Json::Object{{"id", name}, {"name", name}, {"score", score}});
     const Json season =
         Json::Object{{"id", Season},
                      {"type", "individual"},
@@ -138,6 +140,9 @@ class TournamentScenario : public ScenarioTest {
     Tap("name/edit");
     for (int i = 0; i < letters; ++i) Game().Strike(Key::Backspace);
   }
+
+  // Players beside the usual ones, ahead of them all.
+  std::vector<std::pair<std::string, int>> others_;
 };
 
 TEST_F(TournamentScenario, TheButtonIsHiddenUntilTheTournamentIsUnlocked) {
@@ -283,6 +288,32 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   Tap("list/row");
   WaitForView(ViewEntityId::Avatar);
   EXPECT_EQ(Profile().LastKnownAvatar(), "owl");
+}
+
+TEST_F(TournamentScenario, NamesInEveryScriptAndWithEmojiAreDrawnAsTyped) {
+  others_ = {{"Наталья", 60}, {"Σοφία", 58}, {"محمد علي", 56}, {"דוד לוי", 54}, {"प्रिया", 52},
+             {"สมชาย", 50}, {"王小明", 48}, {"さくら", 46}, {"김민준", 44}, {"Zoë 🦊🎉", 42}};
+  Prepare([](UserData& profile) { profile.SetTournamentTutorialViewed(false); });
+  Join(12);
+  Tap("cup_button");
+  WaitForPopup("LeaderboardHelp");
+  Tap("ok");
+
+  WaitForPopup("LeaderboardPseudoChangeWithAvatars");
+  Game().Type("ليلى 🌙");
+  Inspect("tournament-name-in-arabic");
+  Game().Enter();
+  Wait(0.3s);
+  EXPECT_TRUE(Shows("messages/validation"));
+  Tap("card/close");
+
+  WaitForView(ViewEntityId::Leaderboard);
+  EXPECT_EQ(TextOf("list/row/words/heading/name"), "ليلى 🌙");
+  for (const auto& [name, score] : others_) {
+    EXPECT_FALSE(RowOf(name).empty()) << name;
+    if (score == 50) break;
+  }
+  Inspect("tournament-names-in-every-script");
 }
 
 TEST_F(TournamentScenario, APickIsNotUndoneByTheServersLateWord) {

@@ -56,6 +56,7 @@ float Label::FittedFontSize() { return Placed().FontSize; }
 bool Label::Overflows() { return Placed().Overflows; }
 
 bool Label::IsCut() { return Placed().Cut; }
+std::string Label::MissingLetters() { return Layout() ? layout_->MissingLetters() : std::string(); }
 
 float Label::CaretX(int letterIndex) {
   const PlacedText& text = Placed();

@@ -54,6 +54,8 @@ class Label : public Graphic, public ILayoutElement {
   bool Overflows();
   // Whether an ellipsis ends it in place of words that did not fit.
   bool IsCut();
+  // Its letters that no typeface has, in UTF-8.
+  std::string MissingLetters();
   // The x, in the object's own space, at which the letter with this index starts; past the end, where it
   // ends.
   float CaretX(int letterIndex);

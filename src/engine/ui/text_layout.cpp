@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "engine/render/font.h"
+#include "engine/text/utf8.h"
 
 namespace lorvane::inline engine {
 namespace {
@@ -36,6 +37,15 @@ TextLayout::TextLayout(const Font& font, std::vector<TextCell> cells, const Text
     advances_.push_back(AdvanceOf(font, cells_[i], last ? 0 : cells_[i + 1].Character) +
                         (last ? 0 : style.LetterSpacing));
   }
+}
+
+std::string TextLayout::MissingLetters() const {
+  std::string missing;
+  for (const TextCell& cell : cells_) {
+    if (cell.Character >= U' ' && !utf8::IsWhiteSpace(cell.Character) && !font_.Draws(cell.Character))
+      missing += utf8::Encode(cell.Character);
+  }
+  return missing;
 }
 
 float TextLayout::PreferredWidth() const {

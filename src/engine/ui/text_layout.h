@@ -1,6 +1,7 @@
 // Breaks a text into lines and sets them in a rectangle. Knows nothing of scenes.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/render/geometry.h"
@@ -44,6 +45,8 @@ class TextLayout {
   TextLayout(const Font& font, std::vector<TextCell> cells, const TextStyle& style);
 
   float PreferredWidth() const;
+  // In UTF-8. They show as a question mark; spaces that the typeface lacks show as a space, and count as drawn.
+  std::string MissingLetters() const;
   float PreferredHeight(float width) const;
   PlacedText Place(Rect rect) const;
   // Where a placed picture is drawn.

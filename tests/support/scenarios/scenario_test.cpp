@@ -160,6 +160,7 @@ std::string ScenarioTest::PictureOf(std::string_view path) {
 void ScenarioTest::Inspect(std::string_view name) {
   for (const driver::UiElement& element : Game().Ui()) {
     EXPECT_FALSE(element.Overflows) << element.Path << " cannot hold \"" << element.Text << '"';
+    EXPECT_EQ(element.Missing, "") << element.Path << " shows \"" << element.Text << "\" with question marks";
   }
   if (const char* gallery = std::getenv("LORVANE_GALLERY")) {
     std::filesystem::create_directories(gallery);
