@@ -7,6 +7,16 @@ find_file(LORVANE_SOUND_FONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 REQUIRED)
 
 configure_file("${LORVANE_TEXT_FONT}" "${LORVANE_SHARE_DIR}/fonts/Quicksand-Bold.ttf" COPYONLY)
 
+# What Quicksand lacks, glyph by glyph: other scripts, and emoji. The game opens each on the first letter
+# that needs it.
+foreach(fallback NotoSans-Bold.ttf NotoSansArabic-Bold.ttf NotoSansHebrew-Bold.ttf NotoSansDevanagari-Bold.ttf
+                 NotoSansThai-Bold.ttf NotoSansCJK-Bold.ttc)
+  find_file(font_${fallback} ${fallback} PATHS /usr/share/fonts/truetype/noto /usr/share/fonts/opentype/noto
+            REQUIRED NO_CACHE)
+  configure_file("${font_${fallback}}" "${LORVANE_SHARE_DIR}/fonts/${fallback}" COPYONLY)
+endforeach()
+configure_file("${LORVANE_EMOJI_FONT}" "${LORVANE_SHARE_DIR}/fonts/NotoColorEmoji.ttf" COPYONLY)
+
 # lorvane_artwork_step(<name> CODE <folder of src/artwork> SOURCES <pattern> ARGS <argument>...)
 function(lorvane_artwork_step name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "CODE;SOURCES" ARGS)

@@ -29,7 +29,7 @@ constexpr std::string_view World = R"({
 constexpr std::string_view Polyglots = R"({
   "seasons": [],
   "teams": [
-    {"name": "Polyglots", "description": "Привет, γειά, مرحبا, שלום, नमस्ते, สวัสดี, 你好, こんにちは, 안녕 👋", "logo": "owl",
+    {"name": "Polyglots", "description": "Привет, مرحبا, नमस्ते, 你好, 안녕 👋", "logo": "owl",
      "points": 300, "members": [{"id": "p1", "name": "محمد علي", "level": 800}, {"id": "p2", "name": "王小明", "level": 700},
                                 {"id": "p3", "name": "김민준", "level": 600}, {"id": "p4", "name": "Zoë 🦊🎉", "level": 500},
                                 {"id": "p5", "name": "प्रिया", "level": 400}, {"id": "p6", "name": "Наталья", "level": 300},

@@ -308,6 +308,7 @@ TEST_F(TournamentScenario, NamesInEveryScriptAndWithEmojiAreDrawnAsTyped) {
   Tap("card/close");
 
   WaitForView(ViewEntityId::Leaderboard);
+  Wait(0.5s);
   EXPECT_EQ(TextOf("list/row/words/heading/name"), "ليلى 🌙");
   for (const auto& [name, score] : others_) {
     EXPECT_FALSE(RowOf(name).empty()) << name;

@@ -268,16 +268,15 @@ void Atlas::TakeCut(PictureEntry& entry) {
   entry.Waited = 0;
 }
 
-const GlyphRegion& Atlas::Find(char32_t character, float size, float spread, int subpixelStep) {
+const GlyphRegion& Atlas::Find(GlyphId glyph, float size, float spread, int subpixelStep) {
   const std::uint64_t sizeSteps = InSteps(size);
   const std::uint64_t spreadSteps = InSteps(spread);
-  const std::uint64_t key =
-      std::uint64_t{character} << 40 | sizeSteps << 24 | spreadSteps << 8 | subpixelStep;
+  const std::uint64_t key = std::uint64_t{glyph} << 40 | sizeSteps << 24 | spreadSteps << 8 | subpixelStep;
   const auto [found, added] = glyphs_.try_emplace(key);
   if (!added || sizeSteps == 0) return found->second;
 
   const GlyphPicture picture =
-      font_.Rasterize(character, sizeSteps / GlyphSizeSteps, spreadSteps / GlyphSizeSteps,
+      font_.Rasterize(glyph, sizeSteps / GlyphSizeSteps, spreadSteps / GlyphSizeSteps,
                       static_cast<float>(subpixelStep) / SubpixelSteps);
   if (!picture.Pixels.IsEmpty()) {
     const Vec2 extent = picture.Pixels.Size();

@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/font.h"
 #include "engine/render/sprite.h"
 
 namespace lorvane::inline engine {
-
-class Font;
 
 struct Texture {
   // Pixels that the renderer has yet to copy to its own, with their top left corners. It lets go of them once
@@ -62,7 +61,7 @@ class Atlas {
   // For a sprite drawn at `scale` times its own size, of which only `drawn` shows (in fractions from its
   // bottom left, as a mesh's texture coordinates are).
   TextureRegion Find(const Sprite& sprite, float scale, float pixelsPerUnit, Rect drawn = Rect::Unit());
-  const GlyphRegion& Find(char32_t character, float size, float spread, int subpixelStep);
+  const GlyphRegion& Find(GlyphId glyph, float size, float spread, int subpixelStep);
 
   // True once something did not fit. Regions found since then may be blank: make room and draw again.
   bool IsFull() const { return full_; }

@@ -115,7 +115,7 @@ void Batcher::AddGlyph(const DrawItem& item, const Affine& toPixels, const MeshG
     subpixelStep = static_cast<int>(steps - place.Origin.x * Atlas::SubpixelSteps);
   }
   const auto& [region, bounds] =
-      atlas_.Find(glyph.Character, glyph.FontSize * density, glyph.Spread * density, subpixelStep);
+      atlas_.Find(glyph.Glyph, glyph.FontSize * density, glyph.Spread * density, subpixelStep);
   if (!region.Source) return;
 
   pending_.clear();

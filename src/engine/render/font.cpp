@@ -9,6 +9,8 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
+#include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include "engine/core/log.h"
 #include "engine/text/utf8.h"
@@ -33,6 +35,65 @@ constexpr float DiamondWidth = 1.1f;
 constexpr float DiamondSideBearing = 0.08f;
 constexpr float MarkSize = 0.75f;
 
+// The typeface's own glyph for a replacement character that it lacks.
+constexpr FT_UInt OwnReplacementGlyph = 0xFFFF;
+constexpr int FaceShift = 16;
+
+// The faces for what the typeface lacks, by the name they are packaged under.
+enum FallbackFace : int { Sans = 1, Arabic, Hebrew, Devanagari, Thai, Cjk, Emoji, FallbackEnd };
+struct FallbackFile {
+  const char* Name;
+  // Within a collection.
+  int Index;
+};
+constexpr std::array<FallbackFile, FallbackEnd - 1> FallbackFiles{{
+    {"NotoSans-Bold.ttf", 0},
+    {"NotoSansArabic-Bold.ttf", 0},
+    {"NotoSansHebrew-Bold.ttf", 0},
+    {"NotoSansDevanagari-Bold.ttf", 0},
+    {"NotoSansThai-Bold.ttf", 0},
+    {"NotoSansCJK-Bold.ttc", 0},
+    {"NotoColorEmoji.ttf", 0},
+}};
+
+bool IsEmoji(char32_t character) {
+  const auto c = static_cast<UChar32>(character);
+  return u_hasBinaryProperty(c, UCHAR_EMOJI_PRESENTATION) ||
+         u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC) || u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER) ||
+         u_hasBinaryProperty(c, UCHAR_REGIONAL_INDICATOR) || c == 0x20E3 || (c >= 0xE0020 && c <= 0xE007F);
+}
+
+// The face to try first, so that a character opens no face but the one that most likely has it.
+int LikelyFace(char32_t character) {
+  if (IsEmoji(character)) return Emoji;
+  UErrorCode error = U_ZERO_ERROR;
+  switch (uscript_getScript(static_cast<UChar32>(character), &error)) {
+    case USCRIPT_ARABIC: return Arabic;
+    case USCRIPT_HEBREW: return Hebrew;
+    case USCRIPT_DEVANAGARI: return Devanagari;
+    case USCRIPT_THAI: return Thai;
+    case USCRIPT_HAN:
+    case USCRIPT_HIRAGANA:
+    case USCRIPT_KATAKANA:
+    case USCRIPT_HANGUL:
+    case USCRIPT_BOPOMOFO: return Cjk;
+    default: return Sans;
+  }
+}
+
+// Joiners, selectors and the like, which change how others look and show nothing themselves.
+bool IsIgnorable(char32_t character) {
+  return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+// What belongs with the character before it.
+bool Clings(char32_t character) {
+  const auto c = static_cast<UChar32>(character);
+  const auto mask = U_GET_GC_MASK(c);
+  return IsIgnorable(character) || (mask & (U_GC_MN_MASK | U_GC_ME_MASK | U_GC_MC_MASK)) != 0 ||
+         u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER) || (c >= 0xE0020 && c <= 0xE007F) || c == 0x20E3;
+}
+
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
 GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
@@ -54,18 +115,20 @@ GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
 // FreeType draws the glyphs; HarfBuzz measures them, because the kerning is in tables that only it reads.
 class Font::Face {
  public:
-  static std::unique_ptr<Face> Open(const std::filesystem::path& file) {
+  static std::unique_ptr<Face> Open(const std::filesystem::path& file, int index = 0) {
     auto face = std::make_unique<Face>();
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) return nullptr;
     face->library_.reset(library);
     FT_Face outlines = nullptr;
-    if (FT_New_Face(library, file.c_str(), 0, &outlines) != 0) return nullptr;
+    if (FT_New_Face(library, file.c_str(), index, &outlines) != 0) return nullptr;
     face->outlines_.reset(outlines);
 
     const Owned<hb_blob_t, hb_blob_destroy> blob(hb_blob_create_from_file(file.c_str()));
-    const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), 0));
+    const Owned<hb_face_t, hb_face_destroy> tables(hb_face_create(blob.get(), index));
     face->metrics_.reset(hb_font_create(tables.get()));
+    // FreeType knows it only for outlines, and emoji are pictures.
+    face->unitsPerEm_ = static_cast<float>(std::max(1u, hb_face_get_upem(tables.get())));
     face->capHeight_ = face->TopOf(U'H');
     return face;
   }
@@ -75,6 +138,35 @@ class Font::Face {
 
   bool Draws(char32_t character) const {
     return FT_Get_Char_Index(outlines_.get(), character) != 0 && character != NarrowSpace;
+  }
+  bool IsColored() const { return FT_HAS_COLOR(outlines_.get()); }
+
+  // Glyph ids in this face are `face` above their index.
+  Font::Shaping Shape(int face, std::u32string_view characters) const {
+    Font::Shaping shaping{.Advances = std::vector<float>(characters.size(), 0.f)};
+    const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+    hb_buffer_add_codepoints(buffer.get(), reinterpret_cast<const hb_codepoint_t*>(characters.data()),
+                             static_cast<int>(characters.size()), 0, static_cast<int>(characters.size()));
+    hb_buffer_guess_segment_properties(buffer.get());
+    hb_shape(metrics_.get(), buffer.get(), nullptr, 0);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+    for (unsigned i = 0; i < count; ++i) {
+      const std::size_t cluster = std::min<std::size_t>(glyphs[i].cluster, characters.size() - 1);
+      float& pen = shaping.Advances[cluster];
+      shaping.Glyphs.push_back({.Glyph = static_cast<GlyphId>(face) << FaceShift | (glyphs[i].codepoint & 0xFFFF),
+                                .Character = cluster,
+                                .Offset = {pen + PerEm(positions[i].x_offset), PerEm(positions[i].y_offset)},
+                                .Colored = IsColored()});
+      pen += PerEm(positions[i].x_advance);
+    }
+    return shaping;
+  }
+
+  GlyphId GlyphIdOf(char32_t character) const {
+    return IsOwnReplacement(character) ? OwnReplacementGlyph : GlyphOf(character);
   }
 
   float Advance(char32_t character) {
@@ -91,12 +183,13 @@ class Font::Face {
     return entry->second;
   }
 
-  GlyphPicture Rasterize(char32_t character, float size, float spread, float shift) {
-    if (IsOwnReplacement(character)) return DrawReplacement(size, spread, shift);
+  GlyphPicture Rasterize(FT_UInt index, float size, float spread, float shift) {
+    if (index == OwnReplacementGlyph) return DrawReplacement(size, spread, shift);
     FT_Face face = outlines_.get();
+    if (IsColored() && face->num_fixed_sizes > 0) return RasterizeInColour(index, size, spread > 0, shift);
     FT_Glyph glyph = nullptr;
     if (FT_Set_Char_Size(face, 0, ToFixed(size), 0, 0) != 0 ||
-        FT_Load_Glyph(face, GlyphOf(character), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
         FT_Get_Glyph(face->glyph, &glyph) != 0) {
       return {};
     }
@@ -108,7 +201,7 @@ class Font::Face {
   }
 
  private:
-  float PerEm(int fontUnits) const { return static_cast<float>(fontUnits) / outlines_->units_per_EM; }
+  float PerEm(int fontUnits) const { return static_cast<float>(fontUnits) / unitsPerEm_; }
 
   bool IsOwnReplacement(char32_t character) const {
     return character == Replacement && FT_Get_Char_Index(outlines_.get(), Replacement) == 0;
@@ -134,7 +227,7 @@ class Font::Face {
     }
     if (spread > 0) return picture;
 
-    const GlyphPicture mark = Rasterize(U'?', size * MarkSize, 0, 0);
+    const GlyphPicture mark = Rasterize(GlyphOf(U'?'), size * MarkSize, 0, 0);
     const Vec2i corner = glm::round(centre - Vec2{mark.Pixels.Size()} / 2.f);
     for (int y = 0; y < mark.Pixels.Size().y; ++y) {
       for (int x = 0; x < mark.Pixels.Size().x; ++x) {
@@ -143,6 +236,47 @@ class Font::Face {
         std::uint8_t& alpha = picture.Pixels.At(at.x, at.y).A;
         alpha = static_cast<std::uint8_t>(alpha * (255 - mark.Pixels.At(x, y).A) / 255);
       }
+    }
+    return picture;
+  }
+
+  // Emoji come as pictures at a few sizes: the nearest larger one, shrunk.
+  GlyphPicture RasterizeInColour(FT_UInt index, float size, bool silhouette, float shift) {
+    FT_Face face = outlines_.get();
+    int strike = 0;
+    for (int i = 0; i < face->num_fixed_sizes; ++i) {
+      const auto ppem = [&](int at) { return face->available_sizes[at].y_ppem; };
+      if ((ppem(strike) < ToFixed(size) && ppem(i) > ppem(strike)) ||
+          (ppem(i) >= ToFixed(size) && ppem(i) < ppem(strike)))
+        strike = i;
+    }
+    if (FT_Select_Size(face, strike) != 0 || FT_Load_Glyph(face, index, FT_LOAD_COLOR) != 0) return {};
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& source = slot->bitmap;
+    if (source.pixel_mode != FT_PIXEL_MODE_BGRA || source.width == 0 || source.rows == 0) return {};
+
+    Bitmap full({static_cast<int>(source.width), static_cast<int>(source.rows)});
+    for (int y = 0; y < full.Size().y; ++y) {
+      for (int x = 0; x < full.Size().x; ++x) {
+        const std::uint8_t* bgra = source.buffer + y * source.pitch + x * 4;
+        const int alpha = bgra[3];
+        // FreeType gives them premultiplied.
+        const auto straight = [&](std::uint8_t channel) {
+          if (silhouette) return std::uint8_t{255};
+          return alpha == 0 ? std::uint8_t{0} : static_cast<std::uint8_t>(std::min(255, channel * 255 / alpha));
+        };
+        full.At(x, y) = {straight(bgra[2]), straight(bgra[1]), straight(bgra[0]), static_cast<std::uint8_t>(alpha)};
+      }
+    }
+    const float scale = size / (static_cast<float>(face->size->metrics.y_ppem));
+    const Vec2i shown = glm::max(Vec2i{1}, Vec2i(glm::round(Vec2{full.Size()} * std::min(scale, 1.f))));
+    const Bitmap pixels = shown == full.Size() ? full : full.Shrunk(shown);
+
+    GlyphPicture picture{Bitmap(shown + 2, {255, 255, 255, 0}),
+                         {static_cast<int>(std::lround(slot->bitmap_left * scale + shift)) - 1,
+                          static_cast<int>(std::lround(slot->bitmap_top * scale)) + 1}};
+    for (int y = 0; y < shown.y; ++y) {
+      for (int x = 0; x < shown.x; ++x) picture.Pixels.At(x + 1, y + 1) = pixels.At(x, y);
     }
     return picture;
   }
@@ -188,12 +322,51 @@ class Font::Face {
   Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
   Owned<FT_FaceRec, FT_Done_Face> outlines_;
   Owned<hb_font_t, hb_font_destroy> metrics_;
+  float unitsPerEm_ = 1;
   float capHeight_ = 0;
   std::unordered_map<char32_t, float> advances_;
   std::unordered_map<std::uint64_t, float> kernings_;
 };
 
-Font::Font(const std::filesystem::path& file) : face_(Face::Open(file)) {
+// Opens each face once, on the first character that needs it.
+class Font::Fallbacks {
+ public:
+  explicit Fallbacks(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  Face* Get(int face) {
+    std::optional<std::unique_ptr<Face>>& slot = faces_.at(face - 1);
+    if (!slot) {
+      const FallbackFile& file = FallbackFiles.at(face - 1);
+      slot = Face::Open(folder_ / file.Name, file.Index);
+      if (!*slot) log::Warning("The font {} is missing or damaged", (folder_ / file.Name).string());
+    }
+    return slot->get();
+  }
+
+  bool Has(int face, char32_t character) {
+    Face* const found = Get(face);
+    return found && found->Draws(character);
+  }
+
+  int Find(char32_t character) {
+    const auto [known, added] = found_.try_emplace(character, 0);
+    if (!added) return known->second;
+    const int likely = LikelyFace(character);
+    if (Has(likely, character)) return known->second = likely;
+    for (int face = Sans; face < FallbackEnd; ++face) {
+      if (face != likely && Has(face, character)) return known->second = face;
+    }
+    return 0;
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::array<std::optional<std::unique_ptr<Face>>, FallbackFiles.size()> faces_;
+  std::unordered_map<char32_t, int> found_;
+};
+
+Font::Font(const std::filesystem::path& file, const std::filesystem::path& fallbacks)
+    : face_(Face::Open(file)), fallbacks_(fallbacks.empty() ? nullptr : std::make_unique<Fallbacks>(fallbacks)) {
   if (!face_) log::Error("The font {} is missing or damaged", file.string());
 }
 
@@ -202,11 +375,38 @@ Font::~Font() = default;
 float Font::LineHeight() const { return face_ ? face_->LineHeight() : FallbackLineHeight; }
 float Font::CapHeight() const { return face_ ? face_->CapHeight() : FallbackCapHeight; }
 float Font::Advance(char32_t character) const { return face_ ? face_->Advance(character) : FallbackAdvance; }
-bool Font::Draws(char32_t character) const { return face_ && face_->Draws(character); }
 float Font::Kerning(char32_t left, char32_t right) const { return face_ ? face_->Kerning(left, right) : 0; }
+GlyphId Font::GlyphOf(char32_t character) const { return face_ ? face_->GlyphIdOf(character) : 0; }
 
-GlyphPicture Font::Rasterize(char32_t character, float size, float spread, float shift) const {
-  return face_ ? face_->Rasterize(character, size, spread, shift) : GlyphPicture{};
+bool Font::Draws(char32_t character) const {
+  if (!face_) return false;
+  if (face_->Draws(character) || IsIgnorable(character) || character == Replacement) return true;
+  return FaceFor(character) > 0;
+}
+
+int Font::FaceFor(char32_t character, int previous) const {
+  if (!face_ || !fallbacks_) return 0;
+  if (previous > 0 && Clings(character) && (IsIgnorable(character) || fallbacks_->Has(previous, character)))
+    return previous;
+  // Spaces that the typeface lacks show as its own; so does damaged text, as its own sign.
+  if (face_->Draws(character) || utf8::IsWhiteSpace(character) || character < U' ' || character == Replacement ||
+      IsIgnorable(character))
+    return 0;
+  return fallbacks_->Find(character);
+}
+
+Font::Shaping Font::Shape(int face, std::u32string_view characters) const {
+  Face* const found = face > 0 && fallbacks_ && !characters.empty() ? fallbacks_->Get(face) : nullptr;
+  if (!found) return {.Advances = std::vector<float>(characters.size(), 0.f)};
+  return found->Shape(face, characters);
+}
+
+GlyphPicture Font::Rasterize(GlyphId glyph, float size, float spread, float shift) const {
+  const int face = static_cast<int>(glyph >> FaceShift);
+  const FT_UInt index = glyph & 0xFFFF;
+  if (face == 0) return face_ ? face_->Rasterize(index, size, spread, shift) : GlyphPicture{};
+  Face* const found = fallbacks_ ? fallbacks_->Get(face) : nullptr;
+  return found ? found->Rasterize(index, size, spread, shift) : GlyphPicture{};
 }
 
 }  // namespace lorvane::inline engine

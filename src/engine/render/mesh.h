@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/color.h"
+#include "engine/render/font.h"
 #include "engine/render/geometry.h"
 #include "engine/render/sprite.h"
 
@@ -23,7 +24,9 @@ struct MeshGlyph {
   // The tint runs from the baseline up to this fraction of the font size.
   static constexpr float GradientHeight = 0.75f;
 
+  // The first letter of those it draws.
   char32_t Character = 0;
+  GlyphId Glyph = 0;
   // The pen's position on the baseline.
   Vec2 Origin{0};
   float FontSize = 0;

@@ -94,10 +94,11 @@ void Label::OnRectChanged() {
 void Label::BuildMesh(Mesh& mesh) {
   const PlacedText& text = Placed();
   const auto addLetters = [&](Vec2 offset, float spread, auto tintOf) {
-    for (const PlacedCell& placed : text.Cells) {
-      if (placed.Cell.Character <= U' ') continue;
-      mesh.AddGlyph(
-          {placed.Cell.Character, placed.Origin + offset, text.FontSize, spread, tintOf(placed.Cell)});
+    for (const PlacedGlyph& glyph : text.Glyphs) {
+      // Emoji keep their own colours, but not in an outline or a shadow.
+      const Gradient tint = glyph.Colored && spread == 0 && offset == Vec2{0} ? Gradient(Color::White())
+                                                                             : tintOf(text.Cells[glyph.Cell].Cell);
+      mesh.AddGlyph({glyph.Character, glyph.Glyph, glyph.Origin + offset, text.FontSize, spread, tint});
     }
   };
   if (shadowColor_.A > 0)

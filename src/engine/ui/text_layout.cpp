@@ -5,7 +5,9 @@
 #include <limits>
 #include <numeric>
 
-#include "engine/render/font.h"
+#include <unicode/uchar.h>
+
+#include "engine/text/bidi.h"
 #include "engine/text/utf8.h"
 
 namespace lorvane::inline engine {
@@ -22,20 +24,81 @@ constexpr float PictureMargin = 0.08f;
 // No-break spaces are left out on purpose.
 bool IsGap(char32_t character) { return character == U' ' || character == U'\n' || character == U'\t'; }
 
+// Joiners, selectors and the like only change how their neighbours look.
+bool ShowsNothing(char32_t character) {
+  return u_hasBinaryProperty(static_cast<UChar32>(character), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+// In the typeface's own face; `next` is 0 where the next letter is in another.
 float AdvanceOf(const Font& font, const TextCell& cell, char32_t next) {
   if (cell.Picture) return PictureHeight * cell.Picture.Size().x / cell.Picture.Size().y + 2 * PictureMargin;
-  if (cell.Character < U' ' && cell.Character != U'\t') return 0;
+  if ((cell.Character < U' ' && cell.Character != U'\t') || ShowsNothing(cell.Character)) return 0;
   return font.Advance(cell.Character) + (next >= U' ' ? font.Kerning(cell.Character, next) : 0);
 }
+
+// Stands for a picture among the letters of a line.
+constexpr char32_t ObjectMark = U'\uFFFC';
 
 }  // namespace
 
 TextLayout::TextLayout(const Font& font, std::vector<TextCell> cells, const TextStyle& style)
     : font_(font), cells_(std::move(cells)), style_(style) {
+  // Each letter's face; -1 for a picture. Runs of a fallback face are shaped together.
+  std::vector<int> faces(cells_.size());
+  std::u32string letters;
   for (std::size_t i = 0; i < cells_.size(); ++i) {
+    faces[i] = cells_[i].Picture ? -1 : font.FaceFor(cells_[i].Character, i > 0 ? std::max(faces[i - 1], 0) : 0);
+    letters.push_back(cells_[i].Picture ? ObjectMark : cells_[i].Character);
+  }
+  rightToLeft_ = bidi::StartsRightToLeft(letters);
+
+  advances_.resize(cells_.size());
+  firstGlyph_.reserve(cells_.size() + 1);
+  for (std::size_t i = 0; i < cells_.size();) {
+    if (faces[i] > 0) {
+      std::size_t end = i + 1;
+      while (end < cells_.size() && faces[end] == faces[i]) ++end;
+      Shape(i, end, faces[i]);
+      i = end;
+      continue;
+    }
     const bool last = i + 1 == cells_.size();
-    advances_.push_back(AdvanceOf(font, cells_[i], last ? 0 : cells_[i + 1].Character) +
-                        (last ? 0 : style.LetterSpacing));
+    const char32_t next = last || faces[i + 1] != 0 ? 0 : cells_[i + 1].Character;
+    advances_[i] = AdvanceOf(font, cells_[i], next) + (last ? 0 : style.LetterSpacing);
+    firstGlyph_.push_back(glyphs_.size());
+    const char32_t character = cells_[i].Character;
+    if (!cells_[i].Picture && character > U' ' && !ShowsNothing(character))
+      glyphs_.push_back({font.GlyphOf(character)});
+    ++i;
+  }
+  firstGlyph_.push_back(glyphs_.size());
+}
+
+void TextLayout::Shape(std::size_t begin, std::size_t end, int face) {
+  std::u32string letters;
+  for (std::size_t i = begin; i < end; ++i) letters.push_back(cells_[i].Character);
+  Font::Shaping shaping = font_.Shape(face, letters);
+  std::ranges::stable_sort(shaping.Glyphs, {}, &Font::ShapedGlyph::Character);
+  auto glyph = shaping.Glyphs.begin();
+  for (std::size_t i = begin; i < end; ++i) {
+    const float advance = shaping.Advances[i - begin];
+    // Letters that share their neighbour's glyph take no room of their own.
+    advances_[i] = advance + (advance > 0 && i + 1 < cells_.size() ? style_.LetterSpacing : 0);
+    firstGlyph_.push_back(glyphs_.size());
+    for (; glyph != shaping.Glyphs.end() && glyph->Character == i - begin; ++glyph)
+      glyphs_.push_back({glyph->Glyph, glyph->Offset, glyph->Colored});
+  }
+}
+
+void TextLayout::AddGlyphs(PlacedText& text, std::size_t cell, const PlacedCell& placed, bool mirrored) const {
+  for (std::size_t g = firstGlyph_[cell]; g < firstGlyph_[cell + 1]; ++g) {
+    const CellGlyph& glyph = glyphs_[g];
+    const char32_t character = placed.Cell.Character;
+    // In a run that reads right to left, brackets face the other way.
+    const GlyphId shown =
+        mirrored ? font_.GlyphOf(static_cast<char32_t>(u_charMirror(static_cast<UChar32>(character)))) : glyph.Glyph;
+    text.Glyphs.push_back({shown, character, text.Cells.size() - 1, placed.Origin + glyph.Offset * text.FontSize,
+                           glyph.Colored});
   }
 }
 
@@ -151,12 +214,38 @@ PlacedText TextLayout::Place(Rect rect) const {
     text.Cut |= cut;
 
     text.End = {rect.Min.x + (rect.Width() - line.Width * size) * style_.Alignment.x, baseline};
-    const auto append = [&](const TextCell& cell, float advance) {
-      text.Cells.push_back({cell, text.End, advance * size});
-      text.End.x += advance * size;
+    // Where each letter starts, from left to right in the order they are read.
+    std::u32string letters;
+    for (std::size_t i = line.Begin; i < line.End; ++i)
+      letters.push_back(cells_[i].Picture ? ObjectMark : cells_[i].Character);
+    if (cut) letters.push_back(EllipsisMark);
+    const float ellipsis = cut ? font_.Advance(EllipsisMark) : 0;
+    const auto advanceOf = [&](std::size_t letter) {
+      return line.Begin + letter < line.End ? advances_[line.Begin + letter] : ellipsis;
     };
-    for (std::size_t i = line.Begin; i < line.End; ++i) append(cells_[i], advances_[i]);
-    if (cut) append({EllipsisMark}, font_.Advance(EllipsisMark));
+    std::vector<float> starts(letters.size());
+    const std::optional<bidi::LineOrder> order = bidi::OrderOf(letters, rightToLeft_);
+    for (std::size_t v = 0; v < letters.size(); ++v) {
+      const std::size_t letter = order ? order->Visual[v] : v;
+      starts[letter] = text.End.x;
+      text.End.x += advanceOf(letter) * size;
+    }
+    for (std::size_t letter = 0; letter < letters.size(); ++letter) {
+      const std::size_t i = line.Begin + letter;
+      const bool ownCell = i < line.End;
+      const PlacedCell& placed = text.Cells.emplace_back(
+          PlacedCell{ownCell ? cells_[i] : TextCell{EllipsisMark}, {starts[letter], baseline}, advanceOf(letter) * size});
+      const bool mirrored = order && order->RightToLeft[letter] && !placed.Cell.Picture &&
+                            u_charMirror(static_cast<UChar32>(placed.Cell.Character)) !=
+                                static_cast<UChar32>(placed.Cell.Character);
+      if (ownCell) {
+        // Fallback faces mirror their own as they shape them.
+        const bool ownFace = font_.FaceFor(placed.Cell.Character) == 0;
+        AddGlyphs(text, i, placed, mirrored && ownFace);
+      } else {
+        text.Glyphs.push_back({font_.GlyphOf(EllipsisMark), EllipsisMark, text.Cells.size() - 1, placed.Origin});
+      }
+    }
     baseline -= font_.LineHeight() * style_.LineSpacing * size;
   }
   text.Overflows = !lines.empty() && !Fits(lines, size, rect.Size());

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/font.h"
 #include "engine/render/geometry.h"
 #include "engine/ui/markup.h"
 
 namespace lorvane::inline engine {
-
-class Font;
 
 struct TextStyle {
   float FontSize = 0;
@@ -29,9 +28,21 @@ struct PlacedCell {
   float Width = 0;
 };
 
+struct PlacedGlyph {
+  GlyphId Glyph = 0;
+  // The first of the letters that it draws, and its index in Cells.
+  char32_t Character = 0;
+  std::size_t Cell = 0;
+  // On the baseline.
+  Vec2 Origin{0};
+  bool Colored = false;
+};
+
 struct PlacedText {
   // Spaces and line breaks included, so that a letter's index finds its place.
   std::vector<PlacedCell> Cells;
+  // What is drawn of them: a letter may take several glyphs, or share one with its neighbours.
+  std::vector<PlacedGlyph> Glyphs;
   float FontSize = 0;
   // Where the next letter would go.
   Vec2 End{0};
@@ -71,10 +82,24 @@ class TextLayout {
   float FittedFontSize(Vec2 room) const;
   void Shorten(TextLine& line, float maxWidth) const;
 
+  struct CellGlyph {
+    GlyphId Glyph = 0;
+    // From the cell's start, in fractions of the font size.
+    Vec2 Offset{0};
+    bool Colored = false;
+  };
+
+  void Shape(std::size_t begin, std::size_t end, int face);
+  void AddGlyphs(PlacedText& text, std::size_t cell, const PlacedCell& placed, bool mirrored) const;
+
   const Font& font_;
   std::vector<TextCell> cells_;
   // From each cell's start to the next one's.
   std::vector<float> advances_;
+  // Those of cell i run from firstGlyph_[i] to firstGlyph_[i + 1].
+  std::vector<CellGlyph> glyphs_;
+  std::vector<std::size_t> firstGlyph_;
+  bool rightToLeft_ = false;
   TextStyle style_;
 };
 

@@ -106,5 +106,67 @@ TEST_F(LabelTest, TheCaretCountsLettersAndKerning) {
   EXPECT_LT(label.SetText("AV").CaretX(1), label.SetText("AH").CaretX(1));
 }
 
+// Where the glyph for this letter sits, the first of them if it repeats.
+float XOf(Label& label, char32_t letter) {
+  for (const MeshGlyph& glyph : label.CurrentMesh().Glyphs())
+    if (glyph.Character == letter) return glyph.Origin.x;
+  ADD_FAILURE() << "no glyph for " << utf8::Encode(letter);
+  return 0;
+}
+
+TEST_F(LabelTest, NamesInEveryScriptAreDrawnGlyphByGlyphFromFacesThatHaveThem) {
+  for (const char* name : {"Наталья", "Σοφία", "محمد علي", "דוד לוי", "प्रिया", "สมชาย", "王小明", "さくら", "김민준",
+                           "Zoë 🦊🎉", "👩‍👩‍👧"}) {
+    Label& label = AddLabel(name, {900, 60});
+    EXPECT_EQ(label.MissingLetters(), "") << name;
+    EXPECT_FALSE(label.CurrentMesh().Glyphs().empty()) << name;
+    for (const MeshGlyph& glyph : label.CurrentMesh().Glyphs())
+      EXPECT_FALSE(GetStage().GetFont().Rasterize(glyph.Glyph, 40, 0, 0).Pixels.IsEmpty()) << name;
+  }
+  // Letters that need no other face keep the typeface's own.
+  EXPECT_EQ(GetStage().GetFont().FaceFor(U'ë'), 0);
+  // A family joined into one picture.
+  EXPECT_EQ(AddLabel("👩‍👩‍👧", {900, 60}).CurrentMesh().Glyphs().size(), 1u);
+}
+
+TEST_F(LabelTest, ARightToLeftNameRunsFromTheRightWithItsLettersJoined) {
+  // The first word read is on the right, and so is its first letter.
+  Label& hebrew = AddLabel("דוד לוי", {900, 60});
+  EXPECT_GT(XOf(hebrew, U'ד'), XOf(hebrew, U'ל'));
+  Label& arabic = AddLabel("محمد علي", {900, 60});
+  EXPECT_GT(XOf(arabic, U'م'), XOf(arabic, U'ح'));
+  EXPECT_GT(XOf(arabic, U'ح'), XOf(arabic, U'ع'));
+  // Within a sentence that runs left to right, it keeps its place in the sentence.
+  Label& mixed = AddLabel("Hi דוד!", {900, 60});
+  EXPECT_LT(XOf(mixed, U'H'), XOf(mixed, U'ד'));
+  EXPECT_LT(XOf(mixed, U'ד'), XOf(mixed, U'!'));
+  // The same letter takes the form that its place in the word asks: "م" begins "محمد", then sits inside it.
+  std::vector<GlyphId> mims;
+  for (const MeshGlyph& glyph : arabic.CurrentMesh().Glyphs())
+    if (glyph.Character == U'م') mims.push_back(glyph.Glyph);
+  ASSERT_EQ(mims.size(), 2u);
+  EXPECT_NE(mims[0], mims[1]);
+  // Brackets face the way their run reads.
+  Label& bracketed = AddLabel("דוד (לוי)", {900, 60});
+  const auto opening = std::ranges::find(bracketed.CurrentMesh().Glyphs(), U'(', &MeshGlyph::Character);
+  ASSERT_NE(opening, bracketed.CurrentMesh().Glyphs().end());
+  EXPECT_EQ(opening->Glyph, GetStage().GetFont().GlyphOf(U')'));
+}
+
+TEST_F(LabelTest, EmojiKeepTheirColoursAndShadowsTakeTheirShape) {
+  Label& label = AddLabel("🦊", {200, 60});
+  label.SetShadow(Color::Black(), {2, -2});
+  const std::span<const MeshGlyph> glyphs = label.CurrentMesh().Glyphs();
+  ASSERT_EQ(glyphs.size(), 2u);
+  const GlyphPicture picture = GetStage().GetFont().Rasterize(glyphs[1].Glyph, 40, 0, 0);
+  bool colored = false;
+  for (int y = 0; y < picture.Pixels.Size().y; ++y)
+    for (int x = 0; x < picture.Pixels.Size().x; ++x)
+      colored |= picture.Pixels.At(x, y).A > 0 && picture.Pixels.At(x, y).R != picture.Pixels.At(x, y).B;
+  EXPECT_TRUE(colored);
+  EXPECT_EQ(glyphs[1].Tint.Top, Color::White());
+  EXPECT_EQ(glyphs[0].Tint.Top, Color::Black());
+}
+
 }  // namespace
 }  // namespace lorvane
