@@ -291,8 +291,8 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
 }
 
 TEST_F(TournamentScenario, NamesInEveryScriptAndWithEmojiAreDrawnAsTyped) {
-  others_ = {{"Наталья", 60}, {"Σοφία", 58}, {"محمد علي", 56}, {"דוד לוי", 54}, {"प्रिया", 52},
-             {"สมชาย", 50}, {"王小明", 48}, {"さくら", 46}, {"김민준", 44}, {"Zoë 🦊🎉", 42}};
+  others_ = {{"Наталья", 60}, {"Σοφία", 58},  {"محمد علي", 56}, {"דוד לוי", 54}, {"प्रिया", 52},
+             {"สมชาย", 50},   {"王小明", 48}, {"さくら", 46},   {"김민준", 44},  {"Zoë 🦊🎉", 42}};
   Prepare([](UserData& profile) { profile.SetTournamentTutorialViewed(false); });
   Join(12);
   Tap("cup_button");

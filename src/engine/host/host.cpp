@@ -6,7 +6,9 @@
 
 namespace lorvane::inline engine {
 
-Host::Host(Vec2i pixelSize) : font_(PackagedFolder() / Font::PackagedFile, PackagedFolder() / Font::PackagedFallbacks), stage_(loop_, font_, pixelSize) {
+Host::Host(Vec2i pixelSize)
+    : font_(PackagedFolder() / Font::PackagedFile, PackagedFolder() / Font::PackagedFallbacks),
+      stage_(loop_, font_, pixelSize) {
   services_.BindReference(loop_);
   services_.BindReference(lifecycle_);
   services_.BindReference(scenes_);

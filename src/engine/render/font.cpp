@@ -59,8 +59,9 @@ constexpr std::array<FallbackFile, FallbackEnd - 1> FallbackFiles{{
 bool IsEmoji(char32_t character) {
   const auto c = static_cast<UChar32>(character);
   return u_hasBinaryProperty(c, UCHAR_EMOJI_PRESENTATION) ||
-         u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC) || u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER) ||
-         u_hasBinaryProperty(c, UCHAR_REGIONAL_INDICATOR) || c == 0x20E3 || (c >= 0xE0020 && c <= 0xE007F);
+         u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC) ||
+         u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER) || u_hasBinaryProperty(c, UCHAR_REGIONAL_INDICATOR) ||
+         c == 0x20E3 || (c >= 0xE0020 && c <= 0xE007F);
 }
 
 // The face to try first, so that a character opens no face but the one that most likely has it.
@@ -156,10 +157,11 @@ class Font::Face {
     for (unsigned i = 0; i < count; ++i) {
       const std::size_t cluster = std::min<std::size_t>(glyphs[i].cluster, characters.size() - 1);
       float& pen = shaping.Advances[cluster];
-      shaping.Glyphs.push_back({.Glyph = static_cast<GlyphId>(face) << FaceShift | (glyphs[i].codepoint & 0xFFFF),
-                                .Character = cluster,
-                                .Offset = {pen + PerEm(positions[i].x_offset), PerEm(positions[i].y_offset)},
-                                .Colored = IsColored()});
+      shaping.Glyphs.push_back(
+          {.Glyph = static_cast<GlyphId>(face) << FaceShift | (glyphs[i].codepoint & 0xFFFF),
+           .Character = cluster,
+           .Offset = {pen + PerEm(positions[i].x_offset), PerEm(positions[i].y_offset)},
+           .Colored = IsColored()});
       pen += PerEm(positions[i].x_advance);
     }
     return shaping;
@@ -263,9 +265,11 @@ class Font::Face {
         // FreeType gives them premultiplied.
         const auto straight = [&](std::uint8_t channel) {
           if (silhouette) return std::uint8_t{255};
-          return alpha == 0 ? std::uint8_t{0} : static_cast<std::uint8_t>(std::min(255, channel * 255 / alpha));
+          return alpha == 0 ? std::uint8_t{0}
+                            : static_cast<std::uint8_t>(std::min(255, channel * 255 / alpha));
         };
-        full.At(x, y) = {straight(bgra[2]), straight(bgra[1]), straight(bgra[0]), static_cast<std::uint8_t>(alpha)};
+        full.At(x, y) = {straight(bgra[2]), straight(bgra[1]), straight(bgra[0]),
+                         static_cast<std::uint8_t>(alpha)};
       }
     }
     const float scale = size / (static_cast<float>(face->size->metrics.y_ppem));
@@ -366,7 +370,8 @@ class Font::Fallbacks {
 };
 
 Font::Font(const std::filesystem::path& file, const std::filesystem::path& fallbacks)
-    : face_(Face::Open(file)), fallbacks_(fallbacks.empty() ? nullptr : std::make_unique<Fallbacks>(fallbacks)) {
+    : face_(Face::Open(file)),
+      fallbacks_(fallbacks.empty() ? nullptr : std::make_unique<Fallbacks>(fallbacks)) {
   if (!face_) log::Error("The font {} is missing or damaged", file.string());
 }
 
@@ -389,8 +394,8 @@ int Font::FaceFor(char32_t character, int previous) const {
   if (previous > 0 && Clings(character) && (IsIgnorable(character) || fallbacks_->Has(previous, character)))
     return previous;
   // Spaces that the typeface lacks show as its own; so does damaged text, as its own sign.
-  if (face_->Draws(character) || utf8::IsWhiteSpace(character) || character < U' ' || character == Replacement ||
-      IsIgnorable(character))
+  if (face_->Draws(character) || utf8::IsWhiteSpace(character) || character < U' ' ||
+      character == Replacement || IsIgnorable(character))
     return 0;
   return fallbacks_->Find(character);
 }

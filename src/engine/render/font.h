@@ -1,5 +1,6 @@
 // The game's typeface: measurements for layout and glyph pictures for the atlas. What it lacks, such as other
-// scripts and emoji, comes glyph by glyph from fallback faces, each opened the first time a character needs it.
+// scripts and emoji, comes glyph by glyph from fallback faces, each opened the first time a character needs
+// it.
 #pragma once
 
 #include <cstdint>

@@ -96,8 +96,9 @@ void Label::BuildMesh(Mesh& mesh) {
   const auto addLetters = [&](Vec2 offset, float spread, auto tintOf) {
     for (const PlacedGlyph& glyph : text.Glyphs) {
       // Emoji keep their own colours, but not in an outline or a shadow.
-      const Gradient tint = glyph.Colored && spread == 0 && offset == Vec2{0} ? Gradient(Color::White())
-                                                                             : tintOf(text.Cells[glyph.Cell].Cell);
+      const Gradient tint = glyph.Colored && spread == 0 && offset == Vec2{0}
+                                ? Gradient(Color::White())
+                                : tintOf(text.Cells[glyph.Cell].Cell);
       mesh.AddGlyph({glyph.Character, glyph.Glyph, glyph.Origin + offset, text.FontSize, spread, tint});
     }
   };

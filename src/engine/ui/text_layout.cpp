@@ -47,7 +47,8 @@ TextLayout::TextLayout(const Font& font, std::vector<TextCell> cells, const Text
   std::vector<int> faces(cells_.size());
   std::u32string letters;
   for (std::size_t i = 0; i < cells_.size(); ++i) {
-    faces[i] = cells_[i].Picture ? -1 : font.FaceFor(cells_[i].Character, i > 0 ? std::max(faces[i - 1], 0) : 0);
+    faces[i] =
+        cells_[i].Picture ? -1 : font.FaceFor(cells_[i].Character, i > 0 ? std::max(faces[i - 1], 0) : 0);
     letters.push_back(cells_[i].Picture ? ObjectMark : cells_[i].Character);
   }
   rightToLeft_ = bidi::StartsRightToLeft(letters);
@@ -90,15 +91,17 @@ void TextLayout::Shape(std::size_t begin, std::size_t end, int face) {
   }
 }
 
-void TextLayout::AddGlyphs(PlacedText& text, std::size_t cell, const PlacedCell& placed, bool mirrored) const {
+void TextLayout::AddGlyphs(PlacedText& text, std::size_t cell, const PlacedCell& placed,
+                           bool mirrored) const {
   for (std::size_t g = firstGlyph_[cell]; g < firstGlyph_[cell + 1]; ++g) {
     const CellGlyph& glyph = glyphs_[g];
     const char32_t character = placed.Cell.Character;
     // In a run that reads right to left, brackets face the other way.
     const GlyphId shown =
-        mirrored ? font_.GlyphOf(static_cast<char32_t>(u_charMirror(static_cast<UChar32>(character)))) : glyph.Glyph;
-    text.Glyphs.push_back({shown, character, text.Cells.size() - 1, placed.Origin + glyph.Offset * text.FontSize,
-                           glyph.Colored});
+        mirrored ? font_.GlyphOf(static_cast<char32_t>(u_charMirror(static_cast<UChar32>(character))))
+                 : glyph.Glyph;
+    text.Glyphs.push_back({shown, character, text.Cells.size() - 1,
+                           placed.Origin + glyph.Offset * text.FontSize, glyph.Colored});
   }
 }
 
@@ -225,25 +228,30 @@ PlacedText TextLayout::Place(Rect rect) const {
     };
     std::vector<float> starts(letters.size());
     const std::optional<bidi::LineOrder> order = bidi::OrderOf(letters, rightToLeft_);
+    const float lineStart = text.End.x;
     for (std::size_t v = 0; v < letters.size(); ++v) {
       const std::size_t letter = order ? order->Visual[v] : v;
       starts[letter] = text.End.x;
       text.End.x += advanceOf(letter) * size;
     }
+    // A line read from the right goes on at its left.
+    if (rightToLeft_) text.End.x = lineStart;
     for (std::size_t letter = 0; letter < letters.size(); ++letter) {
       const std::size_t i = line.Begin + letter;
       const bool ownCell = i < line.End;
-      const PlacedCell& placed = text.Cells.emplace_back(
-          PlacedCell{ownCell ? cells_[i] : TextCell{EllipsisMark}, {starts[letter], baseline}, advanceOf(letter) * size});
+      const PlacedCell& placed =
+          text.Cells.emplace_back(PlacedCell{ownCell ? cells_[i] : TextCell{EllipsisMark},
+                                             {starts[letter], baseline},
+                                             advanceOf(letter) * size});
       const bool mirrored = order && order->RightToLeft[letter] && !placed.Cell.Picture &&
                             u_charMirror(static_cast<UChar32>(placed.Cell.Character)) !=
                                 static_cast<UChar32>(placed.Cell.Character);
       if (ownCell) {
         // Fallback faces mirror their own as they shape them.
-        const bool ownFace = font_.FaceFor(placed.Cell.Character) == 0;
-        AddGlyphs(text, i, placed, mirrored && ownFace);
+        AddGlyphs(text, i, placed, mirrored && font_.FaceFor(placed.Cell.Character) == 0);
       } else {
-        text.Glyphs.push_back({font_.GlyphOf(EllipsisMark), EllipsisMark, text.Cells.size() - 1, placed.Origin});
+        text.Glyphs.push_back(
+            {font_.GlyphOf(EllipsisMark), EllipsisMark, text.Cells.size() - 1, placed.Origin});
       }
     }
     baseline -= font_.LineHeight() * style_.LineSpacing * size;

@@ -44,7 +44,7 @@ struct PlacedText {
   // What is drawn of them: a letter may take several glyphs, or share one with its neighbours.
   std::vector<PlacedGlyph> Glyphs;
   float FontSize = 0;
-  // Where the next letter would go.
+  // Where the next letter would go: at the left of a line read from the right.
   Vec2 End{0};
   bool Overflows = false;
   // An ellipsis stands for what did not fit.
@@ -56,7 +56,8 @@ class TextLayout {
   TextLayout(const Font& font, std::vector<TextCell> cells, const TextStyle& style);
 
   float PreferredWidth() const;
-  // In UTF-8. They show as a question mark; spaces that the typeface lacks show as a space, and count as drawn.
+  // In UTF-8. They show as a question mark; spaces that the typeface lacks show as a space, and count as
+  // drawn.
   std::string MissingLetters() const;
   float PreferredHeight(float width) const;
   PlacedText Place(Rect rect) const;

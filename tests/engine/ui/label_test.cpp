@@ -115,8 +115,8 @@ float XOf(Label& label, char32_t letter) {
 }
 
 TEST_F(LabelTest, NamesInEveryScriptAreDrawnGlyphByGlyphFromFacesThatHaveThem) {
-  for (const char* name : {"Наталья", "Σοφία", "محمد علي", "דוד לוי", "प्रिया", "สมชาย", "王小明", "さくら", "김민준",
-                           "Zoë 🦊🎉", "👩‍👩‍👧"}) {
+  for (const char* name : {"Наталья", "Σοφία", "محمد علي", "דוד לוי", "प्रिया", "สมชาย", "王小明", "さくら",
+                           "김민준", "Zoë 🦊🎉", "👩‍👩‍👧"}) {
     Label& label = AddLabel(name, {900, 60});
     EXPECT_EQ(label.MissingLetters(), "") << name;
     EXPECT_FALSE(label.CurrentMesh().Glyphs().empty()) << name;

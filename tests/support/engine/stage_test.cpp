@@ -6,7 +6,8 @@
 namespace lorvane {
 
 StageTest::StageTest()
-    : font_(PackagedFolder() / Font::PackagedFile, PackagedFolder() / Font::PackagedFallbacks), stage_(Loop, font_, {540, 960}) {
+    : font_(PackagedFolder() / Font::PackagedFile, PackagedFolder() / Font::PackagedFallbacks),
+      stage_(Loop, font_, {540, 960}) {
   stage_.BindTo(Services);
   root_ = stage_.Root().AddChild("Test").Stretch();
   root_->Add<Canvas>();

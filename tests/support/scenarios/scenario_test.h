@@ -78,8 +78,8 @@ class ScenarioTest : public DriverTest {
     return Game().Services().Resolve<T>();
   }
 
-  // Fails on a text that overflows, or that has letters which no typeface draws. With LORVANE_GALLERY set to a folder, also saves a picture there, and
-  // notes in its index.tsv the view and the popups that it shows.
+  // Fails on a text that overflows, or that has letters which no typeface draws. With LORVANE_GALLERY set to
+  // a folder, also saves a picture there, and notes in its index.tsv the view and the popups that it shows.
   void Inspect(std::string_view name);
 
   void WriteFile(const std::filesystem::path& relativePath, const Json& content) const;
