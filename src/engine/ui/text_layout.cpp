@@ -69,7 +69,7 @@ TextLayout::TextLayout(const Font& font, std::vector<TextCell> cells, const Text
     firstGlyph_.push_back(glyphs_.size());
     const char32_t character = cells_[i].Character;
     if (!cells_[i].Picture && character > U' ' && !ShowsNothing(character))
-      glyphs_.push_back({font.GlyphOf(character)});
+      glyphs_.push_back({.Glyph = font.GlyphOf(character)});
     ++i;
   }
   firstGlyph_.push_back(glyphs_.size());
@@ -86,15 +86,14 @@ void TextLayout::Shape(std::size_t begin, std::size_t end, int face) {
     // Letters that share their neighbour's glyph take no room of their own.
     advances_[i] = advance + (advance > 0 && i + 1 < cells_.size() ? style_.LetterSpacing : 0);
     firstGlyph_.push_back(glyphs_.size());
-    for (; glyph != shaping.Glyphs.end() && glyph->Character == i - begin; ++glyph)
-      glyphs_.push_back({glyph->Glyph, glyph->Offset, glyph->Colored});
+    for (; glyph != shaping.Glyphs.end() && glyph->Character == i - begin; ++glyph) glyphs_.push_back(*glyph);
   }
 }
 
 void TextLayout::AddGlyphs(PlacedText& text, std::size_t cell, const PlacedCell& placed,
                            bool mirrored) const {
   for (std::size_t g = firstGlyph_[cell]; g < firstGlyph_[cell + 1]; ++g) {
-    const CellGlyph& glyph = glyphs_[g];
+    const Font::ShapedGlyph& glyph = glyphs_[g];
     const char32_t character = placed.Cell.Character;
     // In a run that reads right to left, brackets face the other way.
     const GlyphId shown =

@@ -83,13 +83,6 @@ class TextLayout {
   float FittedFontSize(Vec2 room) const;
   void Shorten(TextLine& line, float maxWidth) const;
 
-  struct CellGlyph {
-    GlyphId Glyph = 0;
-    // From the cell's start, in fractions of the font size.
-    Vec2 Offset{0};
-    bool Colored = false;
-  };
-
   void Shape(std::size_t begin, std::size_t end, int face);
   void AddGlyphs(PlacedText& text, std::size_t cell, const PlacedCell& placed, bool mirrored) const;
 
@@ -97,8 +90,8 @@ class TextLayout {
   std::vector<TextCell> cells_;
   // From each cell's start to the next one's.
   std::vector<float> advances_;
-  // Those of cell i run from firstGlyph_[i] to firstGlyph_[i + 1].
-  std::vector<CellGlyph> glyphs_;
+  // Those of cell i run from firstGlyph_[i] to firstGlyph_[i + 1], each from the cell's start.
+  std::vector<Font::ShapedGlyph> glyphs_;
   std::vector<std::size_t> firstGlyph_;
   bool rightToLeft_ = false;
   TextStyle style_;
