@@ -54,14 +54,17 @@ class CommandsTest : public DriverTest {
 TEST_F(CommandsTest, ListsWhatShowsInWindowPixels) {
   AddButton("play", {100, -200}, "Play");
   AddButton("long", {100, -400}, "A caption that is far too long for its button");
+  // A letter of a private use, which no face has; the others come from a face that has them.
+  AddButton("odd", {100, -300}, "\uE000 Ωμέγα 🦉");
   AddButton("hidden", {100, -600}, "").SetActive(false);
   AddButton("faded", {100, -600}, "").Add<CanvasGroup>().SetAlpha(0);
   AddButton("away", {5000, 0}, "");
 
   EXPECT_EQ(
       Listed("panel/play").Dump(),
-      R"({"path":"panel/play","text":"Play","rect":[50,100,200,50],"tappable":true,"overflows":false})");
+      R"({"path":"panel/play","text":"Play","rect":[50,100,200,50],"tappable":true,"overflows":false,"missing":""})");
   EXPECT_EQ(Listed("panel/long/caption")["overflows"], Json(true));
+  EXPECT_EQ(Listed("panel/odd/caption")["missing"], Json("\uE000"));
   for (const char* path : {"panel/hidden", "panel/faded", "panel/away"})
     EXPECT_TRUE(Listed(path).IsNull()) << path;
 }

@@ -242,7 +242,8 @@ class Font::Face {
     return picture;
   }
 
-  // Emoji come as pictures at a few sizes: the nearest larger one, shrunk.
+  // Emoji come as pictures at a few sizes: the nearest larger one, brought to the size asked (and the
+  // largest, grown, beyond them all).
   GlyphPicture RasterizeInColour(FT_UInt index, float size, bool silhouette, float shift) {
     FT_Face face = outlines_.get();
     int strike = 0;
@@ -273,8 +274,8 @@ class Font::Face {
       }
     }
     const float scale = size / (static_cast<float>(face->size->metrics.y_ppem));
-    const Vec2i shown = glm::max(Vec2i{1}, Vec2i(glm::round(Vec2{full.Size()} * std::min(scale, 1.f))));
-    const Bitmap pixels = shown == full.Size() ? full : full.Shrunk(shown);
+    const Vec2i shown = glm::max(Vec2i{1}, Vec2i(glm::round(Vec2{full.Size()} * scale)));
+    const Bitmap pixels = full.Shrunk(shown);
 
     GlyphPicture picture{Bitmap(shown + 2, {255, 255, 255, 0}),
                          {static_cast<int>(std::lround(slot->bitmap_left * scale + shift)) - 1,
