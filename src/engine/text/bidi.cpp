@@ -7,7 +7,6 @@
 #include <unicode/utf16.h>
 
 namespace lorvane::inline engine::bidi {
-namespace {
 
 bool RunsRightToLeft(char32_t letter) {
   switch (u_charDirection(static_cast<UChar32>(letter))) {
@@ -20,15 +19,11 @@ bool RunsRightToLeft(char32_t letter) {
   }
 }
 
-}  // namespace
-
-bool StartsRightToLeft(std::u32string_view text) {
-  for (const char32_t letter : text) {
-    const UCharDirection direction = u_charDirection(static_cast<UChar32>(letter));
-    if (direction == U_LEFT_TO_RIGHT) return false;
-    if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC) return true;
-  }
-  return false;
+std::optional<bool> StrongDirection(char32_t letter) {
+  const UCharDirection direction = u_charDirection(static_cast<UChar32>(letter));
+  if (direction == U_LEFT_TO_RIGHT) return false;
+  if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC) return true;
+  return std::nullopt;
 }
 
 std::optional<LineOrder> OrderOf(std::u32string_view line, bool rightToLeftParagraph) {

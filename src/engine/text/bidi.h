@@ -16,8 +16,11 @@ struct LineOrder {
   std::vector<bool> RightToLeft;
 };
 
-// Whether the first letter of the text that has a direction of its own runs right to left.
-bool StartsRightToLeft(std::u32string_view text);
+// Whether the letter runs right to left, or opens a part of the text that does.
+bool RunsRightToLeft(char32_t letter);
+// Whether a letter with a direction of its own runs right to left; nothing for one without, as a digit or a
+// mark. The first such letter of a text gives its direction.
+std::optional<bool> StrongDirection(char32_t letter);
 // Nothing when every letter stays where it is, as in text with no letter that runs right to left.
 std::optional<LineOrder> OrderOf(std::u32string_view line, bool rightToLeftParagraph);
 

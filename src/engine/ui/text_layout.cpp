@@ -43,17 +43,32 @@ constexpr char32_t ObjectMark = U'\uFFFC';
 
 TextLayout::TextLayout(const Font& font, std::vector<TextCell> cells, const TextStyle& style)
     : font_(font), cells_(std::move(cells)), style_(style) {
-  // Each letter's face; -1 for a picture. Runs of a fallback face are shaped together.
-  std::vector<int> faces(cells_.size());
-  std::u32string letters;
+  // Each letter's face, kept only once one is not the typeface's own. Runs of a fallback face are shaped
+  // together.
+  std::vector<int> faces;
+  std::optional<bool> startsRightToLeft;
+  int previous = 0;
   for (std::size_t i = 0; i < cells_.size(); ++i) {
-    faces[i] =
-        cells_[i].Picture ? -1 : font.FaceFor(cells_[i].Character, i > 0 ? std::max(faces[i - 1], 0) : 0);
-    letters.push_back(cells_[i].Picture ? ObjectMark : cells_[i].Character);
+    const char32_t character = cells_[i].Picture ? ObjectMark : cells_[i].Character;
+    const int face = cells_[i].Picture ? 0 : font.FaceFor(character, previous);
+    previous = face;
+    if (face > 0 && faces.empty()) faces.resize(cells_.size(), 0);
+    if (!faces.empty()) faces[i] = face;
+    if (!startsRightToLeft) startsRightToLeft = bidi::StrongDirection(character);
+    reorders_ |= bidi::RunsRightToLeft(character);
   }
-  rightToLeft_ = bidi::StartsRightToLeft(letters);
+  rightToLeft_ = startsRightToLeft.value_or(false);
 
   advances_.resize(cells_.size());
+  // Letters in the typeface alone need no table of glyphs: each is its own.
+  if (faces.empty()) {
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+      const bool last = i + 1 == cells_.size();
+      advances_[i] =
+          AdvanceOf(font, cells_[i], last ? 0 : cells_[i + 1].Character) + (last ? 0 : style.LetterSpacing);
+    }
+    return;
+  }
   firstGlyph_.reserve(cells_.size() + 1);
   for (std::size_t i = 0; i < cells_.size();) {
     if (faces[i] > 0) {
@@ -92,6 +107,13 @@ void TextLayout::Shape(std::size_t begin, std::size_t end, int face) {
 
 void TextLayout::AddGlyphs(PlacedText& text, std::size_t cell, const PlacedCell& placed,
                            bool mirrored) const {
+  const char32_t own = placed.Cell.Character;
+  if (firstGlyph_.empty()) {
+    if (placed.Cell.Picture || own <= U' ' || ShowsNothing(own)) return;
+    const auto shown = static_cast<char32_t>(mirrored ? u_charMirror(static_cast<UChar32>(own)) : own);
+    text.Glyphs.push_back({font_.GlyphOf(shown), own, text.Cells.size() - 1, placed.Origin});
+    return;
+  }
   for (std::size_t g = firstGlyph_[cell]; g < firstGlyph_[cell + 1]; ++g) {
     const Font::ShapedGlyph& glyph = glyphs_[g];
     const char32_t character = placed.Cell.Character;
@@ -206,6 +228,8 @@ PlacedText TextLayout::Place(Rect rect) const {
     lines.pop_back();
 
   PlacedText text{.FontSize = size, .End = rect.At(style_.Alignment)};
+  text.Cells.reserve(cells_.size() + lines.size());
+  text.Glyphs.reserve((firstGlyph_.empty() ? cells_.size() : glyphs_.size()) + lines.size());
   const float top = rect.Max.y - (rect.Height() - HeightOf(lines.size()) * size) * (1 - style_.Alignment.y);
   // Capitals and digits sit in the middle of their line.
   float baseline = top - (font_.LineHeight() + font_.CapHeight()) / 2 * size;
@@ -216,32 +240,39 @@ PlacedText TextLayout::Place(Rect rect) const {
     text.Cut |= cut;
 
     text.End = {rect.Min.x + (rect.Width() - line.Width * size) * style_.Alignment.x, baseline};
-    // Where each letter starts, from left to right in the order they are read.
-    std::u32string letters;
-    for (std::size_t i = line.Begin; i < line.End; ++i)
-      letters.push_back(cells_[i].Picture ? ObjectMark : cells_[i].Character);
-    if (cut) letters.push_back(EllipsisMark);
+    const std::size_t count = line.End - line.Begin + (cut ? 1 : 0);
     const float ellipsis = cut ? font_.Advance(EllipsisMark) : 0;
     const auto advanceOf = [&](std::size_t letter) {
       return line.Begin + letter < line.End ? advances_[line.Begin + letter] : ellipsis;
     };
-    std::vector<float> starts(letters.size());
-    const std::optional<bidi::LineOrder> order = bidi::OrderOf(letters, rightToLeft_);
-    const float lineStart = text.End.x;
-    for (std::size_t v = 0; v < letters.size(); ++v) {
-      const std::size_t letter = order ? order->Visual[v] : v;
-      starts[letter] = text.End.x;
-      text.End.x += advanceOf(letter) * size;
+    // Where each letter starts, from left to right in the order they are read, where that is not the order
+    // they are written in.
+    std::optional<bidi::LineOrder> order;
+    std::vector<float> starts;
+    if (reorders_) {
+      std::u32string letters;
+      for (std::size_t i = line.Begin; i < line.End; ++i)
+        letters.push_back(cells_[i].Picture ? ObjectMark : cells_[i].Character);
+      if (cut) letters.push_back(EllipsisMark);
+      order = bidi::OrderOf(letters, rightToLeft_);
     }
-    // A line read from the right goes on at its left.
-    if (rightToLeft_) text.End.x = lineStart;
-    for (std::size_t letter = 0; letter < letters.size(); ++letter) {
+    if (order) {
+      starts.resize(count);
+      float x = text.End.x;
+      for (const std::size_t letter : order->Visual) {
+        starts[letter] = x;
+        x += advanceOf(letter) * size;
+      }
+      // A line read from the right goes on at its left.
+      if (!rightToLeft_) text.End.x = x;
+    }
+    for (std::size_t letter = 0; letter < count; ++letter) {
       const std::size_t i = line.Begin + letter;
       const bool ownCell = i < line.End;
-      const PlacedCell& placed =
-          text.Cells.emplace_back(PlacedCell{ownCell ? cells_[i] : TextCell{EllipsisMark},
-                                             {starts[letter], baseline},
-                                             advanceOf(letter) * size});
+      const float start = order ? starts[letter] : text.End.x;
+      if (!order) text.End.x += advanceOf(letter) * size;
+      const PlacedCell& placed = text.Cells.emplace_back(PlacedCell{
+          ownCell ? cells_[i] : TextCell{EllipsisMark}, {start, baseline}, advanceOf(letter) * size});
       const bool mirrored = order && order->RightToLeft[letter] && !placed.Cell.Picture &&
                             u_charMirror(static_cast<UChar32>(placed.Cell.Character)) !=
                                 static_cast<UChar32>(placed.Cell.Character);

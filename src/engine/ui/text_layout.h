@@ -94,6 +94,8 @@ class TextLayout {
   std::vector<Font::ShapedGlyph> glyphs_;
   std::vector<std::size_t> firstGlyph_;
   bool rightToLeft_ = false;
+  // Whether any line may be read in another order than it is written in.
+  bool reorders_ = false;
   TextStyle style_;
 };
 
