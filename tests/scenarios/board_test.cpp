@@ -4,6 +4,7 @@
 #include <ranges>
 #include <set>
 
+#include "contracts/ads/ad_service.h"
 #include "contracts/currency/bankruptcy_stream.h"
 #include "contracts/currency/currency_update_stream.h"
 #include "contracts/level/level_streams.h"
@@ -12,6 +13,7 @@
 #include "game/board/board_view.h"
 #include "game/hints/used_hint_stream.h"
 #include "hud/wallet/currencies_current_value_controller.h"
+#include "platform/faults.h"
 #include "support/engine/recorder.h"
 #include "support/scenarios/ads.h"
 
@@ -492,6 +494,19 @@ TEST_F(BoardScenario, TheGiftButtonPaysForAVideo) {
   Back();
   WaitForView(ViewEntityId::Game);
   EXPECT_EQ(Balance(CurrencyType::Coins), 225);
+}
+
+TEST_F(BoardScenario, TheLockedGiftButtonSaysThatNoVideoIsToBeHad) {
+  Play(9);
+  Get<platform::Faults>().Set("ads", "no-fill");
+  WaitFor("no video", [&] { return !Get<contracts::IAdService>().RewardedReady().Value(); });
+  EXPECT_EQ(PictureOf("gift/padlock"), "padlock");
+  Tap("area/gift");
+  WaitForPopup("SimpleMessageExtreme");
+  EXPECT_EQ(TextOf("message"), "No video is available right now. Please try again later.");
+  Back();
+  WaitForView(ViewEntityId::Game);
+  EXPECT_EQ(Balance(CurrencyType::Coins), 200);
 }
 
 TEST_F(BoardScenario, ALargeBoardFollowsTheWindow) {
