@@ -85,6 +85,8 @@ TEST_F(BoardScenario, ANewPlayerIsLedThroughTheFirstLevels) {
   EXPECT_EQ(TextOf("tutorial/message"), "Drag across the letters to spell CAT.");
   EXPECT_EQ(Verdict("ACT"), ValidationStatus::Invalid);
   EXPECT_EQ(Verdict("CAT"), ValidationStatus::Valid);
+  Wait(2.5s);
+  EXPECT_EQ(TextOf("tutorial/message"), "Well done! Now spell ACT.");
   EXPECT_EQ(Verdict("ACT"), ValidationStatus::Valid);
   EXPECT_EQ(Profile().MainTutorialStep.Value(), 100);
 
