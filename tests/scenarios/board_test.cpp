@@ -9,6 +9,8 @@
 #include "contracts/currency/currency_update_stream.h"
 #include "contracts/level/level_streams.h"
 #include "data/words/corpus.h"
+#include "engine/host/host.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/line.h"
 #include "game/board/board_view.h"
 #include "game/hints/used_hint_stream.h"
@@ -525,6 +527,27 @@ TEST_F(BoardScenario, ALargeBoardFollowsTheWindow) {
     EXPECT_TRUE(room.Contains(view.WorldCenter()));
     EXPECT_NEAR(view.Size().x, view.Size().y, 0.01);
   }
+}
+
+TEST_F(BoardScenario, ABoardWithNoRoomTakesItsSizingRectangleAndComesBackWithTheRoom) {
+  Play(17);
+  Screen& screen = Game().GetHost().GetStage().GetScreen();
+  const SceneObject& board = Get<game::BoardView>().Object();
+  const Vec2 size = board.Size();
+  // A notch as tall as the window.
+  screen.Resize({540, 960}, {0, 960, 0, 0});
+  Wait(0.1s);
+  EXPECT_THAT(Game().TakeErrors(),
+              testing::Contains(testing::StartsWith("Board container size calculation failed: no room")));
+  const SceneObject& baseSizing = *board.Parent()->Children().front();
+  EXPECT_EQ(board.Size(), baseSizing.Size());
+
+  screen.Resize({540, 960});
+  Wait(0.1s);
+  EXPECT_EQ(board.Size(), size);
+  const Rect room = board.WorldRect();
+  for (const data::Cell cell : Level().HintData().GameboardLettersData.Keys())
+    EXPECT_TRUE(room.Contains(game::CellViewAt(Level(), cell)->Object().WorldCenter()));
 }
 
 TEST_F(BoardScenario, ALandscapeWindowKeepsTheBoardInACentredColumn) {

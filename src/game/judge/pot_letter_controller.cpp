@@ -42,7 +42,8 @@ void PotLetterController::InitializeController() {
   view_->ReadyToOpen().Subscribe([this] { exposer_->tutorial->Stop(); }).AddTo(Disposable);
   view_->Opened()
       .Where([this] { return tutoEnabled_ && current_->Value->LevelKind() == data::LevelKindEnum::Main; })
-      .Subscribe([this] { StartTutorial(static_cast<int>(current_->Value->SavedData().DiscoveredWords().size())); })
+      .Subscribe(
+          [this] { StartTutorial(static_cast<int>(current_->Value->SavedData().DiscoveredWords().size())); })
       .AddTo(Disposable);
   view_->DailyPuzzleTutoEnded()
       .Where([this] { return tutoEnabled_; })
