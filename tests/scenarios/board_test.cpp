@@ -97,10 +97,12 @@ TEST_F(BoardScenario, ANewPlayerIsLedThroughTheFirstLevels) {
   EXPECT_FALSE(Shows("area/shuffle"));
   SolveLevel(*this);
   EXPECT_EQ(Profile().MainTutorialStep.Value(), 200);
-  GoOnToNextLevel();
-  Wait(0.5s);
+  WaitFor("the end of the level", [&] { return Game().View() == ViewEntityId::EndOfGame; });
+  WaitFor("the next level", [&] { return Game().View() == ViewEntityId::Game; }, 60s);
+  WaitForPopup("HintShuffleExplanation");
   Inspect("board_hints_explained");
   Tap("HintShuffleExplanation/card/ok");
+  WaitForView(ViewEntityId::Game);
   SolveLevel(*this);
   EXPECT_TRUE(Shows("area/hint"));
   EXPECT_EQ(Profile().MainTutorialStep.Value(), 300);
@@ -240,7 +242,7 @@ TEST_F(BoardScenario, AWordThatCompletesTheLastOneByCrossingIsKept) {
     if (traced->Contains(cell) || !game::CellViewAt(Level(), cell)->IsHidden()) continue;
     Tap("area/letter_hint");
     Tap(fmt::format("raised/{}_{}", cell.x, cell.y));
-    Tap("LetterHint/card/confirm");
+    Tap("LetterHintInstruction/card/confirm");
     Wait(0.5s);
   }
   ASSERT_EQ(WordsToFind(*this).size(), 2U);
@@ -356,39 +358,44 @@ TEST_F(BoardScenario, TheSaleLowersThePriceForAnHour) {
 TEST_F(BoardScenario, TheLetterHintIsLockedInTheFirstWorld) {
   Play(9);
   Tap("area/letter_hint");
-  Wait(0.5s);
+  WaitForPopup("LetterHintLocked");
   Inspect("board_letter_hint_locked");
   Tap("LetterHintLocked/card/ok");
+  WaitForView(ViewEntityId::Game);
   EXPECT_EQ(Balance(CurrencyType::Coins), 200);
 }
 
 TEST_F(BoardScenario, ALetterHintInStockUnlocksItInTheFirstWorld) {
   Play(9, [](data::UserData& profile) { profile.SetItem3Balance(1); });
   Tap("area/letter_hint");
-  Tap("LetterHint/card/cancel");
+  WaitForPopup("LetterHintInstruction");
+  Tap("LetterHintInstruction/card/cancel");
+  WaitForView(ViewEntityId::Game);
   EXPECT_FALSE(Profile().LetterHintIsLocked());
   EXPECT_EQ(Balance(CurrencyType::LetterHint), 1);
 }
 
 TEST_F(BoardScenario, TheLetterHintRevealsTheCellChosenLast) {
   StartLevel(17, [](data::UserData& profile) { profile.SetLetterHintUnlockedPopupShown(false); });
+  WaitForPopup("LetterHintUnlocked");
   Tap("LetterHintUnlocked/card/ok");
+  WaitForView(ViewEntityId::Game);
   const std::vector<data::Cell> cells = Level().Words().back().Cells();
   const auto choose = [&](data::Cell cell) { Tap(fmt::format("raised/{}_{}", cell.x, cell.y)); };
 
   Tap("area/letter_hint");
   choose(cells[0]);
-  Tap("LetterHint/card/cancel");
+  Tap("LetterHintInstruction/card/cancel");
   EXPECT_EQ(LettersShown(), 0U);
 
   Tap("area/letter_hint");
-  Wait(0.5s);
+  WaitForPopup("LetterHintInstruction");
   EXPECT_TRUE(Shows(fmt::format("raised/{}_{}/glow", cells[0].x, cells[0].y))) << "hidden cells blink";
   choose(cells[0]);
   choose(cells[1]);
   Wait(0.5s);
   Inspect("board_letter_hint");
-  Tap("LetterHint/card/confirm");
+  Tap("LetterHintInstruction/card/confirm");
   EXPECT_EQ(LettersShown(), 1U);
   EXPECT_FALSE(game::CellViewAt(Level(), cells[1])->IsHidden());
   EXPECT_EQ(Balance(CurrencyType::Coins), 125);
@@ -396,7 +403,7 @@ TEST_F(BoardScenario, TheLetterHintRevealsTheCellChosenLast) {
 
 TEST_F(BoardScenario, TheBountyWordIsExplainedAndPaysACoinALetter) {
   StartLevel(15, [](data::UserData& profile) { profile.SetFirstBountyExplained(false); });
-  Wait(2.5s);
+  WaitForPopup("BountyWordExplanation");
   Inspect("board_bounty");
   Tap("BountyWordExplanation/card/ok");
   WaitForView(ViewEntityId::Game);
@@ -475,7 +482,7 @@ TEST_F(BoardScenario, AStarTakenOnACrossingMovesToAHiddenCell) {
     if (cell == taken || !game::CellViewAt(Level(), cell)->IsHidden()) continue;
     Tap("area/letter_hint");
     Tap(fmt::format("raised/{}_{}", cell.x, cell.y));
-    Tap("LetterHint/card/confirm");
+    Tap("LetterHintInstruction/card/confirm");
     Wait(0.5s);
   }
   ASSERT_EQ(star(), taken);
