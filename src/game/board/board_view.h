@@ -23,8 +23,8 @@ data::IncentiveTheme ToIncentiveTheme(const std::optional<contracts::EventData>&
 // Empty once the next level has replaced this one.
 Ref<GameboardLetterComponent> CellViewAt(const data::LevelData& level, data::Cell cell);
 
-// The room of one kind of level, in canvas units: the reference screen less these margins, at the middle of
-// the safe area moved by Position.
+// Where one kind of level puts its board in the safe area, in canvas units: the margins that it leaves, and
+// how far the board's middle lies from the safe area's.
 struct BoardContainerSizing {
   Vec2 SizeDeltaMin;  // left and bottom
   Vec2 SizeDeltaMax;  // right and top
