@@ -119,6 +119,7 @@ class HttpListener::Engine final : public httplib::Server {
       for (int i = 0; i < count; ++i) {
         const int socket = events[i].data.fd;
         if (socket == wake_) {
+          if (TakeFinished()) continue;
           while (!waiting_.empty()) Drop(waiting_.begin());
           return;
         }
@@ -142,8 +143,7 @@ class HttpListener::Engine final : public httplib::Server {
       stopping_ = true;
     }
     stopped_.notify_all();
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof one);
+    Wake();
   }
 
  private:
@@ -154,6 +154,22 @@ class HttpListener::Engine final : public httplib::Server {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
     return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, std::numeric_limits<int>::max()));
+  }
+
+  void Wake() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof one);
+  }
+
+  // Frees the connections that workers are done with and counts them out; false once stopping.
+  bool TakeFinished() {
+    std::uint64_t wakes = 0;
+    [[maybe_unused]] const auto read = ::read(wake_, &wakes, sizeof wakes);
+    const std::scoped_lock lock(mutex_);
+    if (stopping_) return false;
+    for (const auto& connection : finished_) Release(connection->Peer());
+    finished_.clear();
+    return true;
   }
 
   void Watch(int socket, int operation = EPOLL_CTL_ADD) {
@@ -237,8 +253,8 @@ class HttpListener::Engine final : public httplib::Server {
     const socket_t socket = (*waiting)->socket();
     epoll_ctl(poller_, EPOLL_CTL_DEL, socket, nullptr);
     bySocket_.erase(socket);
-    // A task must be copyable.
-    std::shared_ptr<Connection> connection = std::move(*waiting);
+    // Back in finished_ once answered. A pointer keeps the task small enough to need no memory of its own.
+    Connection* connection = waiting->release();
     waiting_.erase(waiting);
     workers_.enqueue([this, connection] { Serve(*connection); });
   }
@@ -264,14 +280,18 @@ class HttpListener::Engine final : public httplib::Server {
       serving_[parsed] = &connection;
     });
 
-    const std::scoped_lock lock(mutex_);
-    serving_.erase(parsed);
-    if (connection.IsMuted()) {
-      withheld_.push_back(connection.socket());
-    } else {
-      close(connection.socket());
+    {
+      const std::scoped_lock lock(mutex_);
+      serving_.erase(parsed);
+      if (connection.IsMuted()) {
+        withheld_.push_back(connection.socket());
+      } else {
+        close(connection.socket());
+      }
+      // Freed on the thread that made it, whose memory it took.
+      finished_.emplace_back(&connection);
     }
-    Release(connection.Peer());
+    Wake();
   }
 
   Connection* ConnectionOf(const httplib::Request& in) {
@@ -326,6 +346,7 @@ class HttpListener::Engine final : public httplib::Server {
   std::map<std::string, int> open_;
   int opened_ = 0;
   std::map<const httplib::Request*, Connection*> serving_;
+  std::vector<std::unique_ptr<Connection>> finished_;
   std::vector<socket_t> withheld_;
 };
 
