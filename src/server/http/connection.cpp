@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <utility>
 
 #include <poll.h>
 
@@ -61,10 +62,14 @@ bool Connection::Take(std::string_view bytes) {
   if (bodyStart_ == 0) {
     bodyStart_ = HeadersEnd(received_, before < 3 ? 0 : before - 3);
     if (bodyStart_ == 0) return received_.size() > MaxHeaderBytes;
+    // The parser reads the first of each.
+    bool sawLength = false;
+    bool sawEncoding = false;
     for (const auto& [name, value] : Headers()) {
       const std::string key = utf8::ToLower(name);
-      if (key == "content-length") contentLength_ = Number(value, 10);
-      if (key == "transfer-encoding") chunked_ = utf8::ToLower(value) == "chunked";
+      if (key == "content-length" && !std::exchange(sawLength, true)) contentLength_ = Number(value, 10);
+      if (key == "transfer-encoding" && !std::exchange(sawEncoding, true))
+        chunked_ = utf8::ToLower(value) == "chunked";
     }
     chunkAt_ = bodyStart_;
   }
@@ -127,7 +132,9 @@ bool Connection::Skip(std::string_view bytes) {
 
 std::vector<std::pair<std::string, std::string>> Connection::Headers() const {
   std::vector<std::pair<std::string, std::string>> headers;
-  std::string_view rest = std::string_view(received_).substr(0, bodyStart_);
+  // Headers too long to wait for have no end yet.
+  std::string_view rest =
+      std::string_view(received_).substr(0, bodyStart_ == 0 ? received_.size() : bodyStart_);
   for (auto end = rest.find('\n'); end != std::string_view::npos;) {
     rest.remove_prefix(end + 1);
     end = rest.find('\n');
