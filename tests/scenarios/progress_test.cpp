@@ -106,6 +106,29 @@ TEST_F(ProgressScenario, ADamagedProfileIsKeptAsideAndTheGameStillStarts) {
   EXPECT_EQ(SavedProfile()["vantor.qorb.account_balance"], 200);
 }
 
+// A balance written as a number of another kind is still that number; one that is no number, or below
+// nothing, shows as none, and a hint it cannot pay for opens the shop.
+TEST_F(ProgressScenario, ADamagedBalanceIsNeverShownOrSpentBelowNothing) {
+  for (const auto& [stored, shown] : {std::pair(Json(12.5), 12), {Json("lots"), 0}, {Json(-40), 0}}) {
+    SCOPED_TRACE(stored.Dump());
+    PrepareProfile(20);
+    Json profile = SavedProfile();
+    profile.Set(data::UserData::CoinsKey, stored);
+    WriteFile("user-defaults.json", profile);
+
+    StartAtHome();
+    EXPECT_EQ(TextOf("coins"), std::to_string(shown));
+    EnterLevel(*this);
+    EXPECT_EQ(TextOf("face/coins"), std::to_string(shown));
+    Tap("area/hint");
+    WaitForView(ViewEntityId::Shop);
+    EXPECT_EQ(TextOf("coins"), std::to_string(shown));
+    EXPECT_THAT(Game().TakeErrors(),
+                testing::Each(testing::HasSubstr("'vantor.qorb.account_balance' is of the wrong kind")));
+    Quit();
+  }
+}
+
 TEST_F(ProgressScenario, LevelsAreNumberedInWorldsAndChapters) {
   for (const auto& [index, label] : {std::pair(3, "World 1-A · Level 4"),
                                      {4, "World 1-B · Level 5"},
