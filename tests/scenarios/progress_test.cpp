@@ -9,6 +9,7 @@
 #include "data/puzzle/level_design_data.h"
 #include "data/puzzle/puzzle_group.h"
 #include "engine/core/packaged.h"
+#include "engine/host/host.h"
 #include "support/scenarios/board.h"
 #include "support/scenarios/side_menu.h"
 
@@ -37,6 +38,14 @@ class ProgressScenario : public ScenarioTest {
   data::PuzzleData PackagedPuzzle(Language language, int index) const {
     const auto group = catalog_.Locate(data::PuzzleGroupKey(language, false, index)).value();
     return data::DecodeAsset<data::PuzzleGroup>(group).Datas.at(index % data::PuzzleGroup::Capacity);
+  }
+
+  // The level design alone, as a damaged package would be.
+  data::ContentCatalog WithoutPuzzles() const {
+    data::ContentCatalog damaged;
+    const std::string key = data::LevelDesignKey(Language::En);
+    damaged.Add(key, std::string(catalog_.Locate(key).value()));
+    return damaged;
   }
 
   int MainLevelCount() const {
@@ -127,6 +136,21 @@ TEST_F(ProgressScenario, ADamagedBalanceIsNeverShownOrSpentBelowNothing) {
                 testing::Each(testing::HasSubstr("'vantor.qorb.account_balance' is of the wrong kind")));
     Quit();
   }
+}
+
+// With neither the level's puzzles nor the first ones, there is nothing to play: the game says so, as it does
+// when it cannot start, and lets the player quit.
+TEST_F(ProgressScenario, APackageWithoutPuzzlesIsExplainedAndThePlayerCanQuit) {
+  PrepareProfile(120, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  StartAtHome();
+  Get<data::ContentCatalog>() = WithoutPuzzles();
+  Tap("main/play");
+
+  WaitFor("the apology", [&] { return Shows("failure/quit"); });
+  Inspect("level_load_failed");
+  EXPECT_THAT(Game().TakeErrors(), testing::Contains(testing::HasSubstr("Cannot load any level in en")));
+  Tap("failure/quit");
+  EXPECT_TRUE(Game().HasQuit() || Game().GetHost().Lifecycle().IsQuitRequested());
 }
 
 TEST_F(ProgressScenario, LevelsAreNumberedInWorldsAndChapters) {
