@@ -498,6 +498,33 @@ TEST_F(TournamentScenario, AFailedScoreDoesNotEndTheTournamentAndItRecoversUnaid
   WaitFor("the server's score", [&] { return Balance(CurrencyType::Event) < 100; });
 }
 
+TEST_F(TournamentScenario, DiamondsWonWhileTheLoginFailsCountOnceItWorks) {
+  Prepare();
+  Join(12);
+  Quit();
+  Options.Faults = {{"/User/Login", "503"}};
+  StartAtHome();
+  // The player's id cannot be read.
+  WaitForState(LeaderboardState::ServerMaintenance);
+  EnterLevel(*this);
+  SolveLevel(*this);
+  WaitFor("the diamonds", [&] { return Balance(CurrencyType::Event) > 12; });
+  Wait(2s);
+  const int won = Balance(CurrencyType::Event) - 12;
+  EXPECT_THAT(Game().TakeErrors(), Each(AnyOf(HasSubstr("503"), HasSubstr("unavailable"))));
+
+  Quit();
+  Options.Faults.clear();
+  StartAtHome();
+  WaitForState(LeaderboardState::InGroup);
+  Wait(1s);
+  Quit();
+  StartAtHome();
+  WaitForState(LeaderboardState::InGroup);
+  WaitFor("the server's score", [&] { return Balance(CurrencyType::Event) == 12 + won; });
+  Game().TakeErrors();
+}
+
 TEST_F(TournamentScenario, TheEventBalanceFollowsTheServersScore) {
   Prepare();
   Join(12);
