@@ -354,6 +354,34 @@ TEST_F(TeamScenario, ARefusalKeepsTheCardOpenAndAMemberLeavesOnlyOnceSure) {
   EXPECT_FALSE(Known().IsInATeam());
 }
 
+TEST_F(TeamScenario, AJoiningPlayerIsListedAtTheLevelThatHomeShows) {
+  Prepare();
+  StartAtHome();
+  EXPECT_EQ(TextOf("play/caption"), "Level 100");
+  Tap("team/button");
+  WaitForView(ViewEntityId::Team);
+  // The level that the game sent when it started is no longer the member's: a join replaces it.
+  Join("Night Owls");
+  WaitFor("the members", [&] { return Shows("members/row/score/value"); }, 2s);
+  EXPECT_EQ(TextOf("members/row/score/value"), "100");
+}
+
+TEST_F(TeamScenario, ATeamThatClosesWhileItsCardIsOpenSaysItTakesNoMore) {
+  Prepare();
+  OpenTeams();
+  TapRow("Night Owls");
+  WaitForPopup("TeamInfo");
+  OnServer([](server::Teams& teams) {
+    server::Team owls = teams.Search("Night Owls").at(0);
+    owls.Visibility = server::TeamVisibility::VisibleButPrivate;
+    teams.Update(owls);
+  });
+  Tap("card/join");
+  ReadMessage("This team is full.");
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("MaximumMemberReached")));
+  EXPECT_FALSE(Known().IsInATeam());
+}
+
 TEST_F(TeamScenario, FoundingCostsCoinsOnlyOnceTheServiceAgrees) {
   Prepare();
   OpenTeams();
