@@ -80,7 +80,7 @@ ServiceFailure FailureOf(backend::CreateTeamError error) {
   using enum backend::CreateTeamError;
   if (IsGenericError(error)) return OfGenericWriteError(error);
   if (HasAny(error, AlreadyInAnotherTeam)) return Reported(error);
-  return {error == Error ? Generic::Error : Generic::Silence};
+  return {Generic::Silence};
 }
 
 void TeamFailureReporter::Report(const ServiceFailure& failure, Priority priority) const {

@@ -19,7 +19,8 @@ ServiceFailure FailureOf(backend::JoinTeamError error);
 ServiceFailure FailureOf(backend::QuitTeamError error);
 ServiceFailure FailureOf(backend::KickTeamMemberError error);
 ServiceFailure FailureOf(backend::UpdateTeamError error);
-// Silent when the refusal is about a field, under which the form explains it.
+// Silent but for a player already in another team: a refusal of a field is told under the field, and one that
+// gives no reason says nothing.
 ServiceFailure FailureOf(backend::CreateTeamError error);
 
 // The three codes that every operation shares. Their bits look like flags, and are none.
