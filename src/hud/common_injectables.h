@@ -118,7 +118,10 @@ class CommonInjectables final : public Injectable, public IInitializable, public
   Inject<LocalizedString> ErrorPopupTitleLocalizedString{*this, "ErrorPopupTitle"};
   Inject<LocalizedString> ErrorPopupNoAdMessageLocalizedString{*this, "ErrorPopupNoAdMessage"};
   Inject<LocalizedString> ErrorPopupSimpleMessageLocalizedString{*this, "ErrorPopupSimpleMessage"};
+  // The server could not be reached.
   Inject<LocalizedString> GenericServiceErrorMessage{*this, "GenericServiceError"};
+  // The server answered, and it could not be done.
+  Inject<LocalizedString> GenericServiceRefusedMessage{*this, "GenericServiceRefused"};
   Inject<LocalizedString> GenericServiceMaintenanceMessage{*this, "GenericServiceMaintenance"};
 
  private:

@@ -390,6 +390,32 @@ TEST_F(TeamScenario, ATeamThatClosesWhileItsCardIsOpenSaysItTakesNoMore) {
   EXPECT_FALSE(Known().IsInATeam());
 }
 
+TEST_F(TeamScenario, AJoinThatFailsSaysWhetherTheServerAnswered) {
+  Prepare();
+  OpenTeams();
+  // An error in the envelope, an error status, then no answer at all.
+  for (const auto& [fault, message] : {std::pair{"envelope-4", "could not be done this time"},
+                                       {"500", "could not be done this time"},
+                                       {"silent", "reach the server"}}) {
+    TapRow("Night Owls");
+    WaitForPopup("TeamInfo");
+    Break("/TeamMember/JoinTeam", fault);
+    Tap("card/join");
+    WaitFor(message, [&] { return Shows("ok") && Shows("message"); }, 40s);
+    EXPECT_THAT(TextOf("message"), HasSubstr(message)) << fault;
+    Wait(0.6s);
+    Inspect(std::string("team-join-") + fault);
+    Tap("ok");
+    Wait(0.5s);
+    Break("/TeamMember/JoinTeam", "off");
+    WaitForPopup("TeamInfo");
+    Back();
+    WaitForView(ViewEntityId::Team);
+    Game().TakeErrors();
+  }
+  EXPECT_FALSE(Known().IsInATeam());
+}
+
 TEST_F(TeamScenario, FoundingCostsCoinsOnlyOnceTheServiceAgrees) {
   Prepare();
   OpenTeams();

@@ -431,6 +431,8 @@ TEST_F(TournamentScenario, AResultThatCannotBeMarkedAsSeenPaysNothingAndComesBac
   Break("/Leaderboard/SetResultDisplayed", "500");
   Tap("continue");
   WaitForPopup("SimpleMessageNormal");
+  // The server was reached, and it refused.
+  EXPECT_THAT(TextOf("message"), HasSubstr("could not be done this time"));
   Tap("ok");
   WaitForView(ViewEntityId::Leaderboard);
   EXPECT_EQ(Balance(CurrencyType::Coins), 100);

@@ -30,6 +30,19 @@ bool IsGenericError(Error error) {
          error == Error::InnerException;
 }
 
+// As for the code alone, but a general error says whether the server could be reached at all.
+template <class Error>
+ServiceFailure FailureOf(const backend::ClientBundleError<Error>& error) {
+  ServiceFailure failure = FailureOf(error.Error);
+  if (failure.Message == decltype(failure.Message){ServiceFailure::Generic::Error})
+    failure.Message = MessageOf(error);
+  return failure;
+}
+
+// What the player hears of a team state in which the service is not worth asking. The state keeps the kind of
+// failure that led to it.
+ServiceFailure::Generic MessageOf(const TeamInfo& info);
+
 // The team's reading of its failures; the message and the report are the shared ones.
 class TeamFailureReporter final : public Injectable {
  public:
@@ -40,7 +53,7 @@ class TeamFailureReporter final : public Injectable {
   template <class Error>
   void Report(const backend::ClientBundleError<Error>& error, Priority priority = Priority::High) const {
     log::Error("{}", error.ToString());
-    Report(FailureOf(error.Error), priority);
+    Report(FailureOf(error), priority);
   }
 
   // Whether the service is worth asking. If it is not, the player is told why.

@@ -51,8 +51,9 @@ void LeaderboardEntryPoints::Enter(const LeaderboardInfo& info) {
   button_->CloseCountdown();
   switch (info.State) {
     case Unknown:
-    case ServiceError:
-    case InnerError: trouble_->Show(contracts::ServiceUpdateReason::ServiceError); break;
+    case ServiceError: trouble_->Show(contracts::ServiceUpdateReason::ServiceError); break;
+    // The service answered, and its answer was a refusal or could not be read.
+    case InnerError: trouble_->Report(ServiceFailure{ServiceFailure::Generic::Refused}); break;
     case ServerMaintenance: trouble_->Show(contracts::ServiceUpdateReason::ServerMaintenance); break;
     case None:
       if (const auto& next = info.NextPeriodInfo; next && next->PeriodStartTime >= clock_->Now())
