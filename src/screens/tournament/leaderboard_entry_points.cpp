@@ -27,7 +27,10 @@ void LeaderboardEntryPoints::InitializeController() {
         return Observable<Unit>::FromTask([this](CancellationToken token) { return WaitForState(token); });
       })
       .Switch()
-      .Subscribe([this] { Enter(leaderboard_->CurrentInfo()); })
+      .Subscribe([this] {
+        // A press that comes before the remote configuration is dropped.
+        if (common_->HasConfig()) Enter(leaderboard_->CurrentInfo());
+      })
       .AddTo(Disposable);
 }
 
