@@ -132,7 +132,8 @@ Task<> TeamCreateTabController::Create() {
   }
   // The player never had the team: it goes as quietly as it came.
   log::Error("Cannot pay TeamCreationCost {}", TeamCreationCost);
-  co_await teamService_->QuitTeamAsync(Lifetime());
+  const auto left = co_await teamService_->QuitTeamAsync(Lifetime());
+  if (left.IsErr()) log::Error("{}", left.Error().ToString());
 }
 
 void TeamCreateTabController::ShowFieldErrors(backend::CreateTeamError error) {
