@@ -16,9 +16,6 @@ bool IsFailureToReach(const std::exception_ptr& exception) {
     return true;
   } catch (const platform::HttpError& error) {
     return error.StatusCode() == 0;
-  } catch (const std::exception& error) {
-    const auto* nested = dynamic_cast<const std::nested_exception*>(&error);
-    return nested && nested->nested_ptr() && IsFailureToReach(nested->nested_ptr());
   } catch (...) {
     return false;
   }
