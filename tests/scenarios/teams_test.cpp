@@ -416,6 +416,22 @@ TEST_F(TeamScenario, AJoinThatFailsSaysWhetherTheServerAnswered) {
   EXPECT_FALSE(Known().IsInATeam());
 }
 
+TEST_F(TeamScenario, TheTeamButtonSaysWhetherTheServerAnsweredTheLastRefresh) {
+  Prepare();
+  StartAtHome();
+  for (const auto& [fault, message] :
+       {std::pair{"500", "could not be done this time"}, {"silent", "reach the server"}}) {
+    Break("/Team/GetCurrentTeamInfo", fault);
+    Get<screens::TeamController>().RefreshData(screens::TeamController::RefreshReason::Debug);
+    WaitFor("the error", [&] { return Known().State == screens::TeamState::ServiceError; }, 40s);
+    Tap("team/button");
+    ReadMessage(message);
+    Break("/Team/GetCurrentTeamInfo", "off");
+    WaitFor("the retry", [&] { return Known().State == screens::TeamState::Online; }, 70s);
+  }
+  Game().TakeErrors();
+}
+
 TEST_F(TeamScenario, FoundingCostsCoinsOnlyOnceTheServiceAgrees) {
   Prepare();
   OpenTeams();

@@ -578,12 +578,24 @@ TEST_F(TournamentScenario, AnyOtherFailureHasTheErrorLookAndMessage) {
   EXPECT_FALSE(Shows("cup_button/maintenance"));
   Tap("cup_button");
   WaitForPopup("SimpleMessageHigh");
-  EXPECT_THAT(TextOf("message"), Not(HasSubstr("maintenance")));
+  // The server answered, if only with an error.
+  EXPECT_THAT(TextOf("message"), HasSubstr("could not be done this time"));
   Inspect("tournament-error");
   Tap("ok");
   Break("server", "off");
   WaitForState(LeaderboardState::InGroup);
   EXPECT_FALSE(Shows("cup_button/error"));
+
+  // A server that says nothing at all is out of reach.
+  Break("server", "silent");
+  Collect(1);
+  WaitFor("no answer", [&] { return Tournament().CurrentInfo().ServerOutOfReach; }, 120s);
+  Tap("cup_button");
+  WaitForPopup("SimpleMessageHigh");
+  EXPECT_THAT(TextOf("message"), HasSubstr("reach the server"));
+  Tap("ok");
+  Break("server", "off");
+  WaitForState(LeaderboardState::InGroup);
   Game().TakeErrors();
 }
 

@@ -82,6 +82,8 @@ struct LeaderboardInfo {
   std::optional<LeaderboardResultInfo> ResultInfo;
   std::optional<contracts::CurrentPeriodInfo> CurrentPeriodInfo;
   std::optional<contracts::NextPeriodInfo> NextPeriodInfo;
+  // In ServiceError: the server could not be reached at all, rather than answered with a failure.
+  bool ServerOutOfReach = false;
 
   // The period is unknown for want of an answer, not because there is none.
   bool IsErrorStatus() const {

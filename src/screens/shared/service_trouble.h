@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "backend/service/service_result.h"
+#include "contracts/tournament/leaderboard_state.h"
 #include "contracts/tournament/screen_signals.h"
 #include "engine/core/inject.h"
 #include "engine/core/log.h"
@@ -45,6 +46,9 @@ ServiceFailure::Generic MessageOf(const backend::ClientBundleError<Error>& failu
   if (failure.Error == Error::ServiceUnavailable) return ServiceFailure::Generic::Maintenance;
   return failure.IsFailureToReach() ? ServiceFailure::Generic::Error : ServiceFailure::Generic::Refused;
 }
+
+// What the player hears of a tournament state in which the service is not worth asking.
+ServiceFailure::Generic MessageOf(const contracts::LeaderboardInfo& info);
 
 class ServiceTrouble final : public Injectable {
  public:

@@ -89,6 +89,7 @@ void TeamFailureReporter::Report(const ServiceFailure& failure, Priority priorit
 
 ServiceFailure::Generic MessageOf(const TeamInfo& info) {
   if (info.State == TeamState::ServerMaintenance) return Generic::Maintenance;
+  if (info.State == TeamState::ServiceError) return info.ServerOutOfReach ? Generic::Error : Generic::Refused;
   // The service answered, and its answer was a refusal or could not be read.
   return info.State == TeamState::InnerError ? Generic::Refused : Generic::Error;
 }

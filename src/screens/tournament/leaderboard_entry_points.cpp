@@ -54,10 +54,9 @@ void LeaderboardEntryPoints::Enter(const LeaderboardInfo& info) {
   button_->CloseCountdown();
   switch (info.State) {
     case Unknown:
-    case ServiceError: trouble_->Show(contracts::ServiceUpdateReason::ServiceError); break;
-    // The service answered, and its answer was a refusal or could not be read.
-    case InnerError: trouble_->Report(ServiceFailure{ServiceFailure::Generic::Refused}); break;
-    case ServerMaintenance: trouble_->Show(contracts::ServiceUpdateReason::ServerMaintenance); break;
+    case ServiceError:
+    case InnerError:
+    case ServerMaintenance: trouble_->Report(ServiceFailure{MessageOf(info)}); break;
     case None:
       if (const auto& next = info.NextPeriodInfo; next && next->PeriodStartTime >= clock_->Now())
         button_->OpenCountdown(next->PeriodStartTime);

@@ -20,6 +20,7 @@ constexpr int NoSeason = -1;
 // Ends the refresh early, in a state that has no team.
 struct Stop {
   TeamState State;
+  bool ServerOutOfReach = false;
 };
 
 template <class T, class E>
@@ -43,7 +44,8 @@ T Require(ServiceResult<T, E> answer, std::string_view call, const CancellationT
   if (std::ranges::count(expected, error) > 0) throw Stop{TeamState::Online};
   log::Error("[TeamController] {}", answer.Error().ToString());
   if (error == E::ServiceUnavailable) throw Stop{TeamState::ServerMaintenance};
-  throw Stop{error == E::InnerException ? TeamState::ServiceError : TeamState::InnerError};
+  if (error == E::InnerException) throw Stop{TeamState::ServiceError, answer.Error().IsFailureToReach()};
+  throw Stop{TeamState::InnerError};
 }
 
 bool IsAllowed(const GetTeamStatusResponse& status) {
@@ -53,17 +55,18 @@ bool IsAllowed(const GetTeamStatusResponse& status) {
 }  // namespace
 
 Task<TeamInfo> TeamStateLoader::Load(CancellationToken token) {
-  TeamState state = TeamState::InnerError;
+  TeamInfo failed = TeamInfo::Of(TeamState::InnerError);
   try {
     co_return co_await AskServices(token);
   } catch (const Stop& stop) {
-    state = stop.State;
+    failed = TeamInfo::Of(stop.State);
+    failed.ServerOutOfReach = stop.ServerOutOfReach;
   } catch (const std::exception&) {
     token.ThrowIfCancellationRequested();
     log::Exception(std::current_exception(), "[TeamController]");
   }
   score_->SetScoreInfoNoSynced();
-  co_return TeamInfo::Of(state);
+  co_return failed;
 }
 
 Task<TeamInfo> TeamStateLoader::AskServices(CancellationToken token) {

@@ -134,18 +134,19 @@ Task<> LeaderBoardController::WaitForHome(RefreshReason reason, Seconds delay, C
 }
 
 Task<> LeaderBoardController::RefreshLeaderboardState(CancellationToken token) {
-  LeaderboardState failed = LeaderboardState::InnerError;
+  LeaderboardInfo failed{.State = LeaderboardState::InnerError};
   try {
     co_return co_await LoadAndPublish(token);
   } catch (const OperationCanceled&) {
     co_return;
   } catch (const LeaderboardLoadFailure& failure) {
-    failed = failure.State;
+    failed.State = failure.State;
+    failed.ServerOutOfReach = failure.ServerOutOfReach && failure.State == LeaderboardState::ServiceError;
   } catch (...) {
     log::Exception(std::current_exception());
   }
   position_.SetValue(std::nullopt);
-  SetInfo({.State = failed});
+  SetInfo(failed);
 }
 
 Task<> LeaderBoardController::LoadAndPublish(CancellationToken token) {

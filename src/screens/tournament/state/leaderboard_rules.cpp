@@ -13,6 +13,7 @@ std::string ToString(const LeaderboardInfo& info) { return "State: " + backend::
 
 LeaderboardInfo WithState(LeaderboardInfo info, LeaderboardState state) {
   info.State = state;
+  info.ServerOutOfReach = false;
   info.CurrentPeriodInfo.reset();
   info.NextPeriodInfo.reset();
   return info;
