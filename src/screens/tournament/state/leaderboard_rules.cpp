@@ -15,6 +15,7 @@ LeaderboardInfo WithState(LeaderboardInfo info, LeaderboardState state) {
   info.State = state;
   info.CurrentPeriodInfo.reset();
   info.NextPeriodInfo.reset();
+  info.PeriodsLeftBehind = true;
   return info;
 }
 
@@ -47,7 +48,7 @@ bool IsDropped(LeaderboardRefreshReason reason, LeaderboardState state) {
 }
 
 std::optional<Seconds> LeaderboardRetries::DelayAfter(const LeaderboardInfo& info, DateTime now) {
-  if (info.IsErrorStatus() && info.State != LeaderboardState::Unknown) return RetryDelay(++failures_);
+  if (info.IsErrorState() && info.State != LeaderboardState::Unknown) return RetryDelay(++failures_);
   if (info.State == LeaderboardState::ResultDisplayed)
     return failures_ > 0 ? std::optional(RetryDelay(failures_)) : std::nullopt;
 
