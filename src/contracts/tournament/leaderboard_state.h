@@ -82,17 +82,12 @@ struct LeaderboardInfo {
   std::optional<LeaderboardResultInfo> ResultInfo;
   std::optional<contracts::CurrentPeriodInfo> CurrentPeriodInfo;
   std::optional<contracts::NextPeriodInfo> NextPeriodInfo;
-  // Set on a state that was made from the one before it, leaving its periods behind: such a state says
-  // nothing of the period, not even that it is unknown.
-  bool PeriodsLeftBehind = false;
 
-  // The state is a failure, or nothing has been asked yet.
-  bool IsErrorState() const {
+  // The period is unknown for want of an answer, not because there is none.
+  bool IsErrorStatus() const {
     return State == LeaderboardState::Unknown || State == LeaderboardState::ServerMaintenance ||
            State == LeaderboardState::ServiceError || State == LeaderboardState::InnerError;
   }
-  // The period is unknown for want of an answer, not because there is none.
-  bool IsErrorStatus() const { return IsErrorState() && !PeriodsLeftBehind; }
   bool operator==(const LeaderboardInfo&) const = default;
 };
 

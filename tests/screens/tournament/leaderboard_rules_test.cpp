@@ -36,22 +36,6 @@ TEST_F(LeaderboardRulesTest, RetriesBackOffUntilASuccess) {
   EXPECT_FALSE(retries.DelayAfter(StartingIn(-5s), Now));
 }
 
-TEST_F(LeaderboardRulesTest, AStateMadeFromAnotherLeavesItsPeriodsAndItsErrorStatusBehind) {
-  const LeaderboardInfo running{.State = InGroup,
-                                .SeasonId = 4,
-                                .CurrentPeriodInfo = contracts::CurrentPeriodInfo{7, Now + 1h},
-                                .NextPeriodInfo = contracts::NextPeriodInfo{Now + 2h, Now + 3h}};
-  EXPECT_TRUE(LeaderboardInfo{.State = ServiceError}.IsErrorStatus());
-  for (const LeaderboardState failed : {ServiceError, ServerMaintenance}) {
-    const LeaderboardInfo copied = WithState(running, failed);
-    EXPECT_EQ(copied.SeasonId, 4);
-    EXPECT_FALSE(copied.CurrentPeriodInfo || copied.NextPeriodInfo);
-    EXPECT_FALSE(copied.IsErrorStatus());
-    // Still retried, as any failure is.
-    EXPECT_EQ(LeaderboardRetries().DelayAfter(copied, Now), 2s);
-  }
-}
-
 TEST_F(LeaderboardRulesTest, AWaitingStateHearsOnlyItsOwnReason) {
   for (const Reason reason : {Reason::EventUpdate, Reason::Retry, Reason::ServiceError, Reason::EventEnded}) {
     EXPECT_TRUE(IsDropped(reason, WaitForResult));

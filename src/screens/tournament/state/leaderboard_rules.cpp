@@ -15,7 +15,6 @@ LeaderboardInfo WithState(LeaderboardInfo info, LeaderboardState state) {
   info.State = state;
   info.CurrentPeriodInfo.reset();
   info.NextPeriodInfo.reset();
-  info.PeriodsLeftBehind = true;
   return info;
 }
 
@@ -48,7 +47,7 @@ bool IsDropped(LeaderboardRefreshReason reason, LeaderboardState state) {
 }
 
 std::optional<Seconds> LeaderboardRetries::DelayAfter(const LeaderboardInfo& info, DateTime now) {
-  if (info.IsErrorState() && info.State != LeaderboardState::Unknown) return RetryDelay(++failures_);
+  if (info.IsErrorStatus() && info.State != LeaderboardState::Unknown) return RetryDelay(++failures_);
   if (info.State == LeaderboardState::ResultDisplayed)
     return failures_ > 0 ? std::optional(RetryDelay(failures_)) : std::nullopt;
 
