@@ -498,6 +498,75 @@ TEST_F(TournamentScenario, AFailedScoreDoesNotEndTheTournamentAndItRecoversUnaid
   WaitFor("the server's score", [&] { return Balance(CurrencyType::Event) < 100; });
 }
 
+TEST_F(TournamentScenario, DiamondsWonWhileTheLoginFailsCountOnceItWorks) {
+  Prepare();
+  Join(12);
+  Quit();
+  Options.Faults = {{"/User/Login", "503"}};
+  StartAtHome();
+  // The player's id cannot be read.
+  WaitForState(LeaderboardState::ServerMaintenance);
+  EnterLevel(*this);
+  SolveLevel(*this);
+  WaitFor("the diamonds", [&] { return Balance(CurrencyType::Event) > 12; });
+  Wait(2s);
+  const int won = Balance(CurrencyType::Event) - 12;
+  EXPECT_THAT(Game().TakeErrors(), Each(AnyOf(HasSubstr("503"), HasSubstr("unavailable"))));
+
+  Quit();
+  Options.Faults.clear();
+  StartAtHome();
+  WaitForState(LeaderboardState::InGroup);
+  Wait(1s);
+  Quit();
+  StartAtHome();
+  WaitForState(LeaderboardState::InGroup);
+  WaitFor("the server's score", [&] { return Balance(CurrencyType::Event) == 12 + won; });
+  Game().TakeErrors();
+}
+
+// A device whose player signs in to the saved game of another logs in twice.
+TEST_F(TournamentScenario, AKeptScoreIsSentAgainEveryHalfMinuteHoweverManyLogins) {
+  Prepare();
+  StartAtHome();
+  WaitForState(LeaderboardState::NotInGroup);
+  SignInWith(*this, "google");
+  WaitForPopup("AuthGift");
+  Wait(1s);
+  Tap("card/collect");
+  StartAtHome();
+  Quit();
+  for (const char* file : {"user-connected.json", "cloud-session.json"})
+    std::filesystem::remove(Folder.Path() / file);
+  Prepare([](UserData& profile) {
+    profile.SetUserId("this-device");
+    profile.SetAuthenticationRewardGiven(true);
+  });
+  StartAtHome();
+  WaitForState(LeaderboardState::NotInGroup);
+  SignInWith(*this, "google");
+  Tap("found/keep");
+  WaitFor("the saved game", [&] { return Profile().Connected() && Profile().UserId() != "this-device"; });
+  // Whether the saved game still offers the sign-in gift is not this test's business.
+  Wait(1s);
+  if (Shows("card/collect")) Tap("card/collect");
+  StartAtHome();
+  WaitForState(LeaderboardState::NotInGroup);
+
+  Break("/Leaderboard/AddScore", "503");
+  Collect(1);
+  WaitForState(LeaderboardState::ServiceError);
+  Game().TakeErrors();
+  Wait(60s);
+  // Each attempt logs its failure: one season, sent again twice a minute.
+  const auto failures = Game().TakeErrors();
+  EXPECT_EQ(std::ranges::count_if(failures,
+                                  [](const std::string& line) {
+                                    return line.find("/Leaderboard/AddScore") != std::string::npos;
+                                  }),
+            2);
+}
+
 TEST_F(TournamentScenario, TheEventBalanceFollowsTheServersScore) {
   Prepare();
   Join(12);

@@ -18,6 +18,9 @@ CaughtFailure::CaughtFailure() {
     throw;
   } catch (const UserNotEligibleException&) {
     code_ = GenericError::UserNotEligible;
+  } catch (const LoginFailedException& failure) {
+    code_ = GenericError::InnerException;
+    exception_ = failure.Cause();
   } catch (const ServiceUnavailableException&) {
     code_ = GenericError::ServiceUnavailable;
   } catch (...) {

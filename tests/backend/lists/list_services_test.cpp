@@ -142,6 +142,15 @@ TEST_F(ListServicesTest, AFailureLeavesTheOldRows) {
   EXPECT_EQ(Ranking.Rows(), rows);
 }
 
+TEST_F(ListServicesTest, BeforeAnyLoginTheLastResultIsNotAskedFor) {
+  Launch();
+  TakeRequests();
+  const auto result = Await(ShowResult());
+  EXPECT_EQ(CodeOf(result), 999);
+  EXPECT_THAT(log::Describe(result.Error().InnerException), HasSubstr("The user is not authenticated."));
+  EXPECT_THAT(TakePaths(), IsEmpty());
+}
+
 TEST_F(ListServicesTest, ACallThatOutlastsItsScreenFillsNothing) {
   Answer(GroupPath, R"({"s":1,"gs":[{"uid":"x"}]})");
   const CancellationSource screen;

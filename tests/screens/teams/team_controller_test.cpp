@@ -211,14 +211,19 @@ TEST_F(TeamControllerTest, RetriesSlowDownUntilTheServiceIsBack) {
   Log.TakeErrors();
 }
 
-TEST_F(TeamControllerTest, AnOvertakenPointStillArrivesAndAFailedOneIsTakenBack) {
+TEST_F(TeamControllerTest, AnOvertakenPointIsCancelledButStillArrivesAndAFailedOneIsTakenBack) {
   Start();
   Win(data::GameSaveType::DailyLevelSave);
   Settle();
   EXPECT_THAT(TakeBodies(AddTeamScorePath), testing::IsEmpty());
   Win(data::GameSaveType::ExpertMainLevel);
+  EXPECT_EQ(Score(), (TeamLeagueScoreInfo{1, true, false}));
+  // The first increase gives way: its point is taken back from the screen, and the second shows on the score
+  // the first started from.
   Win();
+  EXPECT_EQ(Score(), (TeamLeagueScoreInfo{1, true, false}));
   Settle();
+  EXPECT_THAT(TakeBodies(AddTeamScorePath), testing::SizeIs(2));
   Refresh();
   EXPECT_EQ(Score(), (TeamLeagueScoreInfo{2, true, true}));
 
