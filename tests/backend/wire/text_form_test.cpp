@@ -76,9 +76,16 @@ TEST(TextForm, RecordsNameTheirPropertiesInOrderAndKeepTheirTokensOut) {
        "UserStatus: GroupIsComputing, Score: 120, PendingResultSeasonIds: [{4}], "
        "PendingResults: [{SeasonId: 4, PeriodId: 8, LeagueId: 1, GroupId: 99}]"},
       {CurrentGroupUserInfo{3, 1250.5}.ToString(), "Rank: 3, Score: 1250.5"},
-      {AddScoreInfo{"id1", "game", std::nullopt, 4, "u1", 12}.ToString(),
+      {AddScoreInfo{.Id = "id1", .GameId = "game", .SeasonId = 4, .UserId = "u1", .Score = 12}.ToString(),
        "Id: id1, GameId: game, SeasonId: 4, UserId: u1, Score: 12"},
-      {AddScoreInfo{"id2", "game", "t1", 4, "u1", 12, 40}.ToString(),
+      {AddScoreInfo{.Id = "id2",
+                    .GameId = "game",
+                    .TeamId = "t1",
+                    .SeasonId = 4,
+                    .UserId = "u1",
+                    .Score = 12,
+                    .UserLevel = 40}
+           .ToString(),
        "Id: id2, GameId: game, TeamId: t1, SeasonId: 4, UserId: u1, Score: 12, UserLevel: 40"},
   };
   for (const auto& [text, expected] : cases) {
