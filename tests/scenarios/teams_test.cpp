@@ -26,17 +26,22 @@ constexpr std::string_view World = R"({
     {"name": "Wise Lions", "logo": "lion", "points": 40, "minLevel": 200, "members": [{"id": "p5"}]},
     {"name": "Wise Wolves", "logo": "wolf", "points": 7, "private": true, "members": [{"id": "p6"}]}]})";
 
-// The team service, but its next creation fails: it throws, as a broken answer or a bug below it might, or it
-// is refused with `refusal`.
+// The team service, but its next creation fails: it throws, as a bug below it might, it answers what cannot
+// be read, or it is refused with `refusal`.
 class CreationFailsOnce final : public backend::ITeamService {
  public:
+  struct Unreadable {};
+
   explicit CreationFailsOnce(std::shared_ptr<backend::ITeamService> service,
                              std::optional<backend::CreateTeamError> refusal = std::nullopt)
       : service_(std::move(service)), refusal_(refusal) {}
+  CreationFailsOnce(std::shared_ptr<backend::ITeamService> service, Unreadable)
+      : service_(std::move(service)), unreadable_(true) {}
 
   Operation<backend::TeamFullInfo, backend::CreateTeamError> CreateTeamAsync(
       backend::NewTeam team, std::int64_t userLevel, CancellationToken token) override {
     if (!std::exchange(fails_, false)) return service_->CreateTeamAsync(std::move(team), userLevel, token);
+    if (unreadable_) return NoAnswer();
     if (!refusal_) throw std::runtime_error("the creation broke down");
     return Refuse(*refusal_);
   }
@@ -99,9 +104,11 @@ class CreationFailsOnce final : public backend::ITeamService {
   static Operation<backend::TeamFullInfo, backend::CreateTeamError> Refuse(backend::CreateTeamError refusal) {
     co_return backend::Failure(refusal);
   }
+  static Operation<backend::TeamFullInfo, backend::CreateTeamError> NoAnswer() { co_return {}; }
 
   std::shared_ptr<backend::ITeamService> service_;
   std::optional<backend::CreateTeamError> refusal_;
+  bool unreadable_ = false;
   bool fails_ = true;
 };
 
@@ -487,6 +494,21 @@ TEST_F(TeamScenario, ACreationThatBreaksDownLeavesTheFormUsable) {
   Tap("info");
   WaitForPopup("TeamLeaderInfo");
   EXPECT_EQ(Profile().AccountBalance(), 20);
+}
+
+TEST_F(TeamScenario, AnUnreadableCreationIsNamedAndToldAsTheServersWord) {
+  Prepare();
+  StartAtHome();
+  Container& root = Game().Services().Root();
+  root.Rebind<backend::ITeamService>(std::make_shared<CreationFailsOnce>(
+      root.ResolveShared<backend::ITeamService>(), CreationFailsOnce::Unreadable{}));
+  OpenTeams();
+  FillInTheForm("Dragons");
+  Tap("found");
+  ReadMessage("could not be done this time");
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Cannot read team SafeCreateTeamAsync response")));
+  EXPECT_FALSE(Game().IsBlocked());
+  EXPECT_EQ(Profile().AccountBalance(), 100);
 }
 
 TEST_F(TeamScenario, ACreationRefusedWithoutAReasonSaysNothingAndIsLogged) {

@@ -119,6 +119,11 @@ Task<> TeamCreateTabController::Create() {
   const auto created =
       co_await teamService_->CreateTeamAsync(team_, profile.HighestUnlockedLevel(), Lifetime());
   Lifetime().ThrowIfCancellationRequested();
+  if (created.Type() == ResultType::Uninitialized) {
+    // The server answered, but not with anything that can be read.
+    log::Error("Cannot read team SafeCreateTeamAsync response");
+    co_return failures_->Report(ServiceFailure{ServiceFailure::Generic::Refused}, PopupFlowPriority::Normal);
+  }
   if (created.IsErr()) {
     ShowFieldErrors(created.Error().Error);
     co_return failures_->Report(created.Error(), PopupFlowPriority::Normal);
