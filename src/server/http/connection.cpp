@@ -6,8 +6,6 @@
 #include <charconv>
 #include <utility>
 
-#include <poll.h>
-
 #include "engine/text/utf8.h"
 
 namespace lorvane::server {
@@ -19,8 +17,8 @@ constexpr std::size_t MaxReceivedBytes = 4 * 1024 * 1024;
 constexpr std::size_t MaxBodyBytes = 64 * 1024;
 // Headers that have not ended by then go to the parser as they are, to be refused.
 constexpr std::size_t MaxHeaderBytes = 64 * 1024;
-constexpr auto WriteLimit = std::chrono::seconds(10);
 constexpr std::string_view LastChunk = "0\r\n\r\n";
+constexpr std::string_view Continuing = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // Where the blank line after the headers ends, if it has come. The parser also takes bare line feeds.
 std::size_t HeadersEnd(std::string_view received, std::size_t from) {
@@ -74,7 +72,7 @@ bool Connection::Take(std::string_view bytes) {
     chunkAt_ = bodyStart_;
   }
   switch (Framing()) {
-    case Frame::Partly: return false;
+    case Frame::Partly: Continue(); return false;
     case Frame::Whole: return true;
     case Frame::Oversized: break;
   }
@@ -113,6 +111,18 @@ Connection::Frame Connection::ChunksFraming() {
     chunkAt_ = chunkEnd + 1;
     chunkedBytes_ += *size;
     if (*size == 0) return Frame::Whole;
+  }
+}
+
+// The parser says it too, but only once the body has come, and that is too late for a client that waits.
+void Connection::Continue() {
+  if (continued_ || !received_.substr(0, received_.find('\n')).ends_with("HTTP/1.1\r")) return;
+  for (const auto& [name, value] : Headers()) {
+    if (utf8::ToLower(name) != "expect" || utf8::ToLower(value) != "100-continue") continue;
+    continued_ = true;
+    // Nothing has been sent yet, so it fits.
+    send(socket_, Continuing.data(), Continuing.size(), MSG_NOSIGNAL);
+    return;
   }
 }
 
@@ -155,16 +165,25 @@ ssize_t Connection::read(char* buffer, size_t size) {
 }
 
 ssize_t Connection::write(const char* bytes, size_t size) {
-  if (muted_) return static_cast<ssize_t>(size);
-  if (!writeDeadline_) writeDeadline_ = Clock::now() + WriteLimit;
-  for (;;) {
-    const ssize_t sent = send(socket_, bytes, size, MSG_NOSIGNAL);
-    if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return sent;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*writeDeadline_ - Clock::now());
-    if (left.count() <= 0) return -1;
-    pollfd waiting{socket_, POLLOUT, 0};
-    poll(&waiting, 1, static_cast<int>(left.count()));
+  if (!muted_) answer_.append(bytes, size);
+  return static_cast<ssize_t>(size);
+}
+
+void Connection::Answered(Clock::time_point deadline) {
+  deadline_ = deadline;
+  if (continued_ && answer_.starts_with(Continuing)) sent_ = Continuing.size();
+}
+
+Connection::Sent Connection::Send() {
+  while (sent_ < answer_.size()) {
+    const ssize_t count = send(socket_, answer_.data() + sent_, answer_.size() - sent_, MSG_NOSIGNAL);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return errno == EAGAIN || errno == EWOULDBLOCK ? Sent::Partly : Sent::Gone;
+    }
+    sent_ += static_cast<std::size_t>(count);
   }
+  return Sent::Whole;
 }
 
 }  // namespace lorvane::server
