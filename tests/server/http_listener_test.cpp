@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -99,6 +100,14 @@ TEST_F(HttpListenerTest, AClientThatExpectsToContinueHearsItOnceItsHeadersAreIn)
   const std::string answer = client.Read(64 * 1024, std::chrono::seconds(2));
   EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
   EXPECT_TRUE(answer.ends_with("\r\n\r\nhello")) << answer;
+}
+
+TEST_F(HttpListenerTest, AChunkSizeThatNeverEndsIsRefusedAsTooLarge) {
+  const RawClient client(port_);
+  client.Send("POST /echo HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+  client.Send(std::string(1024 * 1024, 'x'));
+  client.Send("\r\n0\r\n\r\n");
+  EXPECT_TRUE(client.Read(64 * 1024, std::chrono::seconds(3)).starts_with("HTTP/1.1 413")) << "refused";
 }
 
 }  // namespace

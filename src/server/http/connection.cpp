@@ -15,12 +15,15 @@ namespace {
 // and read the refusal.
 constexpr std::size_t MaxReceivedBytes = 4 * 1024 * 1024;
 constexpr std::size_t MaxBodyBytes = 64 * 1024;
+// The chunks of a body that is accepted, with ample room for their sizes and line ends.
+constexpr std::size_t MaxChunkedBytes = 2 * MaxBodyBytes;
 // Headers that have not ended by then go to the parser as they are, to be refused.
 constexpr std::size_t MaxHeaderBytes = 64 * 1024;
 constexpr std::string_view LastChunk = "0\r\n\r\n";
 constexpr std::string_view Continuing = "HTTP/1.1 100 Continue\r\n\r\n";
 
-// Where the blank line after the headers ends, if it has come. The parser also takes bare line feeds.
+// Where the blank line after the headers ends, if it has come. Headers that end in bare line feeds end there
+// too, and the parser refuses them at once.
 std::size_t HeadersEnd(std::string_view received, std::size_t from) {
   const std::size_t crlf = received.find("\r\n\r\n", from);
   const std::size_t lf = received.find("\n\n", from);
@@ -97,9 +100,13 @@ Connection::Frame Connection::Framing() {
 // end close them.
 Connection::Frame Connection::ChunksFraming() {
   const std::string_view received = received_;
+  // Nor is more kept of a size line or a chunk's end that does not come.
+  const auto partly = [&] {
+    return received.size() - bodyStart_ > MaxChunkedBytes ? Frame::Oversized : Frame::Partly;
+  };
   for (;;) {
     const std::size_t sizeEnd = received.find('\n', chunkAt_);
-    if (sizeEnd == std::string_view::npos) return Frame::Partly;
+    if (sizeEnd == std::string_view::npos) return partly();
     // The parser refuses what is no size.
     const std::optional<std::size_t> size = Number(received.substr(chunkAt_, sizeEnd - chunkAt_), 16);
     if (!size) return Frame::Whole;
@@ -107,7 +114,7 @@ Connection::Frame Connection::ChunksFraming() {
     const std::size_t dataEnd = sizeEnd + 1 + *size;
     const std::size_t chunkEnd =
         dataEnd < received.size() ? received.find('\n', dataEnd) : std::string_view::npos;
-    if (chunkEnd == std::string_view::npos) return Frame::Partly;
+    if (chunkEnd == std::string_view::npos) return partly();
     chunkAt_ = chunkEnd + 1;
     chunkedBytes_ += *size;
     if (*size == 0) return Frame::Whole;
