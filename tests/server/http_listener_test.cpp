@@ -110,5 +110,14 @@ TEST_F(HttpListenerTest, AChunkSizeThatNeverEndsIsRefusedAsTooLarge) {
   EXPECT_TRUE(client.Read(64 * 1024, std::chrono::seconds(3)).starts_with("HTTP/1.1 413")) << "refused";
 }
 
+TEST(HttpListenerAddressTest, ListensOnTheIpv6Loopback) {
+  const HttpListener listener([](const Request&) { return Response{.Body = "here"}; }, {.Host = "::1"});
+  ASSERT_EQ(listener.Url(), fmt::format("http://[::1]:{}", PortOf(listener.Url())));
+  httplib::Client client(listener.Url());
+  const auto answer = client.Get("/");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->body, "here");
+}
+
 }  // namespace
 }  // namespace lorvane::server

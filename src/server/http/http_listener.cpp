@@ -393,7 +393,9 @@ HttpListener::HttpListener(Handler handler, const ListenOptions& options)
     : engine_(std::make_unique<Engine>(std::move(handler), options)) {
   const int port = engine_->Bind(options.Host, options.Port);
   if (port < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.Host, options.Port));
-  url_ = fmt::format("http://{}:{}", options.Host, port);
+  // An IPv6 address is bracketed, to tell it from the port.
+  const bool bracketed = options.Host.find(':') != std::string::npos;
+  url_ = fmt::format("http://{}:{}", bracketed ? fmt::format("[{}]", options.Host) : options.Host, port);
 
   gatherer_ = std::thread([this] { engine_->Gather(); });
 }
