@@ -66,8 +66,11 @@ bool Connection::Take(std::string_view bytes) {
     // The parser reads the first of each.
     bool sawLength = false;
     bool sawEncoding = false;
+    // Only a client of this version may wait to hear it.
+    const bool mayContinue = received_.substr(0, received_.find('\n')).ends_with("HTTP/1.1\r");
     for (const auto& [name, value] : Headers()) {
       const std::string key = utf8::ToLower(name);
+      if (key == "expect" && mayContinue) waitsToContinue_ = utf8::ToLower(value) == "100-continue";
       if (key == "content-length" && !std::exchange(sawLength, true)) contentLength_ = Number(value, 10);
       if (key == "transfer-encoding" && !std::exchange(sawEncoding, true))
         chunked_ = utf8::ToLower(value) == "chunked";
@@ -75,7 +78,9 @@ bool Connection::Take(std::string_view bytes) {
     chunkAt_ = bodyStart_;
   }
   switch (Framing()) {
-    case Frame::Partly: Continue(); return false;
+    case Frame::Partly:
+      if (waitsToContinue_ && !continued_) Continue();
+      return false;
     case Frame::Whole: return true;
     case Frame::Oversized: break;
   }
@@ -123,14 +128,9 @@ Connection::Frame Connection::ChunksFraming() {
 
 // The parser says it too, but only once the body has come, and that is too late for a client that waits.
 void Connection::Continue() {
-  if (continued_ || !received_.substr(0, received_.find('\n')).ends_with("HTTP/1.1\r")) return;
-  for (const auto& [name, value] : Headers()) {
-    if (utf8::ToLower(name) != "expect" || utf8::ToLower(value) != "100-continue") continue;
-    continued_ = true;
-    // Nothing has been sent yet, so it fits.
-    send(socket_, Continuing.data(), Continuing.size(), MSG_NOSIGNAL);
-    return;
-  }
+  continued_ = true;
+  // Nothing has been sent yet, so it fits.
+  send(socket_, Continuing.data(), Continuing.size(), MSG_NOSIGNAL);
 }
 
 // Counts the bytes of an oversized request until it has all come: the length it announced, or its last chunk.

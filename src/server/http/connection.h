@@ -82,6 +82,7 @@ class Connection final : public httplib::Stream {
   std::size_t skipped_ = 0;
   std::string skippedTail_;
   bool muted_ = false;
+  bool waitsToContinue_ = false;
   bool continued_ = false;
   std::string answer_;
   std::size_t sent_ = 0;
