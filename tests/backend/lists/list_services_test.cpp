@@ -212,7 +212,8 @@ TEST_F(ListServicesTest, APlayerFindsATeamAndThenSeesItsMembers) {
   JoinLarks();
   EXPECT_EQ(Code(service.PrepareToShowSuggestedTeamsListAsync(teams, 50, TeamLanguage::English, {})), 2);
   EXPECT_EQ(Code(service.PrepareToShowCurrentTeamMembersListAsync(members, {})), 0);
-  EXPECT_THAT(members.Rows(), ElementsAre("1 Jonas owl 120", "2 Myself cat 50 *", "3 Hidden elk 20"));
+  // Joined at the team level 50, which is counted from 1; members' levels are counted from 0.
+  EXPECT_THAT(members.Rows(), ElementsAre("1 Jonas owl 120", "2 Myself cat 49 *", "3 Hidden elk 20"));
 }
 
 }  // namespace
