@@ -23,7 +23,7 @@ void LoginMarker::Save(const std::optional<platform::CloudUser>& user) {
   preferences_.SetInt(MethodKey, user ? 1 : 0);
   if (user) {
     preferences_.SetString(UserKey, user->UserId);
-    preferences_.SetString(ProviderKey, user->SignInProviderId());
+    preferences_.SetString(ProviderKey, GetSignInProviderId(*user));
   }
   preferences_.Save();
 }

@@ -78,7 +78,7 @@ std::string ValueText(const T& value) {
   } else if constexpr (std::is_enum_v<T>) {
     return EnumText(value);
   } else if constexpr (std::same_as<T, bool>) {
-    return value ? "true" : "false";
+    return value ? "True" : "False";
   } else if constexpr (std::is_arithmetic_v<T>) {
     return fmt::format("{}", value);
   } else if constexpr (std::convertible_to<const T&, std::string_view>) {

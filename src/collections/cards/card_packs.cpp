@@ -34,7 +34,7 @@ CardPacks::BuyInfo CardPacks::GetBuyInfo(UpdateReason reason) const {
     case UpdateReason::CollectibleUseDuplicates:
       return {CurrencyType::EventAlt, general_->DuplicatesAmountForReward,
               general_->DuplicatesRandomDrawCount};
-    default: throw std::out_of_range(fmt::format("reason: {} buys no pack", static_cast<int>(reason)));
+    default: throw std::out_of_range(fmt::format("reason: {} buys no pack", contracts::NameOf(reason)));
   }
 }
 
@@ -96,7 +96,7 @@ std::vector<CollectibleReward> CardPacks::PickRandomItems(int count, UpdateReaso
     case UpdateReason::CollectibleUseDuplicates: return collectibles_->UnlockNotOwnedCollectibles(count);
     default:
       throw std::out_of_range(
-          fmt::format("reason: Unexpected reason for collectible unlock {}.", static_cast<int>(reason)));
+          fmt::format("reason: Unexpected reason for collectible unlock {}.", contracts::NameOf(reason)));
   }
 }
 

@@ -43,22 +43,22 @@ TEST(TextForm, RecordsNameTheirPropertiesInOrderAndKeepTheirTokensOut) {
                           .EncryptionEnabled = true};
 
   const std::pair<std::string, std::string_view> cases[] = {
-      {ada.ToString(), "UserId: u1, Name: Ada, Picture: cat, IsBadBehaviour: true"},
+      {ada.ToString(), "UserId: u1, Name: Ada, Picture: cat, IsBadBehaviour: True"},
       {login.ToString(), "UserId: u1, Status: InvalidToken, LinkTypes: Apple"},
       {UserTokenInfo{"secret", 7}.ToString(), "ExpirationTimestamp: 7"},
       {GetUsersInfoResponse{{ada, {"u2"}}}.ToString(),
-       "Users: [{UserId: u1, Name: Ada, Picture: cat, IsBadBehaviour: true}, "
-       "{UserId: u2, Name: , Picture: , IsBadBehaviour: false}]"},
+       "Users: [{UserId: u1, Name: Ada, Picture: cat, IsBadBehaviour: True}, "
+       "{UserId: u2, Name: , Picture: , IsBadBehaviour: False}]"},
       {StatusResponse<ProfileUpdateStatus>{ProfileUpdateStatus::Success}.ToString(), "Status: Success"},
       {UserAuthenticationStatus{true, "u1", LinkTypes::Google, LoginType::Guest}.ToString(),
-       "IsLoggedIn: true, UserId: u1, LinkTypes: Google, LastLoginType: Guest"},
+       "IsLoggedIn: True, UserId: u1, LinkTypes: Google, LastLoginType: Guest"},
       {ServiceConfig{.EndpointBaseUrl = "https://example.org"}.ToString(),
        "EndpointBaseUrl: https://example.org, ResponseTimeout: 00:00:30"},
       {queue.ToString(),
-       "Size: 100, ItemLifetime: 3.00:00:00, PersistentFilePath: cache/retry.json, PersistenceEnabled: true, "
-       "SaveInterval: 00:00:30, EncryptionEnabled: true"},
+       "Size: 100, ItemLifetime: 3.00:00:00, PersistentFilePath: cache/retry.json, PersistenceEnabled: True, "
+       "SaveInterval: 00:00:30, EncryptionEnabled: True"},
       {CacheConfig{.ItemLifetime = 10min}.ToSingleItemString(),
-       "ItemLifetime: 00:10:00, PersistentFilePath: , PersistenceEnabled: false, EncryptionEnabled: false"},
+       "ItemLifetime: 00:10:00, PersistentFilePath: , PersistenceEnabled: False, EncryptionEnabled: False"},
       {CacheItem{.IncrementalUniqueId = 2, .InsertTimestamp = 1'700'000'000'123}.ToString("Score: 3"),
        "IncrementalUniqueId: 2, InsertTimestamp: 1700000000123 (2023-11-14 22:13:20.123), Value: Score: 3"},
       {period.ToString(),

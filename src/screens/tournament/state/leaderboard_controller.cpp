@@ -99,9 +99,9 @@ void LeaderBoardController::RefreshData(RefreshReason reason) {
   if (!common_->UserData->LeaderboardUnlocked.Value()) return SetInfo({.State = LeaderboardState::None});
   if (IsDropped(reason, CurrentInfo().State)) return;
   if (reason == RefreshReason::ServerMaintenance)
-    return SetInfo(WithState(CurrentInfo(), LeaderboardState::ServerMaintenance));
+    return SetInfo(AfterFailure(CurrentInfo(), LeaderboardState::ServerMaintenance));
   if (reason == RefreshReason::ServiceError)
-    return SetInfo(WithState(CurrentInfo(), LeaderboardState::ServiceError));
+    return SetInfo(AfterFailure(CurrentInfo(), LeaderboardState::ServiceError));
 
   const CancellationToken token = ResetTokenSourceAsLinked(refreshing_, Lifetime());
   if (reason == RefreshReason::ResultDisplayed) return AcknowledgeResult(token);
