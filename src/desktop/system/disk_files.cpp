@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <fstream>
+#include <future>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -53,10 +55,19 @@ class Draft {
     if (fdatasync(descriptor_) != 0) Fail("cannot flush", target_);
   }
 
-  void Commit() {
+  // The file that the draft replaces stays open across the move, if there was one: the disk frees its
+  // blocks when it is last closed, which the caller does when it suits.
+  [[nodiscard]] int Commit() {
     if (close(std::exchange(descriptor_, -1)) != 0) Fail("cannot write", target_);
-    fs::rename(path_, target_);
+    const int replaced = open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+    try {
+      fs::rename(path_, target_);
+    } catch (...) {
+      if (replaced >= 0) close(replaced);
+      throw;
+    }
     committed_ = true;
+    return replaced;
   }
 
  private:
@@ -109,7 +120,12 @@ void DiskFiles::Write(const fs::path& file, std::string_view bytes, platform::Fi
   if (faults_.Is(FaultTarget, Full)) Fail("cannot write", target, ENOSPC);
   draft.Write(bytes);
   if (flush_ == Flush::ToDisk) draft.FlushToDisk();
-  draft.Commit();
+  const int replaced = draft.Commit();
+  std::erase_if(closing_, [](const std::future<void>& closed) {
+    return closed.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  // Freeing a replaced file's blocks waits for the disk, which a busy one can make a frame's length or more.
+  if (replaced >= 0) closing_.push_back(std::async(std::launch::async, [replaced] { close(replaced); }));
 }
 
 void DiskFiles::Rename(const fs::path& from, const fs::path& to) {

@@ -1,6 +1,9 @@
 // The files port on the real file system.
 #pragma once
 
+#include <future>
+#include <vector>
+
 #include "platform/faults.h"
 #include "platform/files.h"
 
@@ -29,6 +32,8 @@ class DiskFiles final : public platform::IFiles {
   std::filesystem::path dataFolder_;
   platform::Faults& faults_;
   Flush flush_;
+  // The closing of files that writes have replaced, which the end of this object waits for.
+  std::vector<std::future<void>> closing_;
 };
 
 }  // namespace lorvane::desktop
