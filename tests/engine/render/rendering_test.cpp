@@ -388,6 +388,40 @@ TEST_F(RenderingTest, ASnapshotKeepsThePixelsReadAheadForItUntilItIsDrawn) {
   EXPECT_FALSE(landscape.HoldsPixels());
 }
 
+// Read ahead at the sizes a snapshot draws them, its pictures are held at about that size, and its drawing
+// takes them as they are: it neither reads them again nor shrinks the whole file on the frame.
+TEST_F(RenderingTest, ASnapshotsPicturesAreReadAtTheSizeItDrawsThem) {
+  const Sprite landscape =
+      Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
+  SceneObject& scenery = GetStage().Root().AddChild("scenery").Stretch();
+  const Ref<Camera> camera = scenery.Add<Canvas>().WithCamera(CameraKind::Base).WorldCamera();
+  scenery.AddChild("far").Stretch().Add<Image>(landscape, ImageType::Cover);
+  scenery.AddChild("near").SetSize({200, 200}).Add<Image>(landscape);
+  scenery.AddChild("flag").SetSize({200, 200}).Add<Image>(Flag());
+  const Sprite snapshot = camera->Snapshot({270, 480});
+  const Recording& recorded = *snapshot.Recorded();
+
+  const auto drawn = Batcher::PicturesDrawn(recorded.List, recorded.PixelSize);
+  ASSERT_EQ(drawn.size(), 1u);
+  const auto& [picture, size] = drawn.front();
+  EXPECT_EQ(picture.Identity(), landscape.Identity());
+  picture.ReadAt(size);
+  const std::shared_ptr<const Bitmap> read = landscape.Pixels();
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->Size(), size);
+  EXPECT_TRUE(glm::all(glm::lessThan(size, landscape.PixelSize() / 2)));
+
+  const Batcher window(GetStage().GetFont());
+  Batcher drawing(GetStage().GetFont(), window);
+  EXPECT_FALSE(drawing.Build(recorded.List, recorded.PixelSize).empty());
+  EXPECT_EQ(landscape.Pixels(), read);
+  // Pixels already in memory are left as they are.
+  recorded.LetGoOfPictures();
+  const std::shared_ptr<const Bitmap> whole = landscape.Pixels();
+  landscape.ReadAt(size);
+  EXPECT_EQ(landscape.Pixels(), whole);
+}
+
 // Through the device: what a window shows of a covering landscape, once cut, has the pixels of the whole.
 TEST_F(RenderingTest, AWindowShowsItsPartOfTheLandscapeAsTheWholeWouldBeShown) {
   const std::filesystem::path file = PackagedFolder() / "art/backgrounds/home_summer.png";
