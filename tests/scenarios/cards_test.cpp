@@ -148,13 +148,13 @@ TEST_F(CardsScenario, TheLetterHintCanChooseTheCellUnderTheCard) {
   Wait(0.5s);
   const Vec2 card = Game().Element("card/card_back").Bounds.Center();
   Tap("area/letter_hint");
-  Wait(1s);
+  WaitForPopup("LetterHintInstruction");
   Game().Press(card);
   Game().Release();
   Wait(0.5s);
-  ASSERT_TRUE(Shows("LetterHint/card/confirm"));
+  ASSERT_TRUE(Shows("LetterHintInstruction/card/confirm"));
 
-  Tap("LetterHint/card/cancel");
+  Tap("LetterHintInstruction/card/cancel");
   Tap("card/card_back");
   WatchVideo(*this);
   WaitForPopup(Reveal);

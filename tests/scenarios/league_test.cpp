@@ -154,6 +154,32 @@ TEST_F(LeagueScenario, AMemberWhosePointsDidNotCountSeesNoResultAndIsPaidNothing
   EXPECT_EQ(Known().LeagueInfo.State, TeamLeaderboardState::Unknown);
 }
 
+TEST_F(LeagueScenario, APointWonWhileTheLoginFailsCountsOnceItWorks) {
+  JoinAndScore();
+  Back();
+  StartAtHome();
+  Quit();
+  Options.Faults = {{"/User/Login", "503"}};
+  StartAtHome();
+  WaitFor("the failed refresh", [&] { return Known().State == screens::TeamState::ServerMaintenance; });
+  EnterLevel(*this);
+  SolveLevel(*this);
+  Wait(3s);
+  EXPECT_THAT(Game().TakeErrors(), Each(AnyOf(HasSubstr("503"), HasSubstr("unavailable"))));
+
+  Quit();
+  Options.Faults.clear();
+  StartAtHome();
+  WaitForLeague(TeamLeaderboardState::Active);
+  Wait(1s);
+  Quit();
+  StartAtHome();
+  WaitFor("the server's word on the kept point", [&] {
+    const auto score = Get<screens::TeamController>().Score().Value();
+    return score && score->IsScoreSync && score->Score == 2;
+  });
+}
+
 TEST_F(LeagueScenario, TheRankingsSpinnerWaitsTwoSeconds) {
   JoinAndScore();
   Back();

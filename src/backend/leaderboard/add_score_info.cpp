@@ -6,7 +6,8 @@
 namespace lorvane::backend {
 
 void AddScoreInfo::Map(Wire& wire) {
-  wire("id", Id)("gid", GameId)("tid", TeamId)("sid", SeasonId)("uid", UserId)("s", Score);
+  wire("id", Id)("gid", GameId)("tid", TeamId)("sid", SeasonId)("uid", UserId)("ugid", UserGameId);
+  wire("s", Score);
   if (!TeamId) return;
   std::string level = UserLevel ? std::to_string(*UserLevel) : "";
   wire("ul", level);

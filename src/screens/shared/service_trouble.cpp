@@ -19,6 +19,7 @@ void ServiceTrouble::Report(const ServiceFailure& failure, Priority priority) co
   const Generic generic = std::get<Generic>(failure.Message);
   if (generic == Generic::Error) Show(*common_->GenericServiceErrorMessage, priority);
   if (generic == Generic::Maintenance) Show(*common_->GenericServiceMaintenanceMessage, priority);
+  if (generic == Generic::Refused) Show(*common_->GenericServiceRefusedMessage, priority);
 }
 
 void ServiceTrouble::Show(ServiceUpdateReason reason, Priority priority) const {

@@ -27,7 +27,10 @@ void LeaderboardEntryPoints::InitializeController() {
         return Observable<Unit>::FromTask([this](CancellationToken token) { return WaitForState(token); });
       })
       .Switch()
-      .Subscribe([this] { Enter(leaderboard_->CurrentInfo()); })
+      .Subscribe([this] {
+        // A press that comes before the remote configuration is dropped.
+        if (common_->HasConfig()) Enter(leaderboard_->CurrentInfo());
+      })
       .AddTo(Disposable);
 }
 
@@ -51,8 +54,9 @@ void LeaderboardEntryPoints::Enter(const LeaderboardInfo& info) {
   button_->CloseCountdown();
   switch (info.State) {
     case Unknown:
-    case ServiceError:
-    case InnerError: trouble_->Show(contracts::ServiceUpdateReason::ServiceError); break;
+    case ServiceError: trouble_->Show(contracts::ServiceUpdateReason::ServiceError); break;
+    // The service answered, and its answer was a refusal or could not be read.
+    case InnerError: trouble_->Report(ServiceFailure{ServiceFailure::Generic::Refused}); break;
     case ServerMaintenance: trouble_->Show(contracts::ServiceUpdateReason::ServerMaintenance); break;
     case None:
       if (const auto& next = info.NextPeriodInfo; next && next->PeriodStartTime >= clock_->Now())

@@ -9,6 +9,7 @@ namespace lorvane::data {
 class UserData;
 }
 namespace lorvane::contracts {
+class ICurrencyUpdateStream;
 class IFoundWordStream;
 class IPurchaseReportStream;
 struct DebugSettings;
@@ -28,10 +29,12 @@ class UserSaveController final : public AbstractController<UserSaveController> {
   void InitializeController() override;
   void WriteIfDirty();
   Observable<Unit> LevelsWon();
+  Observable<Unit> OneTimeRewards();
 
   Inject<data::UserData> userData_{*this};
   Inject<contracts::IFoundWordStream> foundWordStream_{*this};
   Inject<contracts::IPurchaseReportStream> purchases_{*this};
+  Inject<contracts::ICurrencyUpdateStream> currencyUpdates_{*this};
   Inject<contracts::DebugSettings> debugSettings_{*this};
   Inject<backend::CloudSaveController> cloudSaveController_{*this};
 

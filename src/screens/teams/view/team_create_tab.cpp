@@ -121,7 +121,7 @@ Task<> TeamCreateTabController::Create() {
   Lifetime().ThrowIfCancellationRequested();
   if (created.IsErr()) {
     ShowFieldErrors(created.Error().Error);
-    co_return failures_->Report(FailureOf(created.Error().Error), PopupFlowPriority::Normal);
+    co_return failures_->Report(created.Error(), PopupFlowPriority::Normal);
   }
 
   if (common_->Wallet->TryTransaction(CurrencyType::Coins, contracts::UpdateReason::TeamCreation,
@@ -130,10 +130,10 @@ Task<> TeamCreateTabController::Create() {
     profile.SetTeamLeader(created.Value().Id);
     co_return teamController_->CreateTeam(created.Value());
   }
+  // The player never had the team: it goes as quietly as it came.
   log::Error("Cannot pay TeamCreationCost {}", TeamCreationCost);
-  co_await teamService_->QuitTeamAsync(Lifetime());
-  Lifetime().ThrowIfCancellationRequested();
-  ShowGenericError();
+  const auto left = co_await teamService_->QuitTeamAsync(Lifetime());
+  if (left.IsErr()) log::Error("{}", left.Error().ToString());
 }
 
 void TeamCreateTabController::ShowFieldErrors(backend::CreateTeamError error) {
