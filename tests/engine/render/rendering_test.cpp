@@ -48,6 +48,17 @@ TextureRegion Settled(Atlas& atlas, const Find& find) {
 
 using RenderingTest = StageTest;
 
+// A landscape that fills the screen and shows again smaller, beside a picture from memory, as a camera's
+// snapshot records them.
+Sprite SnapshotOfALandscape(SceneObject& root, const Sprite& landscape) {
+  SceneObject& scenery = root.AddChild("scenery").Stretch();
+  const Ref<Camera> camera = scenery.Add<Canvas>().WithCamera(CameraKind::Base).WorldCamera();
+  scenery.AddChild("far").Stretch().Add<Image>(landscape, ImageType::Cover);
+  scenery.AddChild("near").SetSize({200, 200}).Add<Image>(landscape);
+  scenery.AddChild("flag").SetSize({200, 200}).Add<Image>(Flag());
+  return camera->Snapshot({270, 480});
+}
+
 TEST_F(RenderingTest, ImagesStretchSliceFitCoverAndFill) {
   const auto add = [&](float y, Sprite sprite, ImageType type = ImageType::Stretch) -> Image& {
     return Root().AddChild("image").SetSize({800, 200}).SetPosition({0, y}).Add<Image>(sprite, type);
@@ -362,12 +373,7 @@ TEST_F(RenderingTest, ADrawingWithinTheFrameBorrowsTheLandscapeTheWindowHolds) {
 TEST_F(RenderingTest, ASnapshotKeepsThePixelsReadAheadForItUntilItIsDrawn) {
   const Sprite landscape =
       Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
-  SceneObject& scenery = GetStage().Root().AddChild("scenery").Stretch();
-  const Ref<Camera> camera = scenery.Add<Canvas>().WithCamera(CameraKind::Base).WorldCamera();
-  scenery.AddChild("far").Stretch().Add<Image>(landscape, ImageType::Cover);
-  scenery.AddChild("near").SetSize({200, 200}).Add<Image>(landscape);
-  scenery.AddChild("flag").SetSize({200, 200}).Add<Image>(Flag());
-  const Sprite snapshot = camera->Snapshot({270, 480});
+  const Sprite snapshot = SnapshotOfALandscape(GetStage().Root(), landscape);
   const Recording& recorded = *snapshot.Recorded();
   const std::vector<Sprite> pictures = recorded.Pictures();
   ASSERT_EQ(pictures.size(), 1u);
@@ -393,12 +399,7 @@ TEST_F(RenderingTest, ASnapshotKeepsThePixelsReadAheadForItUntilItIsDrawn) {
 TEST_F(RenderingTest, ASnapshotsPicturesAreReadAtTheSizeItDrawsThem) {
   const Sprite landscape =
       Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
-  SceneObject& scenery = GetStage().Root().AddChild("scenery").Stretch();
-  const Ref<Camera> camera = scenery.Add<Canvas>().WithCamera(CameraKind::Base).WorldCamera();
-  scenery.AddChild("far").Stretch().Add<Image>(landscape, ImageType::Cover);
-  scenery.AddChild("near").SetSize({200, 200}).Add<Image>(landscape);
-  scenery.AddChild("flag").SetSize({200, 200}).Add<Image>(Flag());
-  const Sprite snapshot = camera->Snapshot({270, 480});
+  const Sprite snapshot = SnapshotOfALandscape(GetStage().Root(), landscape);
   const Recording& recorded = *snapshot.Recorded();
 
   const auto drawn = Batcher::PicturesDrawn(recorded.List, recorded.PixelSize);
