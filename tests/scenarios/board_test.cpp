@@ -507,17 +507,24 @@ TEST_F(BoardScenario, TheGiftButtonPaysForAVideo) {
   EXPECT_EQ(Balance(CurrencyType::Coins), 225);
 }
 
-TEST_F(BoardScenario, TheLockedGiftButtonSaysThatNoVideoIsToBeHad) {
+TEST_F(BoardScenario, TheGiftButtonIsLockedWhileNoVideoIsReady) {
   Play(9);
-  Get<platform::Faults>().Set("ads", "no-fill");
-  WaitFor("no video", [&] { return !Get<contracts::IAdService>().RewardedReady().Value(); });
+  auto& faults = Get<platform::Faults>();
+  const auto ready = [&] { return Get<contracts::IAdService>().RewardedReady().Value(); };
+  faults.Set("ads", "no-fill");
+  WaitFor("no video", [&] { return !ready(); });
   EXPECT_EQ(PictureOf("gift/padlock"), "padlock");
-  Tap("area/gift");
-  WaitForPopup("SimpleMessageExtreme");
-  EXPECT_EQ(TextOf("message"), "No video is available right now. Please try again later.");
-  Back();
-  WaitForView(ViewEntityId::Game);
-  EXPECT_EQ(Balance(CurrencyType::Coins), 200);
+  EXPECT_FALSE(Game().Element("area/gift").Tappable);
+  Game().Press(Game().Element("area/gift").Bounds.Center());
+  Game().Release();
+  Wait(1s);
+  EXPECT_THAT(Game().Popups(), testing::IsEmpty()) << "nothing to apologise for";
+  EXPECT_FALSE(Game().IsBlocked());
+
+  faults.Set("ads", platform::Faults::Off);
+  WaitFor("a video", ready);
+  EXPECT_FALSE(Shows("gift/padlock"));
+  EXPECT_TRUE(Game().Element("area/gift").Tappable);
 }
 
 TEST_F(BoardScenario, ALargeBoardFollowsTheWindow) {

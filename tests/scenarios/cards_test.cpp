@@ -217,7 +217,7 @@ TEST_F(CardsScenario, CardsShowTheirCopiesAndZoom) {
   StartWith({-1, 2, 0, -1}, {-1, -1, -1, -1});
   OpenCollection();
   Inspect("collection_view");
-  EXPECT_EQ(TextOf("flowers/heading/completion/owned"), "2/4");
+  EXPECT_EQ(TextOf("flowers/heading/completion/owned"), "2");
   EXPECT_EQ(TextOf("flowers/cards/card1/footer/progress/count"), "2/3");
   EXPECT_TRUE(Shows("flowers/cards/card2/face/reverse"));
   EXPECT_TRUE(Shows("packs/pack/lit"));

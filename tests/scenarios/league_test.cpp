@@ -180,6 +180,26 @@ TEST_F(LeagueScenario, APointWonWhileTheLoginFailsCountsOnceItWorks) {
   });
 }
 
+// Past the gates a failed login is an error, whatever its cause; but the player's id is read first, from the
+// user service itself, and its outage is maintenance.
+TEST_F(LeagueScenario, AtHomeAFailedLoginHasTheErrorLookAndTheUserServicesOutageMaintenance) {
+  Prepare();
+  for (const auto& [answer, look, other] :
+       {std::tuple{"500", "error", "maintenance"}, {"503", "maintenance", "error"}}) {
+    SCOPED_TRACE(answer);
+    Options.Faults = {{"/User/Login", answer}};
+    StartAtHome();
+    WaitFor("the failed refresh", [&] {
+      return Shows(fmt::format("team/button/{}", look)) && Shows(fmt::format("cup_button/{}", look));
+    });
+    EXPECT_FALSE(Shows(fmt::format("team/button/{}", other)));
+    EXPECT_FALSE(Shows(fmt::format("cup_button/{}", other)));
+    Inspect(fmt::format("home-login-{}", look));
+    Game().TakeErrors();
+    Quit();
+  }
+}
+
 TEST_F(LeagueScenario, TheRankingsSpinnerWaitsTwoSeconds) {
   JoinAndScore();
   Back();

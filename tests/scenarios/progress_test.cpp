@@ -10,6 +10,7 @@
 #include "data/puzzle/puzzle_group.h"
 #include "engine/core/packaged.h"
 #include "engine/host/host.h"
+#include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
 #include "support/scenarios/side_menu.h"
 
@@ -148,6 +149,26 @@ TEST_F(ProgressScenario, APackageWithoutPuzzlesIsExplainedAndThePlayerCanQuit) {
 
   WaitFor("the apology", [&] { return Shows("failure/quit"); });
   Inspect("level_load_failed");
+  EXPECT_THAT(Game().TakeErrors(), testing::Contains(testing::HasSubstr("Cannot load any level in en")));
+  Tap("failure/quit");
+  EXPECT_TRUE(Game().HasQuit() || Game().GetHost().Lifecycle().IsQuitRequested());
+}
+
+// A player who sees ads sits through the break that was due, and then has the apology alone, with no banner
+// under it; the back key does not leave it.
+TEST_F(ProgressScenario, NoAdvertStaysUnderTheApologyForMissingPuzzles) {
+  PrepareProfile(120);
+  StartAtHome();
+  ASSERT_TRUE(Shows("BannerAd"));
+  Get<data::ContentCatalog>() = WithoutPuzzles();
+  Tap("main/play");
+  CloseInterstitial(*this);
+
+  WaitFor("the apology", [&] { return Shows("failure/quit"); });
+  Game().Back();
+  Wait(1s);
+  EXPECT_TRUE(Shows("failure/quit"));
+  EXPECT_FALSE(Shows("BannerAd"));
   EXPECT_THAT(Game().TakeErrors(), testing::Contains(testing::HasSubstr("Cannot load any level in en")));
   Tap("failure/quit");
   EXPECT_TRUE(Game().HasQuit() || Game().GetHost().Lifecycle().IsQuitRequested());

@@ -1,8 +1,10 @@
 #include <optional>
 
 #include "collections/avatars/avatar_save.h"
+#include "engine/core/packaged.h"
 #include "hud/screens/home_view_exposer.h"
 #include "hud/wallet/currencies_current_value_controller.h"
+#include "platform/cloud/cloud_auth.h"
 #include "platform/faults.h"
 #include "presentation/currency/add_currency_data.h"
 #include "presentation/decor/rounded_button_random_animation.h"
@@ -398,6 +400,26 @@ TEST_F(TournamentScenario, ANewSeasonCountsCupsFromZeroAndHomeThenShowsTheNextPe
   WaitForState(LeaderboardState::None);
   StartAtHome();
   EXPECT_TRUE(Shows("cup_soon"));
+}
+
+// The result is acknowledged and never comes back, so its cups reach the account at once, as its coins do.
+TEST_F(TournamentScenario, ASignedInPlayersCupsReachTheAccountAtOnce) {
+  Prepare();
+  const std::filesystem::path cloud = Folder.Path() / "cloud";
+  SetSettings({{"cloud_folder", cloud.string()}});
+  StartAtHome();
+  SignInWith(*this, "google");
+  WaitForPopup("AuthGift");
+  Tap("card/collect");
+  WinAndOpenResult();
+  Tap("continue");
+  WaitFor("the cups", [&] { return Profile().ActualLeaderboardCupCount() == 20; });
+  Wait(1s);
+
+  const std::string account = Get<platform::ICloudAuth>().CurrentUser().value().UserId;
+  const Json copy = Json::Parse(ReadWholeFile(cloud / "save-states" / fmt::format("{}.json", account)));
+  EXPECT_EQ(copy["vantor.qorb.account_balance"].Or(0), Balance(CurrencyType::Coins));
+  EXPECT_EQ(copy["leaderboard_acc"].Or(0), 20);
 }
 
 TEST_F(TournamentScenario, AnAbandonedVideoPaysTheCoinsOnceAndTheCups) {

@@ -24,6 +24,8 @@ struct AddScoreInfo {
 
   const std::string& GetCacheKey() const { return Id; }
   void Map(Wire& wire);
+  // A team's points name the team and the level too.
+  std::string ToString() const;
 };
 
 }  // namespace lorvane::backend

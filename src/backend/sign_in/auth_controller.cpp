@@ -22,7 +22,7 @@ using platform::CloudUser;
 constexpr int StartUpScene = 0;
 
 std::optional<SignInProvider> ProviderOf(const CloudUser& user) {
-  const std::string id = LoginMarker::GetSignInProviderId(user);
+  const std::string id = user.SignInProviderId();
   if (id == platform::GoogleProviderId) return SignInProvider::Google;
   if (id == platform::AppleProviderId) return SignInProvider::Apple;
   if (id == platform::FacebookProviderId) return SignInProvider::Facebook;

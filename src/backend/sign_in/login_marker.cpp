@@ -13,13 +13,6 @@ constexpr std::string_view ChoiceKey = "lcp";
 
 }  // namespace
 
-std::string LoginMarker::GetSignInProviderId(const platform::CloudUser& user) {
-  for (const platform::CloudProviderInfo& provider : user.ProviderData) {
-    if (!provider.ProviderId.empty() && provider.ProviderId != user.ProviderId) return provider.ProviderId;
-  }
-  return user.ProviderId;
-}
-
 int LoginMarker::LastMethod() const { return preferences_.GetInt(MethodKey, -1); }
 
 std::string LoginMarker::CloudUserId() const { return preferences_.GetString(UserKey); }
@@ -30,7 +23,7 @@ void LoginMarker::Save(const std::optional<platform::CloudUser>& user) {
   preferences_.SetInt(MethodKey, user ? 1 : 0);
   if (user) {
     preferences_.SetString(UserKey, user->UserId);
-    preferences_.SetString(ProviderKey, GetSignInProviderId(*user));
+    preferences_.SetString(ProviderKey, user->SignInProviderId());
   }
   preferences_.Save();
 }

@@ -16,9 +16,6 @@ class LoginMarker {
  public:
   explicit LoginMarker(platform::IPreferences& preferences) : preferences_(preferences) {}
 
-  // The provider through which the user signed in, or else the user's own.
-  static std::string GetSignInProviderId(const platform::CloudUser& user);
-
   // 1 with a cloud user, 0 without, and -1 before the first start-up.
   int LastMethod() const;
   // These two outlast a start-up without a user.

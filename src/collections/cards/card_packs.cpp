@@ -90,9 +90,14 @@ bool CardPacks::Pay(UpdateReason reason, const BuyInfo& pack) {
 }
 
 std::vector<CollectibleReward> CardPacks::PickRandomItems(int count, UpdateReason reason) {
-  if (reason == UpdateReason::CollectibleUseDuplicates)
-    return collectibles_->UnlockNotOwnedCollectibles(count);
-  return collectibles_->UnlockCollectibles(count, reason == UpdateReason::CollectibleWelcomePack);
+  switch (reason) {
+    case UpdateReason::CollectibleUnlockRandom: return collectibles_->UnlockCollectibles(count, false);
+    case UpdateReason::CollectibleWelcomePack: return collectibles_->UnlockCollectibles(count, true);
+    case UpdateReason::CollectibleUseDuplicates: return collectibles_->UnlockNotOwnedCollectibles(count);
+    default:
+      throw std::out_of_range(
+          fmt::format("reason: Unexpected reason for collectible unlock {}.", static_cast<int>(reason)));
+  }
 }
 
 Observable<bool> CardPacks::GiveFreeCards(int count, UpdateReason drawnAs, UpdateReason reason) {

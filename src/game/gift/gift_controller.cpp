@@ -24,10 +24,11 @@ void GiftController::InitializeController() {
   exposer_->giftButton.button->OnClickAsObservable().Subscribe([this] { RequestVideo(); }).AddTo(Disposable);
 }
 
-// A locked button still answers a press: the request then tells the player that no video is to be had.
+// While no video is ready the button shows its padlock and takes no press, so it never asks in vain.
 void GiftController::ShowReadiness(bool isReady) {
   const GameViewExposer::HintButtonData& gift = exposer_->giftButton;
   gift.button->Object().SetActive(true);
+  gift.button->SetInteractable(isReady);
   gift.SetUnlocked(isReady);
 }
 

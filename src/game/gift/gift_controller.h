@@ -1,4 +1,4 @@
-// The board's button that offers coins for a video. It appears once a first video is ready, and shows a lock
+// The board's button that offers coins for a video. It appears once a first video is ready, and is locked
 // while none is.
 #pragma once
 

@@ -6,8 +6,6 @@
 #include <charconv>
 #include <utility>
 
-#include <poll.h>
-
 #include "engine/text/utf8.h"
 
 namespace lorvane::server {
@@ -17,12 +15,15 @@ namespace {
 // and read the refusal.
 constexpr std::size_t MaxReceivedBytes = 4 * 1024 * 1024;
 constexpr std::size_t MaxBodyBytes = 64 * 1024;
+// The chunks of a body that is accepted, with ample room for their sizes and line ends.
+constexpr std::size_t MaxChunkedBytes = 2 * MaxBodyBytes;
 // Headers that have not ended by then go to the parser as they are, to be refused.
 constexpr std::size_t MaxHeaderBytes = 64 * 1024;
-constexpr auto WriteLimit = std::chrono::seconds(10);
 constexpr std::string_view LastChunk = "0\r\n\r\n";
+constexpr std::string_view Continuing = "HTTP/1.1 100 Continue\r\n\r\n";
 
-// Where the blank line after the headers ends, if it has come. The parser also takes bare line feeds.
+// Where the blank line after the headers ends, if it has come. Headers that end in bare line feeds end there
+// too, and the parser refuses them at once.
 std::size_t HeadersEnd(std::string_view received, std::size_t from) {
   const std::size_t crlf = received.find("\r\n\r\n", from);
   const std::size_t lf = received.find("\n\n", from);
@@ -65,8 +66,11 @@ bool Connection::Take(std::string_view bytes) {
     // The parser reads the first of each.
     bool sawLength = false;
     bool sawEncoding = false;
+    // Only a client of this version may wait to hear it.
+    const bool mayContinue = received_.substr(0, received_.find('\n')).ends_with("HTTP/1.1\r");
     for (const auto& [name, value] : Headers()) {
       const std::string key = utf8::ToLower(name);
+      if (key == "expect" && mayContinue) waitsToContinue_ = utf8::ToLower(value) == "100-continue";
       if (key == "content-length" && !std::exchange(sawLength, true)) contentLength_ = Number(value, 10);
       if (key == "transfer-encoding" && !std::exchange(sawEncoding, true))
         chunked_ = utf8::ToLower(value) == "chunked";
@@ -74,7 +78,9 @@ bool Connection::Take(std::string_view bytes) {
     chunkAt_ = bodyStart_;
   }
   switch (Framing()) {
-    case Frame::Partly: return false;
+    case Frame::Partly:
+      if (waitsToContinue_ && !continued_) Continue();
+      return false;
     case Frame::Whole: return true;
     case Frame::Oversized: break;
   }
@@ -99,9 +105,13 @@ Connection::Frame Connection::Framing() {
 // end close them.
 Connection::Frame Connection::ChunksFraming() {
   const std::string_view received = received_;
+  // Nor is more kept of a size line or a chunk's end that does not come.
+  const auto partly = [&] {
+    return received.size() - bodyStart_ > MaxChunkedBytes ? Frame::Oversized : Frame::Partly;
+  };
   for (;;) {
     const std::size_t sizeEnd = received.find('\n', chunkAt_);
-    if (sizeEnd == std::string_view::npos) return Frame::Partly;
+    if (sizeEnd == std::string_view::npos) return partly();
     // The parser refuses what is no size.
     const std::optional<std::size_t> size = Number(received.substr(chunkAt_, sizeEnd - chunkAt_), 16);
     if (!size) return Frame::Whole;
@@ -109,11 +119,18 @@ Connection::Frame Connection::ChunksFraming() {
     const std::size_t dataEnd = sizeEnd + 1 + *size;
     const std::size_t chunkEnd =
         dataEnd < received.size() ? received.find('\n', dataEnd) : std::string_view::npos;
-    if (chunkEnd == std::string_view::npos) return Frame::Partly;
+    if (chunkEnd == std::string_view::npos) return partly();
     chunkAt_ = chunkEnd + 1;
     chunkedBytes_ += *size;
     if (*size == 0) return Frame::Whole;
   }
+}
+
+// The parser says it too, but only once the body has come, and that is too late for a client that waits.
+void Connection::Continue() {
+  continued_ = true;
+  // Nothing has been sent yet, so it fits.
+  send(socket_, Continuing.data(), Continuing.size(), MSG_NOSIGNAL);
 }
 
 // Counts the bytes of an oversized request until it has all come: the length it announced, or its last chunk.
@@ -155,16 +172,25 @@ ssize_t Connection::read(char* buffer, size_t size) {
 }
 
 ssize_t Connection::write(const char* bytes, size_t size) {
-  if (muted_) return static_cast<ssize_t>(size);
-  if (!writeDeadline_) writeDeadline_ = Clock::now() + WriteLimit;
-  for (;;) {
-    const ssize_t sent = send(socket_, bytes, size, MSG_NOSIGNAL);
-    if (sent >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) return sent;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*writeDeadline_ - Clock::now());
-    if (left.count() <= 0) return -1;
-    pollfd waiting{socket_, POLLOUT, 0};
-    poll(&waiting, 1, static_cast<int>(left.count()));
+  if (!muted_) answer_.append(bytes, size);
+  return static_cast<ssize_t>(size);
+}
+
+void Connection::Answered(Clock::time_point deadline) {
+  deadline_ = deadline;
+  if (continued_ && answer_.starts_with(Continuing)) sent_ = Continuing.size();
+}
+
+Connection::Sent Connection::Send() {
+  while (sent_ < answer_.size()) {
+    const ssize_t count = send(socket_, answer_.data() + sent_, answer_.size() - sent_, MSG_NOSIGNAL);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return errno == EAGAIN || errno == EWOULDBLOCK ? Sent::Partly : Sent::Gone;
+    }
+    sent_ += static_cast<std::size_t>(count);
   }
+  return Sent::Whole;
 }
 
 }  // namespace lorvane::server

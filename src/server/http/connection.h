@@ -1,6 +1,6 @@
 // One client's socket, as the HTTP parser reads and writes it. Its request is gathered whole before the
-// parser sees it, so that a slow client holds no thread, and it keeps what the parser forgets: the order of
-// the headers.
+// parser sees it, and its answer is kept whole before it is sent, so that a slow client holds no thread. It
+// keeps what the parser forgets: the order of the headers.
 #pragma once
 
 #include <chrono>
@@ -18,18 +18,24 @@ class Connection final : public httplib::Stream {
  public:
   using Clock = std::chrono::steady_clock;
   enum class Gathered { Partly, Whole, Gone };
+  enum class Sent { Partly, Whole, Gone };
 
   // The socket does not block; the connection neither closes it nor waits on it for a request.
   Connection(socket_t socket, std::string peer, Clock::time_point deadline);
 
-  // Takes what has arrived, without waiting.
+  // Takes what has arrived, without waiting. A client that waits to hear that its body is wanted hears it
+  // once its headers are in.
   Gathered Receive();
+  // Sends what it can of the answer, without waiting.
+  Sent Send();
   // It grew past any request that is accepted: only its headers are kept, and it is refused as too large.
   bool IsOversized() const { return oversized_; }
   // The client's address.
   const std::string& Peer() const { return peer_; }
-  // By when the whole request must have come.
+  // By when the whole request must have come, and then the whole answer have gone.
   Clock::time_point Deadline() const { return deadline_; }
+  // The answer is written; it is to be sent by then.
+  void Answered(Clock::time_point deadline);
 
   std::vector<std::pair<std::string, std::string>> Headers() const;
 
@@ -41,7 +47,7 @@ class Connection final : public httplib::Stream {
   bool is_writable() const override { return true; }
   // Only what was gathered; then the end.
   ssize_t read(char* buffer, size_t size) override;
-  // Waits for the client to take the answer, though not for long all told.
+  // Kept for Send.
   ssize_t write(const char* bytes, size_t size) override;
   void get_remote_ip_and_port(std::string&, int&) const override {}
   void get_local_ip_and_port(std::string&, int&) const override {}
@@ -55,6 +61,7 @@ class Connection final : public httplib::Stream {
   Frame Framing();
   Frame ChunksFraming();
   bool Skip(std::string_view bytes);
+  void Continue();
 
   socket_t socket_;
   std::string peer_;
@@ -75,7 +82,10 @@ class Connection final : public httplib::Stream {
   std::size_t skipped_ = 0;
   std::string skippedTail_;
   bool muted_ = false;
-  std::optional<Clock::time_point> writeDeadline_;
+  bool waitsToContinue_ = false;
+  bool continued_ = false;
+  std::string answer_;
+  std::size_t sent_ = 0;
 };
 
 }  // namespace lorvane::server

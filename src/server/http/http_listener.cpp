@@ -28,8 +28,9 @@ namespace {
 constexpr std::size_t MaxBodyBytes = 64 * 1024;
 constexpr int HttpPayloadTooLarge = 413;
 constexpr int HttpUnsupportedMediaType = 415;
-// For the whole request, however it trickles in.
+// For the whole request, however it trickles in, and then for the whole answer, however slowly it is taken.
 constexpr auto RequestLimit = std::chrono::seconds(10);
+constexpr auto AnswerLimit = std::chrono::seconds(10);
 // For the process's other files: the database, the game's own.
 constexpr int SpareFiles = 128;
 constexpr int AcceptsAtOnce = 64;
@@ -64,8 +65,9 @@ std::string PeerOf(const sockaddr_storage& address) {
 }  // namespace
 
 // Gathers each connection's request on one thread, without waiting on any client, and hands the whole request
-// to a worker, which answers it and closes the connection. A client that has not sent all of its request by
-// the deadline is dropped, so that neither a silent nor a trickling one holds anything for long.
+// to a worker, which writes the answer and hands it back; the same thread sends it and closes the connection.
+// A client that has not sent all of its request, or taken all of its answer, by the deadline is dropped, so
+// that neither a silent, a trickling nor a slowly reading one holds anything for long.
 class HttpListener::Engine final : public httplib::Server {
  public:
   Engine(HttpListener::Handler handler, const ListenOptions& options)
@@ -89,6 +91,7 @@ class HttpListener::Engine final : public httplib::Server {
 
   ~Engine() override {
     workers_.shutdown();
+    for (const auto& connection : finished_) close(connection->socket());
     for (const socket_t socket : withheld_) close(socket);
     if (svr_sock_ != INVALID_SOCKET) close(svr_sock_.exchange(INVALID_SOCKET));
     close(wake_);
@@ -120,16 +123,24 @@ class HttpListener::Engine final : public httplib::Server {
         const int socket = events[i].data.fd;
         if (socket == wake_) {
           if (TakeFinished()) continue;
-          while (!waiting_.empty()) Drop(waiting_.begin());
+          while (!waiting_.empty()) Drop(waiting_, waiting_.begin());
+          while (!sending_.empty()) Drop(sending_, sending_.begin());
           return;
         }
         if (socket == svr_sock_) {
           Accept();
         } else if (const auto found = bySocket_.find(socket); found != bySocket_.end()) {
-          Receive(found->second);
+          if (found->second.Sending) {
+            Send(found->second.At);
+          } else {
+            Receive(found->second.At);
+          }
         }
       }
-      while (!waiting_.empty() && (*waiting_.begin())->Deadline() <= Clock::now()) Drop(waiting_.begin());
+      for (Waiting* connections : {&waiting_, &sending_}) {
+        while (!connections->empty() && connections->front()->Deadline() <= Clock::now())
+          Drop(*connections, connections->begin());
+      }
       if (acceptResumes_ && *acceptResumes_ <= Clock::now()) {
         acceptResumes_.reset();
         Watch(svr_sock_, EPOLL_CTL_MOD);
@@ -148,7 +159,12 @@ class HttpListener::Engine final : public httplib::Server {
 
  private:
   using Clock = Connection::Clock;
+  // In the order of their deadlines.
   using Waiting = std::list<std::unique_ptr<Connection>>;
+  struct Place {
+    Waiting::iterator At;
+    bool Sending = false;
+  };
 
   static int OpenFilesAllowed() {
     rlimit limit{};
@@ -161,27 +177,49 @@ class HttpListener::Engine final : public httplib::Server {
     [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof one);
   }
 
-  // Frees the connections that workers are done with and counts them out; false once stopping.
+  // Sends the answers that workers have written; false once stopping.
   bool TakeFinished() {
     std::uint64_t wakes = 0;
     [[maybe_unused]] const auto read = ::read(wake_, &wakes, sizeof wakes);
-    const std::scoped_lock lock(mutex_);
-    if (stopping_) return false;
-    for (const auto& connection : finished_) Release(connection->Peer());
-    finished_.clear();
+    std::vector<std::unique_ptr<Connection>> finished;
+    {
+      const std::scoped_lock lock(mutex_);
+      if (stopping_) return false;
+      finished.swap(finished_);
+    }
+    for (auto& connection : finished) {
+      if (connection->IsMuted()) {
+        withheld_.push_back(connection->socket());
+        const std::scoped_lock lock(mutex_);
+        Release(connection->Peer());
+        continue;
+      }
+      connection->Answered(Clock::now() + AnswerLimit);
+      const socket_t socket = connection->socket();
+      sending_.push_back(std::move(connection));
+      bySocket_[socket] = {std::prev(sending_.end()), true};
+      // Most answers go at once; the rest wait for the client to take them.
+      if (sending_.back()->Send() == Connection::Sent::Partly) {
+        Watch(socket, EPOLL_CTL_ADD, EPOLLOUT);
+      } else {
+        Drop(sending_, std::prev(sending_.end()));
+      }
+    }
     return true;
   }
 
-  void Watch(int socket, int operation = EPOLL_CTL_ADD) {
-    epoll_event event{.events = EPOLLIN, .data = {.fd = socket}};
+  void Watch(int socket, int operation = EPOLL_CTL_ADD, std::uint32_t events = EPOLLIN) {
+    epoll_event event{.events = events, .data = {.fd = socket}};
     epoll_ctl(poller_, operation, socket, &event);
   }
 
   // Until the oldest waiting connection's deadline, or until accepting resumes.
   int Patience() const {
     std::optional<Clock::time_point> next = acceptResumes_;
-    if (!waiting_.empty())
-      next = std::min(next.value_or(Clock::time_point::max()), waiting_.front()->Deadline());
+    for (const Waiting* connections : {&waiting_, &sending_}) {
+      if (!connections->empty())
+        next = std::min(next.value_or(Clock::time_point::max()), connections->front()->Deadline());
+    }
     if (!next) return -1;
     return static_cast<int>(std::max<std::int64_t>(
         0, std::chrono::ceil<std::chrono::milliseconds>(*next - Clock::now()).count()));
@@ -206,7 +244,7 @@ class HttpListener::Engine final : public httplib::Server {
       const int on = 1;
       setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
       waiting_.push_back(std::make_unique<Connection>(socket, std::move(peer), Clock::now() + RequestLimit));
-      bySocket_[socket] = std::prev(waiting_.end());
+      bySocket_[socket] = {std::prev(waiting_.end())};
       Watch(socket);
     }
   }
@@ -214,7 +252,7 @@ class HttpListener::Engine final : public httplib::Server {
   // Out of files, the oldest waiting connection gives up its place; without one, accepting pauses.
   void MakeRoom() {
     if (!waiting_.empty()) {
-      Drop(waiting_.begin());
+      Drop(waiting_, waiting_.begin());
     } else {
       acceptResumes_ = Clock::now() + AcceptPause;
       epoll_event none{.events = 0, .data = {.fd = svr_sock_}};
@@ -230,7 +268,7 @@ class HttpListener::Engine final : public httplib::Server {
     if (opened_ >= capacity_) {
       if (waiting_.empty()) return false;
       lock.unlock();
-      Drop(waiting_.begin());
+      Drop(waiting_, waiting_.begin());
       lock.lock();
     }
     ++open_[peer];
@@ -247,7 +285,7 @@ class HttpListener::Engine final : public httplib::Server {
   void Receive(Waiting::iterator waiting) {
     switch ((*waiting)->Receive()) {
       case Connection::Gathered::Partly: return;
-      case Connection::Gathered::Gone: Drop(waiting); return;
+      case Connection::Gathered::Gone: Drop(waiting_, waiting); return;
       case Connection::Gathered::Whole: break;
     }
     const socket_t socket = (*waiting)->socket();
@@ -259,16 +297,21 @@ class HttpListener::Engine final : public httplib::Server {
     workers_.enqueue([this, connection] { Serve(*connection); });
   }
 
-  void Drop(Waiting::iterator waiting) {
-    const socket_t socket = (*waiting)->socket();
+  void Send(Waiting::iterator sending) {
+    if ((*sending)->Send() != Connection::Sent::Partly) Drop(sending_, sending);
+  }
+
+  // Closes the connection and counts it out.
+  void Drop(Waiting& connections, Waiting::iterator connection) {
+    const socket_t socket = (*connection)->socket();
     epoll_ctl(poller_, EPOLL_CTL_DEL, socket, nullptr);
     close(socket);
     bySocket_.erase(socket);
     {
       const std::scoped_lock lock(mutex_);
-      Release((*waiting)->Peer());
+      Release((*connection)->Peer());
     }
-    waiting_.erase(waiting);
+    connections.erase(connection);
   }
 
   void Serve(Connection& connection) {
@@ -283,12 +326,7 @@ class HttpListener::Engine final : public httplib::Server {
     {
       const std::scoped_lock lock(mutex_);
       serving_.erase(parsed);
-      if (connection.IsMuted()) {
-        withheld_.push_back(connection.socket());
-      } else {
-        close(connection.socket());
-      }
-      // Freed on the thread that made it, whose memory it took.
+      // Sent, and freed, on the thread that made it.
       finished_.emplace_back(&connection);
     }
     Wake();
@@ -337,7 +375,9 @@ class HttpListener::Engine final : public httplib::Server {
 
   // The gathering thread's own.
   Waiting waiting_;
-  std::unordered_map<socket_t, Waiting::iterator> bySocket_;
+  Waiting sending_;
+  std::unordered_map<socket_t, Place> bySocket_;
+  std::vector<socket_t> withheld_;
   std::optional<Clock::time_point> acceptResumes_;
 
   std::mutex mutex_;
@@ -347,14 +387,15 @@ class HttpListener::Engine final : public httplib::Server {
   int opened_ = 0;
   std::map<const httplib::Request*, Connection*> serving_;
   std::vector<std::unique_ptr<Connection>> finished_;
-  std::vector<socket_t> withheld_;
 };
 
 HttpListener::HttpListener(Handler handler, const ListenOptions& options)
     : engine_(std::make_unique<Engine>(std::move(handler), options)) {
   const int port = engine_->Bind(options.Host, options.Port);
   if (port < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", options.Host, options.Port));
-  url_ = fmt::format("http://{}:{}", options.Host, port);
+  // An IPv6 address is bracketed, to tell it from the port.
+  const bool bracketed = options.Host.find(':') != std::string::npos;
+  url_ = fmt::format("http://{}:{}", bracketed ? fmt::format("[{}]", options.Host) : options.Host, port);
 
   gatherer_ = std::thread([this] { engine_->Gather(); });
 }

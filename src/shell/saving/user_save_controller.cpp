@@ -5,6 +5,7 @@
 #include "contracts/level/level_streams.h"
 #include "contracts/session/debug_settings.h"
 #include "data/profile/user_data.h"
+#include "screens/tournament/state/leaderboard_cup_controller.h"
 #include "shell/saving/cloud_copy.h"
 
 namespace lorvane::shell {
@@ -48,10 +49,12 @@ void UserSaveController::WriteIfDirty() {
   if (!debugSettings_->DontSave && userData_->Write()) writtenSinceLastWin_ = true;
 }
 
+// A tournament's cups too: its result is acknowledged and never paid again.
 Observable<Unit> UserSaveController::OneTimeRewards() {
   return currencyUpdates_
       ->Where([](const contracts::CurrencyUpdate& update) { return IsOneTimeReward(update.Reason); })
-      .AsUnit();
+      .AsUnit()
+      .Merge(cups_->Cups().Where(&screens::LeaderboardCupCount::IncreasingValue).AsUnit());
 }
 
 Observable<Unit> UserSaveController::LevelsWon() {

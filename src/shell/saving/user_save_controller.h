@@ -17,6 +17,9 @@ struct DebugSettings;
 namespace lorvane::backend {
 class CloudSaveController;
 }
+namespace lorvane::screens {
+class LeaderBoardCupController;
+}
 
 namespace lorvane::shell {
 
@@ -35,6 +38,7 @@ class UserSaveController final : public AbstractController<UserSaveController> {
   Inject<contracts::IFoundWordStream> foundWordStream_{*this};
   Inject<contracts::IPurchaseReportStream> purchases_{*this};
   Inject<contracts::ICurrencyUpdateStream> currencyUpdates_{*this};
+  Inject<screens::LeaderBoardCupController> cups_{*this};
   Inject<contracts::DebugSettings> debugSettings_{*this};
   Inject<backend::CloudSaveController> cloudSaveController_{*this};
 

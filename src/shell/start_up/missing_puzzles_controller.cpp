@@ -1,5 +1,6 @@
 #include "shell/start_up/missing_puzzles_controller.h"
 
+#include "contracts/ads/ad_service.h"
 #include "contracts/level/level_streams.h"
 #include "engine/host/app_lifecycle.h"
 #include "engine/scene/canvas.h"
@@ -20,8 +21,9 @@ void MissingPuzzlesController::InitializeController() {
   noPuzzle_->Take(1).Subscribe([this] { Tasks.Forget(Apologise()); }).AddTo(Disposable);
 }
 
-// On the landscape alone, as at start-up: the board and the header behind it would only mislead.
+// On the landscape alone, as at start-up: the board, the header and the banner would only mislead.
 Task<> MissingPuzzlesController::Apologise() {
+  ads_->HideBanner();
   for (const Ref<SceneObject>& layer : scene_->Root().Children()) {
     if (layer->Get<Canvas>() && !layer->Get<presentation::BackgroundExposer>()) layer->SetActive(false);
   }

@@ -10,8 +10,9 @@ class AppLifecycle;
 class Scene;
 }  // namespace lorvane::inline engine
 namespace lorvane::contracts {
+class IAdService;
 class INoPuzzleStream;
-}
+}  // namespace lorvane::contracts
 
 namespace lorvane::shell {
 
@@ -21,6 +22,7 @@ class MissingPuzzlesController final : public AbstractController<MissingPuzzlesC
   Task<> Apologise();
 
   Inject<contracts::INoPuzzleStream> noPuzzle_{*this};
+  Inject<contracts::IAdService> ads_{*this};
   Inject<Scene> scene_{*this};
   Inject<AppLifecycle> lifecycle_{*this};
 };
