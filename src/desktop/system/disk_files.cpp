@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
+#include <condition_variable>
 #include <fstream>
-#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -79,10 +81,65 @@ class Draft {
 
 }  // namespace
 
+// Closes files on a thread of its own, since the last close of a replaced file frees its blocks, which waits
+// for the disk: a busy one can make that a frame's length or more.
+class DiskFiles::Closer {
+ public:
+  Closer() : thread_([this] { Work(); }) {
+    // More than a frame replaces, so that the lists seldom grow.
+    constexpr std::size_t Room = 64;
+    const std::scoped_lock lock(mutex_);
+    waiting_.reserve(Room);
+    closing_.reserve(Room);
+  }
+  ~Closer() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    asked_.notify_one();
+  }
+  Closer(const Closer&) = delete;
+  Closer& operator=(const Closer&) = delete;
+
+  void Close(int descriptor) {
+    {
+      const std::scoped_lock lock(mutex_);
+      waiting_.push_back(descriptor);
+    }
+    asked_.notify_one();
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      asked_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+      if (waiting_.empty()) return;
+      // The two lists trade places and keep their room, so that closing allocates nothing once under way.
+      std::swap(waiting_, closing_);
+      lock.unlock();
+      for (const int descriptor : closing_) close(descriptor);
+      closing_.clear();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable asked_;
+  std::vector<int> waiting_;
+  std::vector<int> closing_;
+  bool stopping_ = false;
+  // Last, so that everything above exists before it starts, and it ends first.
+  std::jthread thread_;
+};
+
 DiskFiles::DiskFiles(fs::path dataFolder, platform::Faults& faults, Flush flush)
     : dataFolder_(std::move(dataFolder)), faults_(faults), flush_(flush) {
   faults_.Declare(FaultTarget, {Full, ReadOnly});
 }
+
+DiskFiles::~DiskFiles() = default;
 
 bool DiskFiles::Exists(const fs::path& file) const {
   std::error_code unreachable;
@@ -120,12 +177,10 @@ void DiskFiles::Write(const fs::path& file, std::string_view bytes, platform::Fi
   if (faults_.Is(FaultTarget, Full)) Fail("cannot write", target, ENOSPC);
   draft.Write(bytes);
   if (flush_ == Flush::ToDisk) draft.FlushToDisk();
-  const int replaced = draft.Commit();
-  std::erase_if(closing_, [](const std::future<void>& closed) {
-    return closed.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
-  // Freeing a replaced file's blocks waits for the disk, which a busy one can make a frame's length or more.
-  if (replaced >= 0) closing_.push_back(std::async(std::launch::async, [replaced] { close(replaced); }));
+  if (const int replaced = draft.Commit(); replaced >= 0) {
+    if (!closer_) closer_ = std::make_unique<Closer>();
+    closer_->Close(replaced);
+  }
 }
 
 void DiskFiles::Rename(const fs::path& from, const fs::path& to) {
