@@ -46,8 +46,12 @@ struct Player final : ScenarioTest {
   void TestBody() override {}
 
   // As in the player's window, landscapes are decoded away from the frames. The driver does without, so that
-  // its runs repeat.
-  void LikeTheWindow() { Get<Assets>().DecodeOnWorkers(); }
+  // its runs repeat. A board that opens before its landscape has been decoded keeps the one behind it, and
+  // the game logs that it has none to set.
+  void LikeTheWindow() {
+    Get<Assets>().DecodeOnWorkers();
+    AcceptError("No Game Background to set");
+  }
 };
 
 // Times every frame of the game from the work posted to it to its end, wherever the frames are asked for.

@@ -1,5 +1,6 @@
 // Runs the game's backend alone, for several games to share.
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -8,10 +9,25 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include "../command_line.h"
 #include "engine/core/clock.h"
 #include "server/local_server.h"
+
+namespace {
+
+// Each connection is an open file, and the usual soft limit would allow fewer than are wanted.
+void AllowOpenFiles(int connections) {
+  constexpr rlim_t Spare = 256;
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+  limit.rlim_cur =
+      std::max(limit.rlim_cur, std::min(limit.rlim_max, static_cast<rlim_t>(connections) + Spare));
+  setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace lorvane::server;
@@ -29,6 +45,10 @@ int main(int argc, char** argv) {
   app.add_option("--port", listen.Port, "The port; 0 takes a free one")
       ->capture_default_str()
       ->check(CLI::Range(0, 65535));
+  app.add_option("--peer-limit", listen.ConnectionsPerPeer,
+                 "The connections one address may hold open at once")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   app.add_option("--seed", seed, "Players, teams and seasons to put in a database that has no player yet")
       ->check(CLI::ExistingFile);
   app.add_option_function<std::string>(
@@ -48,6 +68,7 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  AllowOpenFiles(listen.MaxConnections);
   try {
     LocalServer server(database, [clockShift] { return std::time(nullptr) + clockShift; }, listen);
     if (!seed.empty() && !server.Controls().HasPlayers()) server.Controls().SeedFromFile(seed);

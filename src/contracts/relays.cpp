@@ -40,6 +40,7 @@ void GameSceneRelaysInstaller(Container& container) {
   BindStream<BadgeUnlockedStream, IBadgeUnlockedStream, IBadgeUnlockedSubject>(container);
   BindStream<ExpertModeUnlockedStream, IExpertModeUnlockedStream>(container);
   BindStream<LastLevelIncentiveGained, ILastLevelIncentiveGained>(container);
+  BindStream<NoPuzzleStream, INoPuzzleStream>(container);
   BindStream<WateringCanProcessInUse, IWateringCanProcessInUse>(container);
   BindStream<DailyPuzzleScoreUpdateStream, IDailyPuzzleScoreUpdateStream>(container);
 

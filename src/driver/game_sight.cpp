@@ -4,11 +4,14 @@
 
 #include "contracts/navigation/navigation_blocked_stream.h"
 #include "engine/host/host.h"
+#include "engine/scene/canvas.h"
+#include "engine/scene/stage.h"
 #include "engine/text/utf8.h"
 #include "game/level/current_level.h"
 #include "game/rack/rack_letters.h"
 #include "game/view/game_view_exposer.h"
 #include "navigation/popups/queue/popup_flow.h"
+#include "navigation/popups/standalone/popup_base.h"
 #include "navigation/views/i_navigation_manager.h"
 
 namespace lorvane::driver {
@@ -29,7 +32,20 @@ contracts::ViewEntityId GameSight::View() {
 }
 
 std::vector<std::string> GameSight::Popups() {
+  // Each by the name of the object that it sits on, as its paths begin.
+  std::vector<Ref<navigation::PopupBase>> standalone =
+      host_.GetStage().Root().GetAllInChildren<navigation::PopupBase>();
+  std::erase_if(standalone, [](const Ref<navigation::PopupBase>& popup) {
+    return !popup->IsVisible() || !popup->Object().IsActiveInHierarchy();
+  });
+  const auto depth = [](const Ref<navigation::PopupBase>& popup) {
+    const Ref<Canvas> canvas = popup->Object().GetInParents<Canvas>();
+    return canvas ? canvas->SortingOrder() : 0;
+  };
+  std::ranges::stable_sort(standalone, {}, depth);
+
   std::vector<std::string> names;
+  for (const Ref<navigation::PopupBase>& popup : standalone) names.push_back(popup->Object().Name());
   if (const auto* queue = Services().TryResolve<navigation::IPopupFlowManager>()) {
     for (const navigation::PopupFlowEntityId id : queue->Shown()) names.emplace_back(NameOf(id));
   }

@@ -33,7 +33,8 @@ class GameSight {
   std::string SceneName();
   // The view that is shown or being entered; None in a scene without views.
   contracts::ViewEntityId View();
-  // The names of the queued popups on screen, the top one last.
+  // The names of the popups on screen, the top one last: the board's explanations, which keep out of the
+  // queue and behind it, then the queue's.
   std::vector<std::string> Popups();
   // Whether touches and the back key are being ignored.
   bool IsBlocked();

@@ -68,6 +68,8 @@ class CommonInjectables final : public Injectable, public IInitializable, public
 
   // The latest remote configuration.
   const IRemoteConfig& Config() const;
+  // Whether the remote configuration stream has given one yet.
+  bool HasConfig() const { return config_ != nullptr; }
 
   // Coins that fly from an object (or a component, such as a button) to the header, or to a popup's own
   // counter.
@@ -118,7 +120,10 @@ class CommonInjectables final : public Injectable, public IInitializable, public
   Inject<LocalizedString> ErrorPopupTitleLocalizedString{*this, "ErrorPopupTitle"};
   Inject<LocalizedString> ErrorPopupNoAdMessageLocalizedString{*this, "ErrorPopupNoAdMessage"};
   Inject<LocalizedString> ErrorPopupSimpleMessageLocalizedString{*this, "ErrorPopupSimpleMessage"};
+  // The server could not be reached.
   Inject<LocalizedString> GenericServiceErrorMessage{*this, "GenericServiceError"};
+  // The server answered, and it could not be done.
+  Inject<LocalizedString> GenericServiceRefusedMessage{*this, "GenericServiceRefused"};
   Inject<LocalizedString> GenericServiceMaintenanceMessage{*this, "GenericServiceMaintenance"};
 
  private:

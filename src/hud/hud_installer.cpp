@@ -15,6 +15,7 @@ void ErrorTextsInstaller(Container& container) {
   container.BindValue(Text("Error/NoAd")).WithId("ErrorPopupNoAdMessage");
   container.BindValue(Text("Error/Simple")).WithId("ErrorPopupSimpleMessage");
   container.BindValue(Text("Error/Service")).WithId("GenericServiceError");
+  container.BindValue(Text("Error/Refused")).WithId("GenericServiceRefused");
   container.BindValue(Text("Error/Maintenance")).WithId("GenericServiceMaintenance");
 }
 

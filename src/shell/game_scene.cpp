@@ -32,6 +32,7 @@
 #include "shell/saving/user_save_controller.h"
 #include "shell/scenery.h"
 #include "shell/side_menu/navigation_drawer_controller.h"
+#include "shell/start_up/missing_puzzles_controller.h"
 #include "shell/system_popups/delete_account_popups.h"
 #include "shell/system_popups/quit_popup.h"
 
@@ -59,6 +60,7 @@ void ExposersAndUIControllersInstaller(Container& container) {
   QuitPopupInstaller(container);
   DeleteAccountPopupsInstaller(container);
   BindController<NavigationController>(container);
+  BindController<MissingPuzzlesController>(container);
 }
 
 // Controllers start in the order in which they are bound, so lower layers come first.

@@ -15,6 +15,7 @@
 #include "foundation/scene_loading/single_scene_loader_controller.h"
 #include "foundation/settings/local_configuration.h"
 #include "native/native_installer.h"
+#include "navigation/popups/popups_installer.h"
 #include "presentation/backgrounds/background_theme_streams.h"
 #include "presentation/sound/sounds_installer.h"
 #include "presentation/theme/theme_exposer.h"
@@ -36,6 +37,7 @@ void RootInstaller(Container& container) {
   SceneLoaderInstaller(container);
   BindStream<NativeBackStream, INativeBackStream>(container);
   contracts::RootRelaysInstaller(container);
+  navigation::PopupsRootInstaller(container);
   backend::BackendInstaller(container);
   native::RootAdsInstaller(container);
   native::RootAnalyticsInstaller(container);

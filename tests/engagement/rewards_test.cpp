@@ -26,7 +26,11 @@ TEST(WelcomeBack, IsDueFromMidnightOfTheConfiguredDay) {
   EXPECT_FALSE(IsWelcomeBackDue(lastDay, 7, weekLater - 1s));
   EXPECT_TRUE(IsWelcomeBackDue(lastDay, 7, weekLater));
   EXPECT_FALSE(IsWelcomeBackDue(0, 7, weekLater)) << "the first run";
-  EXPECT_FALSE(IsWelcomeBackDue(lastDay, 0, weekLater)) << "it would come back for ever";
+  // With no days of absence asked for, every check from the stored day's midnight on is a welcome back; a
+  // check late in the day stores the next day, whose midnight is still ahead.
+  EXPECT_TRUE(IsWelcomeBackDue(lastDay, 0, DateTime{2026, 3, 2}));
+  EXPECT_TRUE(IsWelcomeBackDue(lastDay, 0, weekLater));
+  EXPECT_FALSE(IsWelcomeBackDue(lastDay, 0, DateTime{2026, 3, 2} - 1s));
   EXPECT_FALSE(IsWelcomeBackDue(lastDay, std::numeric_limits<std::int64_t>::max(), weekLater));
 }
 

@@ -128,6 +128,10 @@ TEST_F(AdsScenario, VideosRunOutAndComeBackWithoutARestart) {
 TEST_F(AdsScenario, ComingBackShowsAnInterstitialUnlessAnAdWasTheReasonForLeaving) {
   StartAt(11);
   Inspect("ad_banner");
+  // Long before the daily puzzle opens, the banner must not offer it.
+  std::string banner = TextOf("BannerAd");
+  std::ranges::transform(banner, banner.begin(), [](unsigned char c) { return std::tolower(c); });
+  EXPECT_THAT(banner, testing::Not(testing::HasSubstr("daily")));
   Tap("BannerAd");
   LeaveFor(15s);
   EXPECT_THAT(InterstitialsRequested(*this), IsEmpty());

@@ -4,14 +4,18 @@
 #include <ranges>
 #include <set>
 
+#include "contracts/ads/ad_service.h"
 #include "contracts/currency/bankruptcy_stream.h"
 #include "contracts/currency/currency_update_stream.h"
 #include "contracts/level/level_streams.h"
 #include "data/words/corpus.h"
+#include "engine/host/host.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/line.h"
 #include "game/board/board_view.h"
 #include "game/hints/used_hint_stream.h"
 #include "hud/wallet/currencies_current_value_controller.h"
+#include "platform/faults.h"
 #include "support/engine/recorder.h"
 #include "support/scenarios/ads.h"
 
@@ -83,6 +87,8 @@ TEST_F(BoardScenario, ANewPlayerIsLedThroughTheFirstLevels) {
   EXPECT_EQ(TextOf("tutorial/message"), "Drag across the letters to spell CAT.");
   EXPECT_EQ(Verdict("ACT"), ValidationStatus::Invalid);
   EXPECT_EQ(Verdict("CAT"), ValidationStatus::Valid);
+  Wait(2.5s);
+  EXPECT_EQ(TextOf("tutorial/message"), "Well done! Now spell ACT.");
   EXPECT_EQ(Verdict("ACT"), ValidationStatus::Valid);
   EXPECT_EQ(Profile().MainTutorialStep.Value(), 100);
 
@@ -91,10 +97,12 @@ TEST_F(BoardScenario, ANewPlayerIsLedThroughTheFirstLevels) {
   EXPECT_FALSE(Shows("area/shuffle"));
   SolveLevel(*this);
   EXPECT_EQ(Profile().MainTutorialStep.Value(), 200);
-  GoOnToNextLevel();
-  Wait(0.5s);
+  WaitFor("the end of the level", [&] { return Game().View() == ViewEntityId::EndOfGame; });
+  WaitFor("the next level", [&] { return Game().View() == ViewEntityId::Game; }, 60s);
+  WaitForPopup("HintShuffleExplanation");
   Inspect("board_hints_explained");
   Tap("HintShuffleExplanation/card/ok");
+  WaitForView(ViewEntityId::Game);
   SolveLevel(*this);
   EXPECT_TRUE(Shows("area/hint"));
   EXPECT_EQ(Profile().MainTutorialStep.Value(), 300);
@@ -234,7 +242,7 @@ TEST_F(BoardScenario, AWordThatCompletesTheLastOneByCrossingIsKept) {
     if (traced->Contains(cell) || !game::CellViewAt(Level(), cell)->IsHidden()) continue;
     Tap("area/letter_hint");
     Tap(fmt::format("raised/{}_{}", cell.x, cell.y));
-    Tap("LetterHint/card/confirm");
+    Tap("LetterHintInstruction/card/confirm");
     Wait(0.5s);
   }
   ASSERT_EQ(WordsToFind(*this).size(), 2U);
@@ -350,39 +358,44 @@ TEST_F(BoardScenario, TheSaleLowersThePriceForAnHour) {
 TEST_F(BoardScenario, TheLetterHintIsLockedInTheFirstWorld) {
   Play(9);
   Tap("area/letter_hint");
-  Wait(0.5s);
+  WaitForPopup("LetterHintLocked");
   Inspect("board_letter_hint_locked");
   Tap("LetterHintLocked/card/ok");
+  WaitForView(ViewEntityId::Game);
   EXPECT_EQ(Balance(CurrencyType::Coins), 200);
 }
 
 TEST_F(BoardScenario, ALetterHintInStockUnlocksItInTheFirstWorld) {
   Play(9, [](data::UserData& profile) { profile.SetItem3Balance(1); });
   Tap("area/letter_hint");
-  Tap("LetterHint/card/cancel");
+  WaitForPopup("LetterHintInstruction");
+  Tap("LetterHintInstruction/card/cancel");
+  WaitForView(ViewEntityId::Game);
   EXPECT_FALSE(Profile().LetterHintIsLocked());
   EXPECT_EQ(Balance(CurrencyType::LetterHint), 1);
 }
 
 TEST_F(BoardScenario, TheLetterHintRevealsTheCellChosenLast) {
   StartLevel(17, [](data::UserData& profile) { profile.SetLetterHintUnlockedPopupShown(false); });
+  WaitForPopup("LetterHintUnlocked");
   Tap("LetterHintUnlocked/card/ok");
+  WaitForView(ViewEntityId::Game);
   const std::vector<data::Cell> cells = Level().Words().back().Cells();
   const auto choose = [&](data::Cell cell) { Tap(fmt::format("raised/{}_{}", cell.x, cell.y)); };
 
   Tap("area/letter_hint");
   choose(cells[0]);
-  Tap("LetterHint/card/cancel");
+  Tap("LetterHintInstruction/card/cancel");
   EXPECT_EQ(LettersShown(), 0U);
 
   Tap("area/letter_hint");
-  Wait(0.5s);
+  WaitForPopup("LetterHintInstruction");
   EXPECT_TRUE(Shows(fmt::format("raised/{}_{}/glow", cells[0].x, cells[0].y))) << "hidden cells blink";
   choose(cells[0]);
   choose(cells[1]);
   Wait(0.5s);
   Inspect("board_letter_hint");
-  Tap("LetterHint/card/confirm");
+  Tap("LetterHintInstruction/card/confirm");
   EXPECT_EQ(LettersShown(), 1U);
   EXPECT_FALSE(game::CellViewAt(Level(), cells[1])->IsHidden());
   EXPECT_EQ(Balance(CurrencyType::Coins), 125);
@@ -390,7 +403,7 @@ TEST_F(BoardScenario, TheLetterHintRevealsTheCellChosenLast) {
 
 TEST_F(BoardScenario, TheBountyWordIsExplainedAndPaysACoinALetter) {
   StartLevel(15, [](data::UserData& profile) { profile.SetFirstBountyExplained(false); });
-  Wait(2.5s);
+  WaitForPopup("BountyWordExplanation");
   Inspect("board_bounty");
   Tap("BountyWordExplanation/card/ok");
   WaitForView(ViewEntityId::Game);
@@ -469,7 +482,7 @@ TEST_F(BoardScenario, AStarTakenOnACrossingMovesToAHiddenCell) {
     if (cell == taken || !game::CellViewAt(Level(), cell)->IsHidden()) continue;
     Tap("area/letter_hint");
     Tap(fmt::format("raised/{}_{}", cell.x, cell.y));
-    Tap("LetterHint/card/confirm");
+    Tap("LetterHintInstruction/card/confirm");
     Wait(0.5s);
   }
   ASSERT_EQ(star(), taken);
@@ -494,6 +507,26 @@ TEST_F(BoardScenario, TheGiftButtonPaysForAVideo) {
   EXPECT_EQ(Balance(CurrencyType::Coins), 225);
 }
 
+TEST_F(BoardScenario, TheGiftButtonIsLockedWhileNoVideoIsReady) {
+  Play(9);
+  auto& faults = Get<platform::Faults>();
+  const auto ready = [&] { return Get<contracts::IAdService>().RewardedReady().Value(); };
+  faults.Set("ads", "no-fill");
+  WaitFor("no video", [&] { return !ready(); });
+  EXPECT_EQ(PictureOf("gift/padlock"), "padlock");
+  EXPECT_FALSE(Game().Element("area/gift").Tappable);
+  Game().Press(Game().Element("area/gift").Bounds.Center());
+  Game().Release();
+  Wait(1s);
+  EXPECT_THAT(Game().Popups(), testing::IsEmpty()) << "nothing to apologise for";
+  EXPECT_FALSE(Game().IsBlocked());
+
+  faults.Set("ads", platform::Faults::Off);
+  WaitFor("a video", ready);
+  EXPECT_FALSE(Shows("gift/padlock"));
+  EXPECT_TRUE(Game().Element("area/gift").Tappable);
+}
+
 TEST_F(BoardScenario, ALargeBoardFollowsTheWindow) {
   Play(1979, [](data::UserData& profile) { profile.SetLastSeenCollectionEvent("collection-2026-W10"); });
   for (int i = 0; i < 4; ++i) TraceWord(*this, WordsToFind(*this).front());
@@ -508,6 +541,27 @@ TEST_F(BoardScenario, ALargeBoardFollowsTheWindow) {
     EXPECT_TRUE(room.Contains(view.WorldCenter()));
     EXPECT_NEAR(view.Size().x, view.Size().y, 0.01);
   }
+}
+
+TEST_F(BoardScenario, ABoardWithNoRoomTakesItsSizingRectangleAndComesBackWithTheRoom) {
+  Play(17);
+  Screen& screen = Game().GetHost().GetStage().GetScreen();
+  const SceneObject& board = Get<game::BoardView>().Object();
+  const Vec2 size = board.Size();
+  // A notch as tall as the window.
+  screen.Resize({540, 960}, {0, 960, 0, 0});
+  Wait(0.1s);
+  EXPECT_THAT(Game().TakeErrors(),
+              testing::Contains(testing::StartsWith("Board container size calculation failed: no room")));
+  const SceneObject& baseSizing = *board.Parent()->Children().front();
+  EXPECT_EQ(board.Size(), baseSizing.Size());
+
+  screen.Resize({540, 960});
+  Wait(0.1s);
+  EXPECT_EQ(board.Size(), size);
+  const Rect room = board.WorldRect();
+  for (const data::Cell cell : Level().HintData().GameboardLettersData.Keys())
+    EXPECT_TRUE(room.Contains(game::CellViewAt(Level(), cell)->Object().WorldCenter()));
 }
 
 TEST_F(BoardScenario, ALandscapeWindowKeepsTheBoardInACentredColumn) {

@@ -148,13 +148,13 @@ TEST_F(CardsScenario, TheLetterHintCanChooseTheCellUnderTheCard) {
   Wait(0.5s);
   const Vec2 card = Game().Element("card/card_back").Bounds.Center();
   Tap("area/letter_hint");
-  Wait(1s);
+  WaitForPopup("LetterHintInstruction");
   Game().Press(card);
   Game().Release();
   Wait(0.5s);
-  ASSERT_TRUE(Shows("LetterHint/card/confirm"));
+  ASSERT_TRUE(Shows("LetterHintInstruction/card/confirm"));
 
-  Tap("LetterHint/card/cancel");
+  Tap("LetterHintInstruction/card/cancel");
   Tap("card/card_back");
   WatchVideo(*this);
   WaitForPopup(Reveal);
@@ -217,7 +217,7 @@ TEST_F(CardsScenario, CardsShowTheirCopiesAndZoom) {
   StartWith({-1, 2, 0, -1}, {-1, -1, -1, -1});
   OpenCollection();
   Inspect("collection_view");
-  EXPECT_EQ(TextOf("flowers/heading/completion/owned"), "2/4");
+  EXPECT_EQ(TextOf("flowers/heading/completion/owned"), "2");
   EXPECT_EQ(TextOf("flowers/cards/card1/footer/progress/count"), "2/3");
   EXPECT_TRUE(Shows("flowers/cards/card2/face/reverse"));
   EXPECT_TRUE(Shows("packs/pack/lit"));

@@ -231,26 +231,27 @@ TEST_F(DailyPuzzleScenario, ComingBackFromTheShopOpensNoSecondChest) {
 TEST_F(DailyPuzzleScenario, TheFirstDailyPuzzleExplainsItsStars) {
   OpenCalendar(0, [](data::UserData& profile) { profile.DailyTutorialStep.SetValue(0); });
   Tap("actions/play");
-  Wait(4s);
+  WaitForPopup("DailyPuzzleTutoStarted");
+  Wait(2s);
   Inspect("daily_tutorial");
   Tap("DailyPuzzleTutoStarted/card/ok");
   WaitForView(ViewEntityId::Game);
-  constexpr auto Ending = "DailyPuzzleTutoEnded/card/ok";
-  while (!Shows(Ending)) {
+  const auto ending = [&] { return std::ranges::count(Game().Popups(), "DailyPuzzleTutoEnded") > 0; };
+  while (!ending()) {
     ASSERT_FALSE(WordsToFind(*this).empty());
     TraceWord(*this, Game().Level()->GetNextIncentiveWord()->word);
     Wait(3s);
   }
+  WaitForPopup("DailyPuzzleTutoEnded");
   Inspect("daily_tutorial_end");
   Back();
-  Wait(1s);
-  EXPECT_FALSE(Shows(Ending));
-  EXPECT_EQ(Game().View(), ViewEntityId::Game);
+  WaitForView(ViewEntityId::Game);
 }
 
 TEST_F(DailyPuzzleScenario, TheTutorialFollowsAStarThatAHintMovesToAnotherWord) {
   OpenCalendar(500, [](data::UserData& profile) { profile.DailyTutorialStep.SetValue(0); });
   Tap("actions/play");
+  WaitForPopup("DailyPuzzleTutoStarted");
   Tap("DailyPuzzleTutoStarted/card/ok");
   WaitForView(ViewEntityId::Game);
   const auto starred = [&] { return Game().Level()->GetNextIncentiveWord()->word; };

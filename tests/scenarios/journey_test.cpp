@@ -198,7 +198,8 @@ class Journey : public ScenarioTest {
     Tap("actions/play");
     // The first one explains its stars.
     WaitFor("the daily board", [&] {
-      if (const auto ok = Game().Find("DailyPuzzleTutoStarted/card/ok"); ok && ok->Tappable)
+      const auto popups = Game().Popups();
+      if (!popups.empty() && popups.back() == "DailyPuzzleTutoStarted" && !Game().IsBlocked())
         Tap("DailyPuzzleTutoStarted/card/ok");
       Wait(0.5s);
       return CanTrace(*this);

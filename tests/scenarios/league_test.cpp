@@ -154,6 +154,52 @@ TEST_F(LeagueScenario, AMemberWhosePointsDidNotCountSeesNoResultAndIsPaidNothing
   EXPECT_EQ(Known().LeagueInfo.State, TeamLeaderboardState::Unknown);
 }
 
+TEST_F(LeagueScenario, APointWonWhileTheLoginFailsCountsOnceItWorks) {
+  JoinAndScore();
+  Back();
+  StartAtHome();
+  Quit();
+  Options.Faults = {{"/User/Login", "503"}};
+  StartAtHome();
+  WaitFor("the failed refresh", [&] { return Known().State == screens::TeamState::ServerMaintenance; });
+  EnterLevel(*this);
+  SolveLevel(*this);
+  Wait(3s);
+  EXPECT_THAT(Game().TakeErrors(), Each(AnyOf(HasSubstr("503"), HasSubstr("unavailable"))));
+
+  Quit();
+  Options.Faults.clear();
+  StartAtHome();
+  WaitForLeague(TeamLeaderboardState::Active);
+  Wait(1s);
+  Quit();
+  StartAtHome();
+  WaitFor("the server's word on the kept point", [&] {
+    const auto score = Get<screens::TeamController>().Score().Value();
+    return score && score->IsScoreSync && score->Score == 2;
+  });
+}
+
+// Past the gates a failed login is an error, whatever its cause; but the player's id is read first, from the
+// user service itself, and its outage is maintenance.
+TEST_F(LeagueScenario, AtHomeAFailedLoginHasTheErrorLookAndTheUserServicesOutageMaintenance) {
+  Prepare();
+  for (const auto& [answer, look, other] :
+       {std::tuple{"500", "error", "maintenance"}, {"503", "maintenance", "error"}}) {
+    SCOPED_TRACE(answer);
+    Options.Faults = {{"/User/Login", answer}};
+    StartAtHome();
+    WaitFor("the failed refresh", [&] {
+      return Shows(fmt::format("team/button/{}", look)) && Shows(fmt::format("cup_button/{}", look));
+    });
+    EXPECT_FALSE(Shows(fmt::format("team/button/{}", other)));
+    EXPECT_FALSE(Shows(fmt::format("cup_button/{}", other)));
+    Inspect(fmt::format("home-login-{}", look));
+    Game().TakeErrors();
+    Quit();
+  }
+}
+
 TEST_F(LeagueScenario, TheRankingsSpinnerWaitsTwoSeconds) {
   JoinAndScore();
   Back();

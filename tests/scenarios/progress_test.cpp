@@ -9,6 +9,8 @@
 #include "data/puzzle/level_design_data.h"
 #include "data/puzzle/puzzle_group.h"
 #include "engine/core/packaged.h"
+#include "engine/host/host.h"
+#include "support/scenarios/ads.h"
 #include "support/scenarios/board.h"
 #include "support/scenarios/side_menu.h"
 
@@ -37,6 +39,14 @@ class ProgressScenario : public ScenarioTest {
   data::PuzzleData PackagedPuzzle(Language language, int index) const {
     const auto group = catalog_.Locate(data::PuzzleGroupKey(language, false, index)).value();
     return data::DecodeAsset<data::PuzzleGroup>(group).Datas.at(index % data::PuzzleGroup::Capacity);
+  }
+
+  // The level design alone, as a damaged package would be.
+  data::ContentCatalog WithoutPuzzles() const {
+    data::ContentCatalog damaged;
+    const std::string key = data::LevelDesignKey(Language::En);
+    damaged.Add(key, std::string(catalog_.Locate(key).value()));
+    return damaged;
   }
 
   int MainLevelCount() const {
@@ -104,6 +114,64 @@ TEST_F(ProgressScenario, ADamagedProfileIsKeptAsideAndTheGameStillStarts) {
   EXPECT_THAT(Game().TakeErrors(), SizeIs(2));
   EXPECT_EQ(ReadWholeFile(Folder.Path() / "user-defaults.json.corrupt"), Damaged);
   EXPECT_EQ(SavedProfile()["vantor.qorb.account_balance"], 200);
+}
+
+// A balance written as a number of another kind is still that number; one that is no number, or below
+// nothing, shows as none, and a hint it cannot pay for opens the shop.
+TEST_F(ProgressScenario, ADamagedBalanceIsNeverShownOrSpentBelowNothing) {
+  for (const auto& [stored, shown] : {std::pair(Json(12.5), 12), {Json("lots"), 0}, {Json(-40), 0}}) {
+    SCOPED_TRACE(stored.Dump());
+    PrepareProfile(20);
+    Json profile = SavedProfile();
+    profile.Set(data::UserData::CoinsKey, stored);
+    WriteFile("user-defaults.json", profile);
+
+    StartAtHome();
+    EXPECT_EQ(TextOf("coins"), std::to_string(shown));
+    EnterLevel(*this);
+    EXPECT_EQ(TextOf("face/coins"), std::to_string(shown));
+    Tap("area/hint");
+    WaitForView(ViewEntityId::Shop);
+    EXPECT_EQ(TextOf("coins"), std::to_string(shown));
+    EXPECT_THAT(Game().TakeErrors(),
+                testing::Each(testing::HasSubstr("'vantor.qorb.account_balance' is of the wrong kind")));
+    Quit();
+  }
+}
+
+// With neither the level's puzzles nor the first ones, there is nothing to play: the game says so, as it does
+// when it cannot start, and lets the player quit.
+TEST_F(ProgressScenario, APackageWithoutPuzzlesIsExplainedAndThePlayerCanQuit) {
+  PrepareProfile(120, [](data::UserData& profile) { profile.ADRemovalEnabled.SetValue(true); });
+  StartAtHome();
+  Get<data::ContentCatalog>() = WithoutPuzzles();
+  Tap("main/play");
+
+  WaitFor("the apology", [&] { return Shows("failure/quit"); });
+  Inspect("level_load_failed");
+  EXPECT_THAT(Game().TakeErrors(), testing::Contains(testing::HasSubstr("Cannot load any level in en")));
+  Tap("failure/quit");
+  EXPECT_TRUE(Game().HasQuit() || Game().GetHost().Lifecycle().IsQuitRequested());
+}
+
+// A player who sees ads sits through the break that was due, and then has the apology alone, with no banner
+// under it; the back key does not leave it.
+TEST_F(ProgressScenario, NoAdvertStaysUnderTheApologyForMissingPuzzles) {
+  PrepareProfile(120);
+  StartAtHome();
+  ASSERT_TRUE(Shows("BannerAd"));
+  Get<data::ContentCatalog>() = WithoutPuzzles();
+  Tap("main/play");
+  CloseInterstitial(*this);
+
+  WaitFor("the apology", [&] { return Shows("failure/quit"); });
+  Game().Back();
+  Wait(1s);
+  EXPECT_TRUE(Shows("failure/quit"));
+  EXPECT_FALSE(Shows("BannerAd"));
+  EXPECT_THAT(Game().TakeErrors(), testing::Contains(testing::HasSubstr("Cannot load any level in en")));
+  Tap("failure/quit");
+  EXPECT_TRUE(Game().HasQuit() || Game().GetHost().Lifecycle().IsQuitRequested());
 }
 
 TEST_F(ProgressScenario, LevelsAreNumberedInWorldsAndChapters) {

@@ -77,5 +77,29 @@ TEST_F(SharedCloudScenario, ProgressMadeOnEitherInstallReachesTheOther) {
   EXPECT_TRUE(Profile().Connected());
 }
 
+// The sign-in gift reaches the account as soon as it is collected, even on an install that quits at once.
+TEST_F(SharedCloudScenario, TheSignInGiftIsPaidOnceForTheAccount) {
+  Prepare(First, 7, [](data::UserData& profile) { profile.SetAccountBalance(40); });
+  StartAtHome();
+  SignInWith(*this, "google");
+  WaitForPopup("AuthGift");
+  Tap("card/collect");
+  WaitForView(ViewEntityId::Home);
+  EXPECT_EQ(Profile().AccountBalance(), 40 + 150);
+
+  Prepare(Second, 3);
+  StartAtHome();
+  SignInWith(*this, "google");
+  WaitFor("the saved game", [&] { return Shows("found/keep"); });
+  Tap("found/keep");
+  WaitFor("the account's profile", [&] { return Profile().Connected(); });
+  WaitFor("home", [&] { return Game().View() == ViewEntityId::Home && !Game().IsBlocked(); });
+  Wait(3s);
+  EXPECT_THAT(Game().Popups(), testing::Not(testing::Contains("AuthGift")));
+  EXPECT_TRUE(Profile().AuthenticationRewardGiven());
+  EXPECT_EQ(Profile().AccountBalance(), 40 + 150);
+  EXPECT_EQ(TextOf("coins"), "190");
+}
+
 }  // namespace
 }  // namespace lorvane

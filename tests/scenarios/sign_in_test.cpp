@@ -69,6 +69,19 @@ TEST_F(SignInScenario, ANewAccountTakesTheProfileAndCanBeDeletedAfterTwoConfirma
   EXPECT_EQ(Document("save-states"), Json());
 }
 
+TEST_F(SignInScenario, AnalyticsNameTheProviderThatThePlayerUsed) {
+  SignInForTheFirstTime();
+  const auto logins = Journal("LoginEvent");
+  ASSERT_EQ(logins.size(), 1u);
+  EXPECT_EQ(logins[0]["service"], "google");
+
+  Quit();
+  StartAtHome();
+  const auto services = Journal("SetLoginServiceProp");
+  ASSERT_FALSE(services.empty());
+  for (const Json& service : services) EXPECT_EQ(service["value"], "google");
+}
+
 TEST_F(SignInScenario, TheDocumentFollowsAWonLevel) {
   SignInForTheFirstTime();
   EnterLevel(*this);

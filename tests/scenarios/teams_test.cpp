@@ -36,16 +36,24 @@ constexpr std::string_view Polyglots = R"({
                                 {"id": "p7", "name": "Σοφία", "level": 200}, {"id": "p8", "name": "さくら", "level": 150},
                                 {"id": "p9", "name": "דוד לוי", "level": 120}, {"id": "p10", "name": "สมชาย", "level": 100}]}]})";
 
-// The team service, but its next creation throws, as a broken answer or a bug below it might.
-class CreationThrowsOnce final : public backend::ITeamService {
+// The team service, but its next creation fails: it throws, as a bug below it might, it answers what cannot
+// be read, or it is refused with `refusal`.
+class CreationFailsOnce final : public backend::ITeamService {
  public:
-  explicit CreationThrowsOnce(std::shared_ptr<backend::ITeamService> service)
-      : service_(std::move(service)) {}
+  struct Unreadable {};
+
+  explicit CreationFailsOnce(std::shared_ptr<backend::ITeamService> service,
+                             std::optional<backend::CreateTeamError> refusal = std::nullopt)
+      : service_(std::move(service)), refusal_(refusal) {}
+  CreationFailsOnce(std::shared_ptr<backend::ITeamService> service, Unreadable)
+      : service_(std::move(service)), unreadable_(true) {}
 
   Operation<backend::TeamFullInfo, backend::CreateTeamError> CreateTeamAsync(
       backend::NewTeam team, std::int64_t userLevel, CancellationToken token) override {
-    if (std::exchange(throws_, false)) throw std::runtime_error("the creation broke down");
-    return service_->CreateTeamAsync(std::move(team), userLevel, token);
+    if (!std::exchange(fails_, false)) return service_->CreateTeamAsync(std::move(team), userLevel, token);
+    if (unreadable_) return NoAnswer();
+    if (!refusal_) throw std::runtime_error("the creation broke down");
+    return Refuse(*refusal_);
   }
   Operation<void, backend::JoinTeamError> JoinTeamAsync(std::string teamId, std::int64_t userLevel,
                                                         CancellationToken token) override {
@@ -103,8 +111,15 @@ class CreationThrowsOnce final : public backend::ITeamService {
   }
 
  private:
+  static Operation<backend::TeamFullInfo, backend::CreateTeamError> Refuse(backend::CreateTeamError refusal) {
+    co_return backend::Failure(refusal);
+  }
+  static Operation<backend::TeamFullInfo, backend::CreateTeamError> NoAnswer() { co_return {}; }
+
   std::shared_ptr<backend::ITeamService> service_;
-  bool throws_ = true;
+  std::optional<backend::CreateTeamError> refusal_;
+  bool unreadable_ = false;
+  bool fails_ = true;
 };
 
 class TeamScenario : public ScenarioTest {
@@ -380,6 +395,76 @@ TEST_F(TeamScenario, ARefusalKeepsTheCardOpenAndAMemberLeavesOnlyOnceSure) {
   EXPECT_FALSE(Known().IsInATeam());
 }
 
+TEST_F(TeamScenario, AJoiningPlayerIsListedAtTheLevelThatHomeShows) {
+  Prepare();
+  StartAtHome();
+  EXPECT_EQ(TextOf("play/caption"), "Level 100");
+  Tap("team/button");
+  WaitForView(ViewEntityId::Team);
+  // The level that the game sent when it started is no longer the member's: a join replaces it.
+  Join("Night Owls");
+  WaitFor("the members", [&] { return Shows("members/row/score/value"); }, 2s);
+  EXPECT_EQ(TextOf("members/row/score/value"), "100");
+}
+
+TEST_F(TeamScenario, ATeamThatClosesWhileItsCardIsOpenSaysItTakesNoMore) {
+  Prepare();
+  OpenTeams();
+  TapRow("Night Owls");
+  WaitForPopup("TeamInfo");
+  OnServer([](server::Teams& teams) {
+    server::Team owls = teams.Search("Night Owls").at(0);
+    owls.Visibility = server::TeamVisibility::VisibleButPrivate;
+    teams.Update(owls);
+  });
+  Tap("card/join");
+  ReadMessage("This team is full.");
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("MaximumMemberReached")));
+  EXPECT_FALSE(Known().IsInATeam());
+}
+
+TEST_F(TeamScenario, AJoinThatFailsSaysWhetherTheServerAnswered) {
+  Prepare();
+  OpenTeams();
+  // An error in the envelope, an error status, then no answer at all.
+  for (const auto& [fault, message] : {std::pair{"envelope-4", "could not be done this time"},
+                                       {"500", "could not be done this time"},
+                                       {"silent", "reach the server"}}) {
+    TapRow("Night Owls");
+    WaitForPopup("TeamInfo");
+    Break("/TeamMember/JoinTeam", fault);
+    Tap("card/join");
+    WaitFor(message, [&] { return Shows("ok") && Shows("message"); }, 40s);
+    EXPECT_THAT(TextOf("message"), HasSubstr(message)) << fault;
+    Wait(0.6s);
+    Inspect(std::string("team-join-") + fault);
+    Tap("ok");
+    Wait(0.5s);
+    Break("/TeamMember/JoinTeam", "off");
+    WaitForPopup("TeamInfo");
+    Back();
+    WaitForView(ViewEntityId::Team);
+    Game().TakeErrors();
+  }
+  EXPECT_FALSE(Known().IsInATeam());
+}
+
+TEST_F(TeamScenario, TheTeamButtonSaysWhetherTheServerAnsweredTheLastRefresh) {
+  Prepare();
+  StartAtHome();
+  for (const auto& [fault, message] :
+       {std::pair{"500", "could not be done this time"}, {"silent", "reach the server"}}) {
+    Break("/Team/GetCurrentTeamInfo", fault);
+    Get<screens::TeamController>().RefreshData(screens::TeamController::RefreshReason::Debug);
+    WaitFor("the error", [&] { return Known().State == screens::TeamState::ServiceError; }, 40s);
+    Tap("team/button");
+    ReadMessage(message);
+    Break("/Team/GetCurrentTeamInfo", "off");
+    WaitFor("the retry", [&] { return Known().State == screens::TeamState::Online; }, 70s);
+  }
+  Game().TakeErrors();
+}
+
 TEST_F(TeamScenario, FoundingCostsCoinsOnlyOnceTheServiceAgrees) {
   Prepare();
   OpenTeams();
@@ -391,6 +476,7 @@ TEST_F(TeamScenario, FoundingCostsCoinsOnlyOnceTheServiceAgrees) {
   Wait(0.5s);
   EXPECT_EQ(TextOf("name/error"), "This name is not allowed.");
   EXPECT_EQ(Profile().AccountBalance(), 100);
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("NameIsBadBehaviour")));
 
   Tap("more");
   Tap("closed");
@@ -420,7 +506,7 @@ TEST_F(TeamScenario, ACreationThatBreaksDownLeavesTheFormUsable) {
   StartAtHome();
   Container& root = Game().Services().Root();
   root.Rebind<backend::ITeamService>(
-      std::make_shared<CreationThrowsOnce>(root.ResolveShared<backend::ITeamService>()));
+      std::make_shared<CreationFailsOnce>(root.ResolveShared<backend::ITeamService>()));
   OpenTeams();
   FillInTheForm("Dragons");
   Tap("found");
@@ -436,6 +522,40 @@ TEST_F(TeamScenario, ACreationThatBreaksDownLeavesTheFormUsable) {
   EXPECT_EQ(Profile().AccountBalance(), 20);
 }
 
+TEST_F(TeamScenario, AnUnreadableCreationIsNamedAndToldAsTheServersWord) {
+  Prepare();
+  StartAtHome();
+  Container& root = Game().Services().Root();
+  root.Rebind<backend::ITeamService>(std::make_shared<CreationFailsOnce>(
+      root.ResolveShared<backend::ITeamService>(), CreationFailsOnce::Unreadable{}));
+  OpenTeams();
+  FillInTheForm("Dragons");
+  Tap("found");
+  ReadMessage("could not be done this time");
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Cannot read team SafeCreateTeamAsync response")));
+  EXPECT_FALSE(Game().IsBlocked());
+  EXPECT_EQ(Profile().AccountBalance(), 100);
+}
+
+TEST_F(TeamScenario, ACreationRefusedWithoutAReasonSaysNothingAndIsLogged) {
+  Prepare();
+  StartAtHome();
+  Container& root = Game().Services().Root();
+  root.Rebind<backend::ITeamService>(std::make_shared<CreationFailsOnce>(
+      root.ResolveShared<backend::ITeamService>(), backend::CreateTeamError::Error));
+  OpenTeams();
+  FillInTheForm("Dragons");
+  // 100, 200, 300, 400, 500, then 1000.
+  for (int step = 0; step < 6; ++step) Tap("more");
+  EXPECT_EQ(TextOf("stepper/value"), "1000");
+  Tap("found");
+  Wait(1s);
+  EXPECT_THAT(Game().Popups(), IsEmpty());
+  EXPECT_FALSE(Shows("name/error"));
+  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Error (2)")));
+  EXPECT_EQ(Profile().AccountBalance(), 100);
+}
+
 TEST_F(TeamScenario, ATeamThatCannotBePaidForIsLeftAgain) {
   Prepare();
   OpenTeams();
@@ -444,9 +564,14 @@ TEST_F(TeamScenario, ATeamThatCannotBePaidForIsLeftAgain) {
   Tap("found");
   Get<hud::CurrenciesCurrentValueController>().TryTransaction(contracts::CurrencyType::Coins,
                                                               contracts::UpdateReason::TeamCreation, -50);
-  ReadMessage("");
-  WaitForView(ViewEntityId::Team);
-  EXPECT_THAT(Game().TakeErrors(), ElementsAre(HasSubstr("Cannot pay")));
+  std::vector<std::string> errors;
+  WaitFor("the payment", [&] { return !(errors = Game().TakeErrors()).empty(); }, 8s);
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("Cannot pay")));
+  // The player never had the team, and hears nothing of it.
+  WaitFor("the team to be left", [&] { return Game().Popups().empty(); }, 8s);
+  Wait(1s);
+  EXPECT_THAT(Game().Popups(), IsEmpty());
+  EXPECT_TRUE(Shows("found"));
   EXPECT_EQ(Profile().AccountBalance(), 50);
   EXPECT_THAT(OnServer([](server::Teams& teams) { return teams.Search("Dragons"); }), IsEmpty());
 }

@@ -1,10 +1,10 @@
-#include <cmath>
-#include <map>
 #include <optional>
 
 #include "collections/avatars/avatar_save.h"
+#include "engine/core/packaged.h"
 #include "hud/screens/home_view_exposer.h"
 #include "hud/wallet/currencies_current_value_controller.h"
+#include "platform/cloud/cloud_auth.h"
 #include "platform/faults.h"
 #include "presentation/currency/add_currency_data.h"
 #include "presentation/decor/rounded_button_random_animation.h"
@@ -30,26 +30,24 @@ constexpr std::chrono::hours PeriodLength{10};
 
 class TournamentScenario : public ScenarioTest {
  protected:
-  // The figures in a chest's bubble: their sides, when all are alike, and how many each line holds.
-  struct Figures {
-    float Side = 0;
-    std::vector<int> PerLine;
-  };
-  Figures FiguresOf(std::string_view chest) {
-    Figures figures;
-    std::map<float, int> lines;
-    for (const driver::UiElement& element : Game().Ui()) {
-      if (element.Path.find(std::string(chest) + "/") == std::string::npos ||
-          element.Path.find("/content/figure_") == std::string::npos)
-        continue;
-      if (lines.empty()) figures.Side = element.Bounds.Width();
-      EXPECT_NEAR(element.Bounds.Width(), figures.Side, 0.5f) << element.Path;
-      EXPECT_TRUE(
-          Game().Element(std::string(chest) + "/above/bubble").Bounds.Contains(element.Bounds.Center()));
-      ++lines[std::round(element.Bounds.Center().y)];
+  // What a chest's bubble says it holds, line by line, once it is open; and that it leaves the heading free.
+  std::vector<std::string> BubbleOf(const std::string& chest) {
+    Tap(chest);
+    Wait(0.5s);
+    const auto& bubble = Game().Element(chest + "/below/bubble").Bounds;
+    for (const char* heading : {"season/value", "time_left/value"}) {
+      const auto& covered = Game().Element(heading).Bounds;
+      EXPECT_TRUE(bubble.Min.y >= covered.Max.y || bubble.Max.y <= covered.Min.y ||
+                  bubble.Min.x >= covered.Max.x || bubble.Max.x <= covered.Min.x)
+          << chest << " covers " << heading;
     }
-    for (const auto& [y, count] : lines) figures.PerLine.push_back(count);
-    return figures;
+    EXPECT_LE(bubble.Max.x, 540) << chest;
+    std::vector<std::string> lines;
+    for (const char* line : {"special", "trophy"}) {
+      const std::string count = chest + "/below/bubble/content/" + line + "/count";
+      if (Shows(count)) lines.push_back(std::string(line) + " " + TextOf(count));
+    }
+    return lines;
   }
 
   // On a Friday, with a period that began a minute ago or begins later, and another on Saturday.
@@ -246,6 +244,7 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   Tap("owl/face");
   Wait(0.3s);
   EXPECT_EQ(Profile().LastKnownAvatar(), "owl");
+  EXPECT_THAT(Journal("/UserProfile/SetUserPicture"), SizeIs(1));
   Inspect("tournament-profile");
   Tap("card/close");
 
@@ -255,25 +254,15 @@ TEST_F(TournamentScenario, TheFirstVisitExplainsAndLetsThePlayerChooseAName) {
   EXPECT_EQ(TextOf("list/row/words/heading/name"), "Ada");
   EXPECT_EQ(TextOf("chest_4/target/value"), "68");
   EXPECT_EQ(PictureOf("chest_2/closed_2"), "closed_2");
-  Tap("chest_2");
-  Wait(0.5s);
-  const Figures three = FiguresOf("chest_2");
-  EXPECT_THAT(three.PerLine, ElementsAre(3));
+  EXPECT_THAT(BubbleOf("chest_2"), ElementsAre("special x3"));
   // While its bubble says what it holds, the chest shows itself open.
   EXPECT_EQ(PictureOf("chest_2/closed_2"), "open_2");
   Inspect("tournament-view");
-  // Four would overflow the bubble at their size: they shrink alike.
-  Tap("chest_3");
-  Wait(0.5s);
-  const Figures four = FiguresOf("chest_3");
-  EXPECT_THAT(four.PerLine, ElementsAre(4));
-  EXPECT_LT(four.Side, three.Side - 5);
-  Inspect("tournament-chest-figures");
-  Tap("chest_4");
-  Wait(0.5s);
-  EXPECT_THAT(FiguresOf("chest_4").PerLine, ElementsAre(1));
-  // The last chest is near the edge of the window, 540 wide: its bubble holds one figure and stays inside.
-  EXPECT_LE(Game().Element("chest_4/above/bubble").Bounds.Max.x, 540);
+  EXPECT_THAT(BubbleOf("chest_3"), ElementsAre("special x4"));
+  Inspect("tournament-chest-bubble");
+  // The last chest is near the edge of the window: its bubble stays inside.
+  EXPECT_THAT(BubbleOf("chest_4"), ElementsAre("trophy x1"));
+  EXPECT_THAT(BubbleOf("chest_1"), ElementsAre("special x2"));
 
   Tap("notifications");
   WaitForPopup("LeaderboardNotifications");
@@ -445,6 +434,26 @@ TEST_F(TournamentScenario, ANewSeasonCountsCupsFromZeroAndHomeThenShowsTheNextPe
   EXPECT_TRUE(Shows("cup_soon"));
 }
 
+// The result is acknowledged and never comes back, so its cups reach the account at once, as its coins do.
+TEST_F(TournamentScenario, ASignedInPlayersCupsReachTheAccountAtOnce) {
+  Prepare();
+  const std::filesystem::path cloud = Folder.Path() / "cloud";
+  SetSettings({{"cloud_folder", cloud.string()}});
+  StartAtHome();
+  SignInWith(*this, "google");
+  WaitForPopup("AuthGift");
+  Tap("card/collect");
+  WinAndOpenResult();
+  Tap("continue");
+  WaitFor("the cups", [&] { return Profile().ActualLeaderboardCupCount() == 20; });
+  Wait(1s);
+
+  const std::string account = Get<platform::ICloudAuth>().CurrentUser().value().UserId;
+  const Json copy = Json::Parse(ReadWholeFile(cloud / "save-states" / fmt::format("{}.json", account)));
+  EXPECT_EQ(copy["vantor.qorb.account_balance"].Or(0), Balance(CurrencyType::Coins));
+  EXPECT_EQ(copy["leaderboard_acc"].Or(0), 20);
+}
+
 TEST_F(TournamentScenario, AnAbandonedVideoPaysTheCoinsOnceAndTheCups) {
   Prepare();
   WinAndOpenResult();
@@ -476,6 +485,8 @@ TEST_F(TournamentScenario, AResultThatCannotBeMarkedAsSeenPaysNothingAndComesBac
   Break("/Leaderboard/SetResultDisplayed", "500");
   Tap("continue");
   WaitForPopup("SimpleMessageNormal");
+  // The server was reached, and it refused.
+  EXPECT_THAT(TextOf("message"), HasSubstr("could not be done this time"));
   Tap("ok");
   WaitForView(ViewEntityId::Leaderboard);
   EXPECT_EQ(Balance(CurrencyType::Coins), 100);
@@ -530,6 +541,75 @@ TEST_F(TournamentScenario, AFailedScoreDoesNotEndTheTournamentAndItRecoversUnaid
   WaitFor("the server's score", [&] { return Balance(CurrencyType::Event) < 100; });
 }
 
+TEST_F(TournamentScenario, DiamondsWonWhileTheLoginFailsCountOnceItWorks) {
+  Prepare();
+  Join(12);
+  Quit();
+  Options.Faults = {{"/User/Login", "503"}};
+  StartAtHome();
+  // The player's id cannot be read.
+  WaitForState(LeaderboardState::ServerMaintenance);
+  EnterLevel(*this);
+  SolveLevel(*this);
+  WaitFor("the diamonds", [&] { return Balance(CurrencyType::Event) > 12; });
+  Wait(2s);
+  const int won = Balance(CurrencyType::Event) - 12;
+  EXPECT_THAT(Game().TakeErrors(), Each(AnyOf(HasSubstr("503"), HasSubstr("unavailable"))));
+
+  Quit();
+  Options.Faults.clear();
+  StartAtHome();
+  WaitForState(LeaderboardState::InGroup);
+  Wait(1s);
+  Quit();
+  StartAtHome();
+  WaitForState(LeaderboardState::InGroup);
+  WaitFor("the server's score", [&] { return Balance(CurrencyType::Event) == 12 + won; });
+  Game().TakeErrors();
+}
+
+// A device whose player signs in to the saved game of another logs in twice.
+TEST_F(TournamentScenario, AKeptScoreIsSentAgainEveryHalfMinuteHoweverManyLogins) {
+  Prepare();
+  StartAtHome();
+  WaitForState(LeaderboardState::NotInGroup);
+  SignInWith(*this, "google");
+  WaitForPopup("AuthGift");
+  Wait(1s);
+  Tap("card/collect");
+  StartAtHome();
+  Quit();
+  for (const char* file : {"user-connected.json", "cloud-session.json"})
+    std::filesystem::remove(Folder.Path() / file);
+  Prepare([](UserData& profile) {
+    profile.SetUserId("this-device");
+    profile.SetAuthenticationRewardGiven(true);
+  });
+  StartAtHome();
+  WaitForState(LeaderboardState::NotInGroup);
+  SignInWith(*this, "google");
+  Tap("found/keep");
+  WaitFor("the saved game", [&] { return Profile().Connected() && Profile().UserId() != "this-device"; });
+  // Whether the saved game still offers the sign-in gift is not this test's business.
+  Wait(1s);
+  if (Shows("card/collect")) Tap("card/collect");
+  StartAtHome();
+  WaitForState(LeaderboardState::NotInGroup);
+
+  Break("/Leaderboard/AddScore", "503");
+  Collect(1);
+  WaitForState(LeaderboardState::ServiceError);
+  Game().TakeErrors();
+  Wait(60s);
+  // Each attempt logs its failure: one season, sent again twice a minute.
+  const auto failures = Game().TakeErrors();
+  EXPECT_EQ(std::ranges::count_if(failures,
+                                  [](const std::string& line) {
+                                    return line.find("/Leaderboard/AddScore") != std::string::npos;
+                                  }),
+            2);
+}
+
 TEST_F(TournamentScenario, TheEventBalanceFollowsTheServersScore) {
   Prepare();
   Join(12);
@@ -552,12 +632,24 @@ TEST_F(TournamentScenario, AnyOtherFailureHasTheErrorLookAndMessage) {
   EXPECT_FALSE(Shows("cup_button/maintenance"));
   Tap("cup_button");
   WaitForPopup("SimpleMessageHigh");
-  EXPECT_THAT(TextOf("message"), Not(HasSubstr("maintenance")));
+  // The server answered, if only with an error.
+  EXPECT_THAT(TextOf("message"), HasSubstr("could not be done this time"));
   Inspect("tournament-error");
   Tap("ok");
   Break("server", "off");
   WaitForState(LeaderboardState::InGroup);
   EXPECT_FALSE(Shows("cup_button/error"));
+
+  // A server that says nothing at all is out of reach.
+  Break("server", "silent");
+  Collect(1);
+  WaitFor("no answer", [&] { return Tournament().CurrentInfo().ServerOutOfReach; }, 120s);
+  Tap("cup_button");
+  WaitForPopup("SimpleMessageHigh");
+  EXPECT_THAT(TextOf("message"), HasSubstr("reach the server"));
+  Tap("ok");
+  Break("server", "off");
+  WaitForState(LeaderboardState::InGroup);
   Game().TakeErrors();
 }
 

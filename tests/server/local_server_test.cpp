@@ -44,6 +44,22 @@ TEST_F(LocalServerTest, AnswersOverHttpAndLogsTheRequestAsSent) {
   EXPECT_TRUE(tooLong->get_header_value("Date").ends_with(" GMT"));
 }
 
+TEST_F(LocalServerTest, AnswersARequestWhoseBodyComesInChunks) {
+  const std::string login = LoginBody;
+  const auto sendInThirds = [&](std::size_t, httplib::DataSink& sink) {
+    for (std::size_t at = 0; at < login.size(); at += login.size() / 3 + 1) {
+      sink.write(login.data() + at, std::min(login.size() - at, login.size() / 3 + 1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    sink.done();
+    return true;
+  };
+  const auto answer = client_.Post("/User/Login?tag_game_id=game", sendInThirds, "application/json");
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(Json::Parse(answer->body)["s"].Or(0), 1);
+  EXPECT_TRUE(server_.Controls().HasPlayers());
+}
+
 TEST_F(LocalServerTest, ChunksAndCompressionDoNotGetAroundTheSizeLimit) {
   const std::string padded = LoginBody + std::string(200'000, ' ');
   const auto sendInChunks = [&](std::size_t, httplib::DataSink& sink) {

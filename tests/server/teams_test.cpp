@@ -33,8 +33,17 @@ TEST_F(ServerTeams, JoiningChecksTheTeamAndThePlayer) {
   EXPECT_EQ(Join(bo_, "nobody"), 4);
   EXPECT_EQ(Join(bo_, suggested[1]["id"].Text()), 5);
   EXPECT_EQ(Join(bo_, suggested[2]["id"].Text()), 6);
-  EXPECT_EQ(Join(bo_, suggested[3]["id"].Text()), 9);
+  // A closed team refuses as a full one does: the game knows no other way of saying that it takes no more.
+  EXPECT_EQ(Join(bo_, suggested[3]["id"].Text()), 6);
   EXPECT_EQ(Join(bo_, suggested[0]["id"].Text()), 1);
+  // Asked for at level 60 counted from 1, and kept counted from 0, as the level that the game reports later.
+  // The latest to arrive is listed last.
+  const auto levelOfBo = [&] {
+    return service_.Post(bo_, "/Team/GetCurrentTeamMembers")["m"].Items().back()["l"].Or(-1);
+  };
+  EXPECT_EQ(levelOfBo(), 59);
+  EXPECT_EQ(Status(bo_, "/TeamMember/SetLevel", {{"l", 59}}), 1);
+  EXPECT_EQ(levelOfBo(), 59);
   EXPECT_EQ(Join(bo_, team_), 3);
   EXPECT_EQ(Join(bo_, suggested[1]["id"].Text()), 2);
   EXPECT_EQ(service_.CreateTeam(bo_, "Another"), "");

@@ -1,5 +1,6 @@
 #include "backend/cache/cache_storage.h"
 
+#include "backend/wire/text_form.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "foundation/io/io_service.h"
@@ -19,6 +20,26 @@ constexpr std::chrono::days ScoreRetryLifetime{3};
 CacheConfig WithScoreRetryLifetime(CacheConfig config) {
   config.ItemLifetime = ScoreRetryLifetime;
   return config;
+}
+
+std::string CacheConfig::ToString() const {
+  return TextForm()("Size", Size)("ItemLifetime", ItemLifetime)("PersistentFilePath", PersistentFilePath)(
+      "PersistenceEnabled", PersistenceEnabled())("SaveInterval", SaveInterval)("EncryptionEnabled",
+                                                                                EncryptionEnabled);
+}
+
+std::string CacheConfig::ToSingleItemString() const {
+  return TextForm()("ItemLifetime", ItemLifetime)("PersistentFilePath", PersistentFilePath)(
+      "PersistenceEnabled", PersistenceEnabled())("EncryptionEnabled", EncryptionEnabled);
+}
+
+std::string CacheItem::ToString(std::string_view valueText) const {
+  using namespace std::chrono;
+  const sys_time<milliseconds> inserted{milliseconds(InsertTimestamp)};
+  const auto wholeSeconds = floor<seconds>(inserted);
+  return fmt::format("IncrementalUniqueId: {}, InsertTimestamp: {} ({}.{:03}), Value: {}",
+                     IncrementalUniqueId, InsertTimestamp, TimeText(wholeSeconds),
+                     (inserted - wholeSeconds).count(), valueText);
 }
 
 CacheItem CacheItem::Read(const JsonReader& stored) {
@@ -44,7 +65,7 @@ bool CacheStorage::HasExpired(const CacheItem& item) const {
 }
 
 void CacheStorage::Load(const Callback<void(const JsonReader&)>& accept) {
-  if (config_.PersistentFilePath.empty()) return;
+  if (!config_.PersistenceEnabled()) return;
   const auto document = io_.SafeReadFileAndConvert(FileOf(config_), [&](const std::string& text) {
     return JsonReader::Parse(text, config_.PersistentFilePath.filename());
   });
@@ -57,7 +78,7 @@ void CacheStorage::Load(const Callback<void(const JsonReader&)>& accept) {
 }
 
 void CacheStorage::Save(const Callback<Json()>& content) {
-  if (config_.PersistentFilePath.empty() || !dirty_) return;
+  if (!config_.PersistenceEnabled() || !dirty_) return;
   const Json data = content();
   const auto saved = data.IsNull()
                          ? io_.SafeDeleteFile(config_.PersistentFilePath)

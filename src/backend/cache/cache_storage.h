@@ -30,6 +30,11 @@ struct CacheConfig {
   // In unscaled time. A single-item cache is saved by its owner instead.
   std::optional<Seconds> SaveInterval;
   bool EncryptionEnabled = false;
+
+  bool PersistenceEnabled() const { return !PersistentFilePath.empty(); }
+  // As the settings of a keyed cache, and of a single-item cache: that has no size, and its owner saves it.
+  std::string ToString() const;
+  std::string ToSingleItemString() const;
 };
 
 // The settings of the retry queue of tournament scores, over others: whatever those say, its items live three
@@ -44,6 +49,8 @@ struct CacheItem {
 
   static CacheItem Read(const JsonReader& stored);
   Json Write() const;
+  // With the text form of the item that it holds.
+  std::string ToString(std::string_view valueText) const;
 };
 
 class CacheStorage {

@@ -19,6 +19,9 @@ class CompetitionService : public Injectable {
   explicit CompetitionService(LeaderboardType type);
 
   Task<> PassGate(CancellationToken token) const;
+  // The same for an operation that brings points. When the login fails, they are kept for the player's next
+  // login before the failure is thrown.
+  Task<> PassGate(AddScoreInfo points, CancellationToken token) const;
   // Credits all the seasons and answers for the first. Throws if that one did not take the points.
   Task<AddScoreResponse> Credit(AddScoreInfo points, std::vector<int> seasonIds,
                                 CancellationToken token) const;

@@ -12,7 +12,7 @@ namespace lorvane::backend {
 
 Task<ServiceResult<AddScoreResponse>> IndividualLeaderboardService::IncreaseScoreAsync(
     double amount, CancellationToken token) try {
-  co_await PassGate(token);
+  co_await PassGate({.Score = amount}, token);
   const auto seasonIds = co_await seasons_->GetSeasonsToScoreAsync(LeaderboardType::Individual, token);
   if (seasonIds.IsErr()) throw std::runtime_error(seasonIds.Error());
   co_return Success(co_await Credit({.Score = amount}, seasonIds.Value(), token));

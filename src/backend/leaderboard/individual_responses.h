@@ -53,6 +53,10 @@ struct AddScoreResponse {
   double NewUserScore = 0;
 
   void Map(Wire& wire) { wire("ss", ScoreStatus)("ns", NewScore)("nus", NewUserScore); }
+  std::string ToString() const { return TextForm()("ScoreStatus", ScoreStatus)("NewScore", NewScore); }
+  std::string ToTeamString() const {
+    return TextForm()("TeamScoreStatus", ScoreStatus)("NewScore", NewScore)("NewUserScore", NewUserScore);
+  }
 };
 
 struct GetCurrentGroupResponse {
@@ -60,6 +64,7 @@ struct GetCurrentGroupResponse {
   std::vector<GroupScore> GroupScores;
 
   void Map(Wire& wire) { wire("s", Status)("gs", GroupScores); }
+  std::string ToString() const { return TextForm()("Status", Status)("GroupScores", GroupScores); }
 };
 
 // A finished period whose result has not been shown yet.
@@ -70,6 +75,9 @@ struct PendingResult {
   std::int64_t GroupId = 0;
 
   void Map(Wire& wire) { wire("sid", SeasonId)("pid", PeriodId)("lid", LeagueId)("gid", GroupId); }
+  std::string ToString() const {
+    return TextForm()("SeasonId", SeasonId)("PeriodId", PeriodId)("LeagueId", LeagueId)("GroupId", GroupId);
+  }
 };
 
 // What is told of a player and of a team alike.
@@ -88,6 +96,10 @@ struct GetUserStatusResponse : EntrantStatus {
     EntrantStatus::Map(wire);
     wire("us", UserStatus);
   }
+  std::string ToString() const {
+    return TextForm()("UserStatus", UserStatus)("Score", Score)(
+        "PendingResultSeasonIds", PendingResultSeasonIds)("PendingResults", PendingResults);
+  }
 };
 
 struct PeriodResultHeading {
@@ -105,6 +117,10 @@ struct GetLastPeriodResultResponse : PeriodResultHeading {
   void Map(Wire& wire) {
     PeriodResultHeading::Map(wire);
     wire("sc", Scores);
+  }
+  std::string ToString() const {
+    return TextForm()("Status", Status)("SeasonId", SeasonId)("PeriodId", PeriodId)("LeagueId", LeagueId)(
+        "Scores", Scores);
   }
 };
 

@@ -33,6 +33,8 @@ struct CurrentGroupUserInfo {
   // From 1.
   int Rank = 0;
   double Score = 0;
+
+  std::string ToString() const { return TextForm()("Rank", Rank)("Score", Score); }
 };
 
 // Nothing here throws.

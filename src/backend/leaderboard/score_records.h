@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/wire/text_form.h"
 #include "backend/wire/wire.h"
 
 namespace lorvane::backend {
@@ -19,6 +20,10 @@ struct GroupScore {
   std::int64_t LastPlayedTimestamp = 0;
 
   void Map(Wire& wire) { wire("uid", Id)("s", Score)("lp", LastPlayedTimestamp); }
+  // The id is named as the list says: "UserId" or "TeamId".
+  std::string ToString(std::string_view idName = "UserId") const {
+    return TextForm()(idName, Id)("Score", Score)("LastPlayedTimestamp", LastPlayedTimestamp);
+  }
 };
 
 struct MemberScore : GroupScore {
@@ -27,6 +32,10 @@ struct MemberScore : GroupScore {
   void Map(Wire& wire) {
     GroupScore::Map(wire);
     wire("st", Status);
+  }
+  std::string ToString() const {
+    return TextForm()("UserId", Id)("Score", Score)("LastPlayedTimestamp", LastPlayedTimestamp)("Status",
+                                                                                                Status);
   }
 };
 
@@ -39,6 +48,11 @@ struct RankedScore {
   std::string Reward;
 
   void Map(Wire& wire) { wire("uid", Id)("rk", Rank)("s", Score)("rw", Reward); }
+  std::string ToString(std::string_view idName = "UserId") const {
+    return TextForm()(idName, Id)("Rank", Rank)("Score", Score)("Reward", Reward);
+  }
+  // Among the top teams, which win nothing.
+  std::string ToTopRankedString() const { return TextForm()("TeamId", Id)("Rank", Rank)("Score", Score); }
 };
 
 struct RankedMemberScore : RankedScore {
@@ -47,6 +61,9 @@ struct RankedMemberScore : RankedScore {
   void Map(Wire& wire) {
     RankedScore::Map(wire);
     wire("st", Status);
+  }
+  std::string ToString() const {
+    return TextForm()("UserId", Id)("Rank", Rank)("Score", Score)("Reward", Reward)("Status", Status);
   }
 };
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "backend/leaderboard/leaderboard_client.h"
+#include "backend/team/team_service.h"
 #include "backend/user/authentication_network_service.h"
 #include "backend/user/user_delegate_manager.h"
 #include "engine/core/log.h"
@@ -51,6 +53,11 @@ AddScoreInfo Sum(const std::vector<AddScoreInfo>& records) {
   return sum;
 }
 
+void Check(const AddScoreInfo& points, std::span<const int> seasonIds) {
+  if (points.Score < 0) throw std::out_of_range(fmt::format("score: {}", points.Score));
+  if (seasonIds.empty()) throw std::out_of_range("seasonIds");
+}
+
 }  // namespace
 
 void ScoreSender::InitializeController() {
@@ -66,13 +73,14 @@ void ScoreSender::Dispose() {
 void ScoreSender::StartRetrying() {
   const auto retry = [this] { Tasks.Forget(RetryFailedAddScores(Lifetime())); };
   retry();
+  // However many logins follow, one pass every half minute.
+  if (std::exchange(isRetrying_, true)) return;
   Interval(RetryInterval, TimeKind::Unscaled).Subscribe(retry).AddTo(Disposable);
 }
 
 Task<ScoreSender::Answers> ScoreSender::AddScoreAsync(AddScoreInfo points, std::vector<int> seasonIds,
                                                       CancellationToken token) {
-  if (points.Score < 0) throw std::out_of_range(fmt::format("score: {}", points.Score));
-  if (seasonIds.empty()) throw std::out_of_range("seasonIds");
+  Check(points, seasonIds);
   points.GameId = hooks_->GetGameIdFunc();
   points.UserId = authentication_->GetUserId();
 
@@ -91,6 +99,15 @@ Task<ScoreSender::Answers> ScoreSender::AddScoreAsync(AddScoreInfo points, std::
   co_return answers;
 }
 
+void ScoreSender::KeepUntilLogin(AddScoreInfo points, std::span<const int> seasonIds) {
+  Check(points, seasonIds);
+  points.GameId = hooks_->GetGameIdFunc();
+  points.UserId.clear();
+  points.UserGameId = hooks_->GetUserGameIdFunc();
+  points.TeamId.reset();
+  Keep(std::move(points), seasonIds);
+}
+
 void ScoreSender::Keep(AddScoreInfo points, std::span<const int> seasonIds) {
   for (const int seasonId : seasonIds) {
     points.Id = random_->NewGuid();
@@ -103,13 +120,58 @@ void ScoreSender::Keep(AddScoreInfo points, std::span<const int> seasonIds) {
 Task<> ScoreSender::RetryFailedAddScores(CancellationToken token) try {
   if (sending_.IsSet()) co_return;
   const Subscription turn = co_await sending_.Take(token);
-  for (const auto& records : Grouped(queue_->GetRawItemsDeepCopy())) {
+  for (const auto& records : Grouped(co_await OwnRecords(token))) {
     // What has not been sent yet waits for the next launch.
     if (token.IsCancellationRequested()) break;
-    if (records.front().UserId == authentication_->GetUserId()) co_await SendAgain(records, token);
+    co_await SendAgain(records, token);
   }
 } catch (const UserNotAuthenticatedException&) {
   // The next login tries again.
+}
+
+Task<std::vector<AddScoreInfo>> ScoreSender::OwnRecords(CancellationToken token) {
+  const std::string userId = authentication_->GetUserId();
+  const std::string userGameId = hooks_->GetUserGameIdFunc();
+  std::vector<AddScoreInfo> records = queue_->GetRawItemsDeepCopy();
+  const auto isUnclaimed = [&](const AddScoreInfo& record) {
+    return record.UserId.empty() && record.UserGameId == userGameId;
+  };
+  const auto needsTeam = [&](const AddScoreInfo& record) {
+    return type_ == LeaderboardType::Team && !record.TeamId;
+  };
+
+  std::optional<std::string> teamId;
+  bool isInNoTeam = false;
+  if (std::ranges::any_of(records,
+                          [&](const auto& record) { return isUnclaimed(record) && needsTeam(record); })) {
+    const auto team = co_await teams_->GetCurrentTeamIdAsync(token);
+    if (team.IsOk()) teamId = team.Value();
+    isInNoTeam = team.IsErr() && team.Error().Error == GetCurrentTeamInfoError::NotInTeam;
+  }
+
+  std::vector<AddScoreInfo> own;
+  std::vector<AddScoreInfo> teamless;
+  for (AddScoreInfo& record : records) {
+    if (isUnclaimed(record)) {
+      if (needsTeam(record) && isInNoTeam) {
+        teamless.push_back(std::move(record));
+        continue;
+      }
+      // Without an answer about the team, the next pass asks again.
+      if (needsTeam(record) && !teamId) continue;
+      if (needsTeam(record)) record.TeamId = teamId;
+      record.UserId = userId;
+    }
+    if (record.UserId == userId) own.push_back(std::move(record));
+  }
+  Forget(teamless);
+  co_return own;
+}
+
+void ScoreSender::Forget(const std::vector<AddScoreInfo>& records) {
+  if (records.empty()) return;
+  for (const AddScoreInfo& record : records) queue_->Remove(record.Id);
+  queue_->Save();
 }
 
 Task<> ScoreSender::SendAgain(std::vector<AddScoreInfo> records, CancellationToken token) {
@@ -123,8 +185,7 @@ Task<> ScoreSender::SendAgain(std::vector<AddScoreInfo> records, CancellationTok
     co_return;
   }
   // Saved at once, or a game that is killed during the next exchange would send these again.
-  for (const AddScoreInfo& record : records) queue_->Remove(record.Id);
-  queue_->Save();
+  Forget(records);
 }
 
 Task<AddScoreResponse> ScoreSender::Send(AddScoreInfo points, CancellationToken token) {

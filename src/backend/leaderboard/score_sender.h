@@ -1,5 +1,5 @@
 // Sends points, one submission at a time, and keeps on disk what could not be sent. What is kept goes out
-// again after each login and every half minute from then on.
+// again after each login, and every half minute from the first.
 #pragma once
 
 #include <map>
@@ -22,6 +22,7 @@ class Random;
 namespace lorvane::backend {
 
 class AuthenticationNetworkService;
+class ITeamService;
 struct UserDelegateManager;
 
 // The container holds one for each type of leaderboard, under these ids.
@@ -38,6 +39,9 @@ class ScoreSender final : public AbstractController<> {
   // exchange fails, its season and the rest are kept and the failure is thrown. A cancelled exchange may have
   // arrived, so its season is not kept.
   Task<Answers> AddScoreAsync(AddScoreInfo points, std::vector<int> seasonIds, CancellationToken token);
+  // Keeps points that could not leave because the login failed, one record for each season, for the next
+  // login of the player who won them. A team's go to the team the player is in by then.
+  void KeepUntilLogin(AddScoreInfo points, std::span<const int> seasonIds);
   // Sends the player's kept points as one sum for each season, unless something is being sent. Never throws.
   Task<> RetryFailedAddScores(CancellationToken token);
 
@@ -48,6 +52,10 @@ class ScoreSender final : public AbstractController<> {
   void StartRetrying();
   Task<AddScoreResponse> Send(AddScoreInfo points, CancellationToken token);
   Task<> SendAgain(std::vector<AddScoreInfo> records, CancellationToken token);
+  // The player's own records, with those kept while the login failed made out to them. Those that have no
+  // team to go to are dropped.
+  Task<std::vector<AddScoreInfo>> OwnRecords(CancellationToken token);
+  void Forget(const std::vector<AddScoreInfo>& records);
   void Keep(AddScoreInfo points, std::span<const int> seasonIds);
 
   Inject<HttpService> http_{*this};
@@ -57,10 +65,12 @@ class ScoreSender final : public AbstractController<> {
   Inject<IIoService> io_{*this};
   Inject<IClock> clock_{*this};
   Inject<Random> random_{*this};
+  Inject<ITeamService> teams_{*this};
 
   LeaderboardType type_;
   std::optional<Cache<AddScoreInfo>> queue_;
   BusyMark sending_;
+  bool isRetrying_ = false;
 };
 
 }  // namespace lorvane::backend

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "backend/wire/text_form.h"
 #include "backend/wire/wire.h"
 
 namespace lorvane::backend {
@@ -70,6 +71,67 @@ void RewardItem::Map(Wire& wire) { wire("rk", Rank)("rw", Reward); }
 
 void GetRewardConfigurationResponse::Map(Wire& wire) {
   wire("id", Id)("gid", GameId)("n", ConfigurationName)("rt", RewardType)("i", RewardItems);
+}
+
+std::string PeriodInfo::ToString() const {
+  return TextForm()("Id", Id)("LocalizationKey", LocalizationKey)("RewardId", RewardId);
+}
+
+std::string CurrentPeriodInfo::ToString() const {
+  return TextForm()("Id", Id)("LocalizationKey", LocalizationKey)("RemainingTime", RemainingTime)(
+      "StartDate", StartDate)("EndDate", EndDate)("RewardId", RewardId);
+}
+
+std::string NextPeriodInfo::ToString() const {
+  return TextForm()("Id", Id)("LocalizationKey", LocalizationKey)("TimeToStart", TimeToStart)(
+      "Duration", Duration)("RewardId", RewardId);
+}
+
+std::string SeasonInfo::ToString() const {
+  return TextForm()("Id", Id)("Filters", Filters)("RemainingTime", RemainingTime)("StartDate", StartDate)(
+      "EndDate", EndDate)("LeaderboardConfigId", LeaderboardConfigId)("LeaderboardType", LeaderboardType)(
+      "LocalizationKey", LocalizationKey);
+}
+
+std::string GetCurrentSeasonInfoResult::ToString() const {
+  return TextForm()("Season", Season)("CurrentPeriod", CurrentPeriod)("NextPeriod", NextPeriod);
+}
+
+std::string GetActiveSeasonsResponse::ToString() const {
+  return TextForm()("Status", Status)("CurrentSeasons", CurrentSeasons);
+}
+
+std::string NextSeasonId::ToString() const {
+  return TextForm()("Id", Id)("Filters", Filters)("TimeToStart", TimeToStart)("LeaderboardType",
+                                                                              LeaderboardType);
+}
+
+std::string GetNextSeasonsResponse::ToString() const {
+  return TextForm()("Status", Status)("NextSeasons", NextSeasons);
+}
+
+std::string Period::ToString() const {
+  return TextForm()("Id", Id)("StartDate", StartDate)("EndDate", EndDate)("RewardId", RewardId)(
+      "LocalizationKey", LocalizationKey)("IsActive", IsActive);
+}
+
+std::string GetSeasonResponse::ToString() const {
+  return TextForm()("Id", Id)("GameId", GameId)("LeaderboardConfigId", LeaderboardConfigId)(
+      "Filters", Filters)("StartDate", StartDate)("EndDate", EndDate)("LocalizationKey", LocalizationKey)(
+      "IsActive", IsActive)("Periods", Periods);
+}
+
+std::string NextSeason::ToString() const {
+  return TextForm()("Id", Id)("GameId", GameId)("LeaderboardConfigId", LeaderboardConfigId)(
+      "Filters", Filters)("StartDate", StartDate)("EndDate", EndDate)("TimeToStart", TimeToStart)(
+      "LocalizationKey", LocalizationKey)("IsActive", IsActive)("Periods", Periods);
+}
+
+std::string RewardItem::ToString() const { return TextForm()("Rank", Rank)("Reward", Reward); }
+
+std::string GetRewardConfigurationResponse::ToString() const {
+  return TextForm()("Id", Id)("GameId", GameId)("ConfigurationName", ConfigurationName)(
+      "RewardType", RewardType)("RewardItems", RewardItems);
 }
 
 }  // namespace lorvane::backend

@@ -18,7 +18,7 @@ enum class GetActiveSeasonStatus { Ok = 1, GameIdNotFound = 2, NoActiveSeason = 
 enum class GetNextSeasonStatus { Ok = 1, NoNextSeason = 2 };
 enum class RewardType { ByFixedRank = 1 };
 
-// The records of this file are only ever read from the wire.
+// The records of this file are only ever read from the wire. Their text forms are for logs.
 struct PeriodInfo {
   std::int64_t Id = 0;
   std::string LocalizationKey;
@@ -26,6 +26,7 @@ struct PeriodInfo {
   std::optional<int> RewardId;
 
   void Map(Wire& wire);
+  std::string ToString() const;
 };
 
 struct CurrentPeriodInfo : PeriodInfo {
@@ -34,6 +35,7 @@ struct CurrentPeriodInfo : PeriodInfo {
   std::chrono::sys_seconds EndDate;
 
   void Map(Wire& wire);
+  std::string ToString() const;
 };
 
 struct NextPeriodInfo : PeriodInfo {
@@ -41,6 +43,7 @@ struct NextPeriodInfo : PeriodInfo {
   std::chrono::seconds Duration{};
 
   void Map(Wire& wire);
+  std::string ToString() const;
 };
 
 struct SeasonInfo {
@@ -54,6 +57,7 @@ struct SeasonInfo {
   std::string LocalizationKey;
 
   void Map(Wire& wire);
+  std::string ToString() const;
 };
 
 // A running season.
@@ -64,6 +68,7 @@ struct GetCurrentSeasonInfoResult {
   std::optional<NextPeriodInfo> NextPeriod;
 
   void Map(Wire& wire);
+  std::string ToString() const;
 };
 
 struct GetActiveSeasonsResponse {
@@ -71,6 +76,7 @@ struct GetActiveSeasonsResponse {
   std::vector<GetCurrentSeasonInfoResult> CurrentSeasons;
 
   void Map(Wire& wire);
+  std::string ToString() const;
 };
 
 struct NextSeasonId {
@@ -80,6 +86,7 @@ struct NextSeasonId {
   backend::LeaderboardType LeaderboardType{};
 
   void Map(Wire& wire);
+  std::string ToString() const;
 };
 
 struct GetNextSeasonsResponse {
@@ -87,6 +94,7 @@ struct GetNextSeasonsResponse {
   std::vector<NextSeasonId> NextSeasons;
 
   void Map(Wire& wire);
+  std::string ToString() const;
 };
 
 struct Period : PeriodInfo {
@@ -95,6 +103,7 @@ struct Period : PeriodInfo {
   bool IsActive = false;
 
   void Map(Wire& wire);
+  std::string ToString() const;
 };
 
 // A season's whole definition.
@@ -110,10 +119,13 @@ struct GetSeasonResponse {
   bool IsActive = false;
 
   void Map(Wire& wire);
+  std::string ToString() const;
 };
 
 struct NextSeason : GetSeasonResponse {
   std::chrono::seconds TimeToStart{};
+
+  std::string ToString() const;
 };
 
 struct RewardItem {
@@ -121,6 +133,7 @@ struct RewardItem {
   std::string Reward;
 
   void Map(Wire& wire);
+  std::string ToString() const;
 };
 
 struct GetRewardConfigurationResponse {
@@ -131,6 +144,7 @@ struct GetRewardConfigurationResponse {
   std::vector<RewardItem> RewardItems;
 
   void Map(Wire& wire);
+  std::string ToString() const;
 };
 
 }  // namespace lorvane::backend

@@ -11,7 +11,7 @@ namespace lorvane::backend {
 
 TeamLeaderboardService::Operation<AddTeamScoreResponse> TeamLeaderboardService::IncreaseTeamScoreAsync(
     double amount, std::optional<std::int64_t> userLevel, CancellationToken token) try {
-  co_await PassGate(token);
+  co_await PassGate({.Score = amount, .UserLevel = userLevel}, token);
   const auto seasonIds = co_await seasons_->GetSeasonsToScoreAsync(LeaderboardType::Team, token);
   if (seasonIds.IsErr()) {
     // The level usually travels with the points.

@@ -12,12 +12,22 @@ using AddTeamScoreResponse = AddScoreResponse;
 
 enum class GetTopLeaderboardStatus { Ok = 1, TeamNotRanked = 2, NotEnabled = 3, Error = 99 };
 
+// The text form of a score in a list of teams.
+template <class Score>
+std::string TeamText(const Score& score) {
+  return score.ToString("TeamId");
+}
+
 struct GetCurrentTeamGroupResponse {
   GetGroupScoreStatus Status{};
   std::vector<GroupScore> TeamScores;
   std::vector<MemberScore> MemberScores;
 
   void Map(Wire& wire) { wire("s", Status)("ts", TeamScores)("ms", MemberScores); }
+  std::string ToString() const {
+    return TextForm()("Status", Status)("TeamScores", ToSmartString(TeamScores, TeamText<GroupScore>))(
+        "MemberScores", MemberScores);
+  }
 };
 
 struct GetTeamStatusResponse : EntrantStatus {
@@ -30,6 +40,11 @@ struct GetTeamStatusResponse : EntrantStatus {
     EntrantStatus::Map(wire);
     wire("ts", TeamStatus)("us", UserScore)("uss", UserScoreStatus);
   }
+  std::string ToString() const {
+    return TextForm()("TeamStatus", TeamStatus)("Score", Score)("UserScore", UserScore)(
+        "UserScoreStatus", UserScoreStatus)("PendingResultSeasonIds", PendingResultSeasonIds)(
+        "PendingResults", PendingResults);
+  }
 };
 
 struct GetLastPeriodTeamResultResponse : PeriodResultHeading {
@@ -40,6 +55,10 @@ struct GetLastPeriodTeamResultResponse : PeriodResultHeading {
     PeriodResultHeading::Map(wire);
     wire("ts", TeamScores)("ms", MemberScores);
   }
+  std::string ToString() const {
+    return TextForm()("Status", Status)("SeasonId", SeasonId)("PeriodId", PeriodId)("LeagueId", LeagueId)(
+        "TeamScores", ToSmartString(TeamScores, TeamText<RankedScore>))("MemberScores", MemberScores);
+  }
 };
 
 struct GetTopLeaderboardResponse {
@@ -47,6 +66,10 @@ struct GetTopLeaderboardResponse {
   std::vector<RankedScore> TeamScores;
 
   void Map(Wire& wire) { wire("s", Status)("ts", TeamScores); }
+  std::string ToString() const {
+    return TextForm()("Status", Status)("TeamScores",
+                                        ToSmartString(TeamScores, &RankedScore::ToTopRankedString));
+  }
 };
 
 }  // namespace lorvane::backend

@@ -10,11 +10,11 @@ namespace lorvane::backend {
 
 template <class Entry>
 Task<> IndividualLeaderboardUiService::Show(RowList<RankedRow> list, std::vector<Entry> entries,
-                                            std::optional<RewardsByRank> rewards,
+                                            std::optional<RewardsByRank> rewards, std::string userId,
                                             CancellationToken token) const {
   const auto ids = IdsOf(entries, &Entry::Id);
   const auto nameplates = co_await names_->OfPlayers(ids, token);
-  list.Show(RankedRows(entries, nameplates, rewards), IndexOf(ids, authentication_->GetUserId()), token);
+  list.Show(RankedRows(entries, nameplates, rewards), IndexOf(ids, userId), token);
 }
 
 Task<ServiceResult<void, PrepareToShowCurrentGroupRankedListError>>
@@ -26,10 +26,11 @@ IndividualLeaderboardUiService::PrepareToShowCurrentGroupRankedListAsync(RowList
   const auto& period = current.Value().CurrentPeriod;
   if (!period) co_return Failure(Error::NoActivePeriod);
 
+  std::string userId = authentication_->GetUserId();
   const RewardsByRank rewards = co_await FetchRewards(network_.Get(), period->RewardId, token);
   const auto group = co_await network_->GetCurrentGroupAsync(current.Value().Season.Id, token);
   if (group.Status != GetGroupScoreStatus::Ok) co_return StatusFailure<Error>(group.Status);
-  co_await Show(list, group.GroupScores, rewards, token);
+  co_await Show(list, group.GroupScores, rewards, std::move(userId), token);
   co_return Success();
 } catch (...) {
   co_return CaughtFailure();
@@ -42,9 +43,11 @@ IndividualLeaderboardUiService::PrepareToShowLastPeriodResultRankedListAsync(Row
     try {
   using Error = PrepareToShowLastPeriodResultRankedListError;
   if (!co_await hooks_->GetLeaderboardUserEligibilityFunc(token)) co_return Failure(Error::UserNotEligible);
+  // Before any login there is no player to ask for, and this throws.
+  std::string userId = authentication_->GetUserId();
   const auto result = co_await network_->GetLastPeriodResultAsync(seasonId, token);
   if (result.Status != PeriodResultStatus::Ok) co_return StatusFailure<Error>(result.Status);
-  co_await Show(list, result.Scores, std::nullopt, token);
+  co_await Show(list, result.Scores, std::nullopt, std::move(userId), token);
   co_return Success();
 } catch (...) {
   co_return CaughtFailure();

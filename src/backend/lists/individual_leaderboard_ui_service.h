@@ -28,7 +28,8 @@ class IndividualLeaderboardUiService : public Injectable {
  public:
   Task<ServiceResult<void, PrepareToShowCurrentGroupRankedListError>>
   PrepareToShowCurrentGroupRankedListAsync(RowList<RankedRow> list, CancellationToken token) const;
-  // This one does not log in: the season's id comes from a status, which has.
+  // This one does not log in: the season's id comes from a status, which has. Before any login it sends
+  // nothing.
   Task<ServiceResult<void, PrepareToShowLastPeriodResultRankedListError>>
   PrepareToShowLastPeriodResultRankedListAsync(RowList<RankedRow> list, int seasonId,
                                                CancellationToken token) const;
@@ -36,7 +37,7 @@ class IndividualLeaderboardUiService : public Injectable {
  private:
   template <class Entry>
   Task<> Show(RowList<RankedRow> list, std::vector<Entry> entries, std::optional<RewardsByRank> rewards,
-              CancellationToken token) const;
+              std::string userId, CancellationToken token) const;
 
   Inject<ILeaderboardConfigurationService> seasons_{*this};
   Inject<LeaderboardNetworkService> network_{*this};

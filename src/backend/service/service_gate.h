@@ -1,6 +1,7 @@
 // What stands before every service operation: the player may use the feature, and is logged in.
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 
 #include "engine/core/task.h"
@@ -22,6 +23,20 @@ class UserNotEligibleException : public std::runtime_error {
   UserNotEligibleException() : std::runtime_error("User is not eligible for this feature") {}
 };
 
+// A login that failed, as the gate passes it on. Whatever its cause, an unavailable user service included,
+// the operation then fails with its InnerException code and the login's own exception: the feature shows an
+// error, not maintenance, since its own server may well be up.
+class LoginFailedException : public std::runtime_error {
+ public:
+  explicit LoginFailedException(std::exception_ptr cause)
+      : std::runtime_error("Login failed"), cause_(std::move(cause)) {}
+
+  const std::exception_ptr& Cause() const { return cause_; }
+
+ private:
+  std::exception_ptr cause_;
+};
+
 //   Task<ServiceResult<void, JoinTeamError>> TeamService::JoinTeamAsync(...) try {
 //     co_await gate_.Pass(token);
 //     ...
@@ -34,7 +49,7 @@ class ServiceGate {
   explicit ServiceGate(IInternalLoginService& login, GetUserEligibilityFunc isEligible = {})
       : login_(login), isEligible_(std::move(isEligible)) {}
 
-  // A player who is not eligible is not logged in either.
+  // A player who is not eligible is not logged in either. A failed login throws LoginFailedException.
   Task<> Pass(CancellationToken token) const;
 
  private:

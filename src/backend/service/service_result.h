@@ -12,6 +12,10 @@ namespace lorvane::backend {
 // The codes with which every operation's own error enumeration ends.
 enum class GenericError { UserNotEligible = 997, ServiceUnavailable = 998, InnerException = 999 };
 
+// Whether the call failed for want of the server: no connection, or no answer in time. A refusal, an error
+// status or an answer that cannot be read is the server's own word.
+bool IsFailureToReach(const std::exception_ptr& exception);
+
 namespace detail {
 std::string ErrorText(const std::string& name, int number, const std::exception_ptr& innerException);
 }
@@ -25,6 +29,9 @@ struct ClientBundleError {
   std::string ToString() const {
     return detail::ErrorText(EnumText(Error), static_cast<int>(Error), InnerException);
   }
+
+  // Never so for a code of the server's own.
+  bool IsFailureToReach() const { return InnerException && backend::IsFailureToReach(InnerException); }
 
   template <class T>
   operator Result<T, ClientBundleError>() const {

@@ -13,13 +13,6 @@ constexpr std::string_view ChoiceKey = "lcp";
 
 }  // namespace
 
-std::string LoginMarker::GetSignInProviderId(const platform::CloudUser& user) {
-  for (const platform::CloudProviderInfo& provider : user.ProviderData) {
-    if (!provider.ProviderId.empty() && provider.ProviderId != user.ProviderId) return provider.ProviderId;
-  }
-  return user.ProviderId;
-}
-
 int LoginMarker::LastMethod() const { return preferences_.GetInt(MethodKey, -1); }
 
 std::string LoginMarker::CloudUserId() const { return preferences_.GetString(UserKey); }

@@ -17,7 +17,7 @@ class LoginMarker {
   explicit LoginMarker(platform::IPreferences& preferences) : preferences_(preferences) {}
 
   // The provider through which the user signed in, or else the user's own.
-  static std::string GetSignInProviderId(const platform::CloudUser& user);
+  static std::string GetSignInProviderId(const platform::CloudUser& user) { return user.SignInProviderId(); }
 
   // 1 with a cloud user, 0 without, and -1 before the first start-up.
   int LastMethod() const;

@@ -25,6 +25,11 @@ struct UserAuthenticationStatus {
   std::optional<std::string> UserId;
   backend::LinkTypes LinkTypes{};
   LoginType LastLoginType{};
+
+  std::string ToString() const {
+    return TextForm()("IsLoggedIn", IsLoggedIn)("UserId", UserId)("LinkTypes", LinkTypes)("LastLoginType",
+                                                                                          LastLoginType);
+  }
 };
 
 class ILoginService {

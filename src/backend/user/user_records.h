@@ -1,4 +1,4 @@
-// What crosses the wire between the game and the user service.
+// What crosses the wire between the game and the user service. Their text forms, for logs, leave tokens out.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backend/wire/enums.h"
+#include "backend/wire/text_form.h"
 #include "backend/wire/wire.h"
 
 namespace lorvane::backend {
@@ -40,6 +41,9 @@ struct UserInfo {
 
   const std::string& GetCacheKey() const { return UserId; }
   void Map(Wire& wire) { wire("uid", UserId)("n", Name)("p", Picture)("bb", IsBadBehaviour); }
+  std::string ToString() const {
+    return TextForm()("UserId", UserId)("Name", Name)("Picture", Picture)("IsBadBehaviour", IsBadBehaviour);
+  }
 };
 
 struct UserTokenInfo {
@@ -48,6 +52,7 @@ struct UserTokenInfo {
   std::int64_t ExpirationTimestamp = 0;
 
   void Map(Wire& wire) { wire("ut", UserToken)("ets", ExpirationTimestamp); }
+  std::string ToString() const { return TextForm()("ExpirationTimestamp", ExpirationTimestamp); }
 };
 
 struct LoginResponse {
@@ -55,6 +60,7 @@ struct LoginResponse {
   std::string UserToken;
 
   void Map(Wire& wire) { wire("uid", UserId)("ut", UserToken); }
+  std::string ToString() const { return TextForm()("UserId", UserId); }
 };
 
 // The answer to a Google, Apple or Facebook login.
@@ -68,6 +74,9 @@ struct ProviderLoginResponse : LoginResponse {
     LoginResponse::Map(wire);
     wire("qt", QuickToken)("s", Status)("lt", LinkTypes);
   }
+  std::string ToString() const {
+    return TextForm()("UserId", UserId)("Status", Status)("LinkTypes", LinkTypes);
+  }
 };
 
 struct QuickLoginResponse {
@@ -75,24 +84,28 @@ struct QuickLoginResponse {
   std::string UserId;
 
   void Map(Wire& wire) { wire("s", Status)("uid", UserId); }
+  std::string ToString() const { return TextForm()("Status", Status)("UserId", UserId); }
 };
 
 struct InitSessionResponse {
   bool HasAdminMessage = false;
 
   void Map(Wire& wire) { wire("ham", HasAdminMessage); }
+  std::string ToString() const { return TextForm()("HasAdminMessage", HasAdminMessage); }
 };
 
 struct GetUserInfoResponse {
   UserInfo User;
 
   void Map(Wire& wire) { wire("u", User); }
+  std::string ToString() const { return TextForm()("User", User); }
 };
 
 struct GetUsersInfoResponse {
   std::vector<UserInfo> Users;
 
   void Map(Wire& wire) { wire("u", Users); }
+  std::string ToString() const { return TextForm()("Users", Users); }
 };
 
 }  // namespace lorvane::backend

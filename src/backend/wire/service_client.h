@@ -5,6 +5,7 @@
 #include <string>
 
 #include "backend/wire/endpoints.h"
+#include "backend/wire/text_form.h"
 #include "backend/wire/wire.h"
 #include "engine/core/task.h"
 #include "platform/http.h"
@@ -45,6 +46,10 @@ struct ServiceConfig {
   // Asked at each call; it throws when there is no token. Without it, calls are anonymous.
   Callback<std::string()> UserToken;
   Seconds Timeout = ResponseTimeout;
+
+  std::string ToString() const {
+    return TextForm()("EndpointBaseUrl", EndpointBaseUrl)("ResponseTimeout", Timeout);
+  }
 };
 
 class ServiceClient {

@@ -3,10 +3,12 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "backend/wire/enums.h"
 #include "engine/core/json_reader.h"
 
 namespace lorvane::backend {
@@ -110,6 +112,7 @@ struct StatusResponse {
   E Status{};
 
   void Map(Wire& wire) { wire("s", Status); }
+  std::string ToString() const { return "Status: " + EnumText(Status); }
 };
 
 }  // namespace lorvane::backend

@@ -50,7 +50,10 @@ std::vector<AvatarSave::SaveItem>& AvatarSave::Items() {
 std::vector<AvatarSave::SaveItem> AvatarSave::Read() const {
   const std::string text = serializedData_.AvatarCount();
   const std::optional<std::string> bytes = base64::Decode(text);
-  if (!bytes || bytes->size() % EntrySize != 0) log::Error("Cannot read {}", text);
+  if (!bytes || bytes->size() % EntrySize != 0) {
+    log::Error("Cannot read {}", text);
+    log::Error("{}", !bytes ? "It is not Base64" : "The record ends inside an entry");
+  }
 
   std::vector<SaveItem> items;
   for (std::size_t at = 0; bytes && at + EntrySize <= bytes->size(); at += EntrySize) {

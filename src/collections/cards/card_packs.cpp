@@ -34,7 +34,7 @@ CardPacks::BuyInfo CardPacks::GetBuyInfo(UpdateReason reason) const {
     case UpdateReason::CollectibleUseDuplicates:
       return {CurrencyType::EventAlt, general_->DuplicatesAmountForReward,
               general_->DuplicatesRandomDrawCount};
-    default: throw std::out_of_range(fmt::format("reason: {} buys no pack", static_cast<int>(reason)));
+    default: throw std::out_of_range(fmt::format("reason: {} buys no pack", contracts::NameOf(reason)));
   }
 }
 
@@ -90,9 +90,14 @@ bool CardPacks::Pay(UpdateReason reason, const BuyInfo& pack) {
 }
 
 std::vector<CollectibleReward> CardPacks::PickRandomItems(int count, UpdateReason reason) {
-  if (reason == UpdateReason::CollectibleUseDuplicates)
-    return collectibles_->UnlockNotOwnedCollectibles(count);
-  return collectibles_->UnlockCollectibles(count, reason == UpdateReason::CollectibleWelcomePack);
+  switch (reason) {
+    case UpdateReason::CollectibleUnlockRandom: return collectibles_->UnlockCollectibles(count, false);
+    case UpdateReason::CollectibleWelcomePack: return collectibles_->UnlockCollectibles(count, true);
+    case UpdateReason::CollectibleUseDuplicates: return collectibles_->UnlockNotOwnedCollectibles(count);
+    default:
+      throw std::out_of_range(
+          fmt::format("reason: Unexpected reason for collectible unlock {}.", contracts::NameOf(reason)));
+  }
 }
 
 Observable<bool> CardPacks::GiveFreeCards(int count, UpdateReason drawnAs, UpdateReason reason) {

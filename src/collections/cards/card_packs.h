@@ -70,6 +70,7 @@ class CardPacks final : public AbstractController<> {
   Task<> OpenPack(UpdateReason reason, BuyInfo pack);
 
   bool Pay(UpdateReason reason, const BuyInfo& pack);
+  // Throws std::out_of_range for a reason that names no pack.
   std::vector<CollectibleReward> PickRandomItems(int count, UpdateReason reason);
   // Each answers whether a second pack has been won.
   Observable<bool> GiveFreeCards(int count, UpdateReason drawnAs, UpdateReason reason);

@@ -1,6 +1,8 @@
 // Why a balance changes.
 #pragma once
 
+#include <string>
+
 namespace lorvane::contracts {
 
 enum class UpdateReason {
@@ -54,5 +56,8 @@ enum class UpdateReason {
   LeagueReward = 50,
   AdminMessage = 51,
 };
+
+// Its name, as logs give it; a value that has none gives its number.
+std::string NameOf(UpdateReason reason);
 
 }  // namespace lorvane::contracts

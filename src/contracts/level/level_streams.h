@@ -42,6 +42,10 @@ class LoadNextLevelStream final : public SubjectStream<ILoadNextLevelStream> {};
 class IExpertModeUnlockedStream : public IPushableStream<int> {};
 class ExpertModeUnlockedStream final : public SubjectStream<IExpertModeUnlockedStream> {};
 
+// Neither the puzzle asked for nor the first one is in the package: there is nothing to play.
+class INoPuzzleStream : public IPushableStream<Unit> {};
+class NoPuzzleStream final : public SubjectStream<INoPuzzleStream> {};
+
 // The last incentive cell of a level has been collected.
 class ILastLevelIncentiveGained : public IPushableStream<Unit> {};
 class LastLevelIncentiveGained final : public SubjectStream<ILastLevelIncentiveGained> {};

@@ -82,12 +82,19 @@ struct LeaderboardInfo {
   std::optional<LeaderboardResultInfo> ResultInfo;
   std::optional<contracts::CurrentPeriodInfo> CurrentPeriodInfo;
   std::optional<contracts::NextPeriodInfo> NextPeriodInfo;
+  // In ServiceError: the server could not be reached at all, rather than answered with a failure.
+  bool ServerOutOfReach = false;
+  // Set on a copy of another state that left its periods behind: such a copy says nothing of the period,
+  // not even that it is unknown.
+  bool PeriodsLeftBehind = false;
 
-  // The period is unknown for want of an answer, not because there is none.
-  bool IsErrorStatus() const {
+  // The state is a failure, or nothing has been asked yet.
+  bool IsErrorState() const {
     return State == LeaderboardState::Unknown || State == LeaderboardState::ServerMaintenance ||
            State == LeaderboardState::ServiceError || State == LeaderboardState::InnerError;
   }
+  // The period is unknown for want of an answer, not because there is none.
+  bool IsErrorStatus() const { return IsErrorState() && !PeriodsLeftBehind; }
   bool operator==(const LeaderboardInfo&) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "data/profile/profile_store.h"
 
+#include <cmath>
 #include <concepts>
 #include <optional>
 #include <utility>
@@ -24,15 +25,28 @@ Json ToJson(const T& value) {
   }
 }
 
+// A number written with a decimal point, as a hand or another program may leave one, counts by its whole
+// part when that fits.
+std::optional<std::int64_t> ToInteger(const Json& stored) {
+  if (const auto integer = stored.As<std::int64_t>()) return integer;
+  if (!stored.IsDouble()) return std::nullopt;
+  constexpr double Limit = 0x1p63;
+  const double whole = std::trunc(stored.Or(0.0));
+  if (!(whole >= -Limit && whole < Limit)) return std::nullopt;
+  return static_cast<std::int64_t>(whole);
+}
+
 template <class T>
 std::optional<T> ToScalar(const Json& stored) {
-  if constexpr (std::same_as<T, int> || std::same_as<T, DateTime>) {
-    const auto number = stored.As<std::int64_t>();
+  if constexpr (std::same_as<T, std::int64_t> || std::same_as<T, int> || std::same_as<T, DateTime>) {
+    const auto number = ToInteger(stored);
     if (!number) return std::nullopt;
     if constexpr (std::same_as<T, int>) {
       return static_cast<int>(*number);
-    } else {
+    } else if constexpr (std::same_as<T, DateTime>) {
       return Chrono::FromDays(*number);
+    } else {
+      return number;
     }
   } else {
     return stored.As<T>();

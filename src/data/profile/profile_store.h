@@ -22,7 +22,8 @@ class ProfileStore {
   ProfileStore(const ProfileStore&) = delete;
   ProfileStore& operator=(const ProfileStore&) = delete;
 
-  // A value of another kind reads as if it were missing, and is logged the first time.
+  // A value of another kind reads as if it were missing, and is logged the first time; but a number with a
+  // decimal point reads as its whole part where an integer is asked for.
   template <class T>
   T GetValue(std::string_view key, T defaultValue = {}) const;
   // Marks the profile dirty, even when the value is the same.

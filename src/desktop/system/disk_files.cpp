@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -53,10 +57,19 @@ class Draft {
     if (fdatasync(descriptor_) != 0) Fail("cannot flush", target_);
   }
 
-  void Commit() {
+  // The file that the draft replaces stays open across the move, if there was one: the disk frees its
+  // blocks when it is last closed, which the caller does when it suits.
+  [[nodiscard]] int Commit() {
     if (close(std::exchange(descriptor_, -1)) != 0) Fail("cannot write", target_);
-    fs::rename(path_, target_);
+    const int replaced = open(target_.c_str(), O_RDONLY | O_CLOEXEC);
+    try {
+      fs::rename(path_, target_);
+    } catch (...) {
+      if (replaced >= 0) close(replaced);
+      throw;
+    }
     committed_ = true;
+    return replaced;
   }
 
  private:
@@ -68,10 +81,65 @@ class Draft {
 
 }  // namespace
 
+// Closes files on a thread of its own, since the last close of a replaced file frees its blocks, which waits
+// for the disk: a busy one can make that a frame's length or more.
+class DiskFiles::Closer {
+ public:
+  Closer() : thread_([this] { Work(); }) {
+    // More than a frame replaces, so that the lists seldom grow.
+    constexpr std::size_t Room = 64;
+    const std::scoped_lock lock(mutex_);
+    waiting_.reserve(Room);
+    closing_.reserve(Room);
+  }
+  ~Closer() {
+    {
+      const std::scoped_lock lock(mutex_);
+      stopping_ = true;
+    }
+    asked_.notify_one();
+  }
+  Closer(const Closer&) = delete;
+  Closer& operator=(const Closer&) = delete;
+
+  void Close(int descriptor) {
+    {
+      const std::scoped_lock lock(mutex_);
+      waiting_.push_back(descriptor);
+    }
+    asked_.notify_one();
+  }
+
+ private:
+  void Work() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      asked_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+      if (waiting_.empty()) return;
+      // The two lists trade places and keep their room, so that closing allocates nothing once under way.
+      std::swap(waiting_, closing_);
+      lock.unlock();
+      for (const int descriptor : closing_) close(descriptor);
+      closing_.clear();
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable asked_;
+  std::vector<int> waiting_;
+  std::vector<int> closing_;
+  bool stopping_ = false;
+  // Last, so that everything above exists before it starts, and it ends first.
+  std::jthread thread_;
+};
+
 DiskFiles::DiskFiles(fs::path dataFolder, platform::Faults& faults, Flush flush)
     : dataFolder_(std::move(dataFolder)), faults_(faults), flush_(flush) {
   faults_.Declare(FaultTarget, {Full, ReadOnly});
 }
+
+DiskFiles::~DiskFiles() = default;
 
 bool DiskFiles::Exists(const fs::path& file) const {
   std::error_code unreachable;
@@ -109,7 +177,10 @@ void DiskFiles::Write(const fs::path& file, std::string_view bytes, platform::Fi
   if (faults_.Is(FaultTarget, Full)) Fail("cannot write", target, ENOSPC);
   draft.Write(bytes);
   if (flush_ == Flush::ToDisk) draft.FlushToDisk();
-  draft.Commit();
+  if (const int replaced = draft.Commit(); replaced >= 0) {
+    if (!closer_) closer_ = std::make_unique<Closer>();
+    closer_->Close(replaced);
+  }
 }
 
 void DiskFiles::Rename(const fs::path& from, const fs::path& to) {

@@ -1,6 +1,8 @@
 // The files port on the real file system.
 #pragma once
 
+#include <memory>
+
 #include "platform/faults.h"
 #include "platform/files.h"
 
@@ -13,6 +15,8 @@ class DiskFiles final : public platform::IFiles {
   enum class Flush { ToDisk, Skip };
 
   DiskFiles(std::filesystem::path dataFolder, platform::Faults& faults, Flush flush = Flush::ToDisk);
+  // Waits for the files that writes have replaced to be closed.
+  ~DiskFiles() override;
 
   const std::filesystem::path& DataFolder() const override { return dataFolder_; }
   bool Exists(const std::filesystem::path& file) const override;
@@ -29,6 +33,9 @@ class DiskFiles final : public platform::IFiles {
   std::filesystem::path dataFolder_;
   platform::Faults& faults_;
   Flush flush_;
+  class Closer;
+  // Made for the first file that a write replaces.
+  std::unique_ptr<Closer> closer_;
 };
 
 }  // namespace lorvane::desktop

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "data/profile/user_data.h"
 #include "economy/piggy_bank/piggy_bank_streams.h"
@@ -38,6 +41,8 @@ GivenProduct ProductGiver::Give(const ProductBase& product) {
     GiveStopAdsToUser(StopAdsSourceType::Buy);
   } else if (dynamic_cast<const PiggyBank*>(&product)) {
     given.PiggyBankAmount = BreakPiggyBank();
+  } else {
+    throw std::out_of_range(fmt::format("product: {} is of no kind that the shop sells", product.Id()));
   }
 
   given.ShowStopAds = hadAds && userData_->ADRemovalEnabled.Value();
@@ -45,13 +50,20 @@ GivenProduct ProductGiver::Give(const ProductBase& product) {
 }
 
 void ProductGiver::GiveProductToUser(Kind kind, int quantity) {
-  if (kind == Kind::StopAds) return GiveStopAdsToUser(StopAdsSourceType::Gift);
-
-  const auto reason =
-      kind == Kind::PiggyBank ? UpdateReason::PurchasePiggyBank : UpdateReason::EarnFromPurchase;
-  if (kind == Kind::Hint || kind == Kind::HintCell) return wallet_->AddTransaction(kind, reason, quantity);
-  wallet_->AddTransaction(kind, reason, quantity,
-                          presentation::AddCurrencyData::WithoutFlight(hud::CurrencyOf(kind), quantity));
+  const auto withoutFlight = [&] {
+    return presentation::AddCurrencyData::WithoutFlight(hud::CurrencyOf(kind), quantity);
+  };
+  switch (kind) {
+    case Kind::StopAds: return GiveStopAdsToUser(StopAdsSourceType::Gift);
+    case Kind::Hint:
+    case Kind::HintCell: return wallet_->AddTransaction(kind, UpdateReason::EarnFromPurchase, quantity);
+    case Kind::Coins:
+    case Kind::WateringCan:
+      return wallet_->AddTransaction(kind, UpdateReason::EarnFromPurchase, quantity, withoutFlight());
+    case Kind::PiggyBank:
+      return wallet_->AddTransaction(kind, UpdateReason::PurchasePiggyBank, quantity, withoutFlight());
+  }
+  throw std::out_of_range(fmt::format("itemType: {}", static_cast<int>(kind)));
 }
 
 void ProductGiver::GiveStopAdsToUser(StopAdsSourceType source) {

@@ -29,6 +29,7 @@ struct GivenProduct {
 // Nothing here can fail half way: the catalogue has been checked when it was read.
 class ProductGiver final : public Injectable {
  public:
+  // Throws std::out_of_range, having given nothing, for a product of a kind that the shop does not sell.
   GivenProduct Give(const ProductBase& product);
 
  private:

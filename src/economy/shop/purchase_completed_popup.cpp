@@ -1,5 +1,7 @@
 #include "economy/shop/purchase_completed_popup.h"
 
+#include <stdexcept>
+
 #include "economy/catalogue/shop_settings.h"
 #include "engine/animation/timeline.h"
 #include "engine/core/log.h"
@@ -65,6 +67,11 @@ Exposer BuildPurchaseCompletedPopup(presentation::Kit& kit) {
   return exposer;
 }
 
+// The catalogue refuses offers of anything else.
+bool IsOfferLine(Item kind) {
+  return kind == Item::Coins || kind == Item::Hint || kind == Item::HintCell || kind == Item::StopAds;
+}
+
 void ShowExtra(const Exposer& exposer, SceneObject& line) {
   line.SetActive(true);
   exposer.BundleQuantityContainer->SetActive(true);
@@ -84,6 +91,9 @@ void PurchaseCompletedPopupFlowEntity::ConfigureExposer(PopupFlowToken token, Ex
   } else if (const auto* bundle = dynamic_cast<const ProductBundle*>(product)) {
     ShowBundle(exposer, bundle->CoinQuantity, bundle->HintQuantity, bundle->HintCellQuantity);
   } else if (const auto* offer = dynamic_cast<const SpecialOffer*>(product)) {
+    for (const Item kind : {offer->Item1Type, offer->Item2Type}) {
+      if (!IsOfferLine(kind)) throw std::out_of_range(fmt::format("itemType: {}", static_cast<int>(kind)));
+    }
     ShowBundle(exposer, offer->QuantityOf(Item::Coins), offer->QuantityOf(Item::Hint),
                offer->QuantityOf(Item::HintCell));
     if (showStopAds && offer->ContainsStopAds()) ShowExtra(exposer, *exposer.StopAdsObject);

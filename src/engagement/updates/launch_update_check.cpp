@@ -32,7 +32,7 @@ Task<> LaunchUpdateCheck::Check() {
   co_await DelayUnscaled(StartDelay, token);
   UpdateResponse response = co_await controller_->AppUpdateCheck(false, token);
   while (IsRefusedMandatoryUpdate(response)) {
-    log::Info("User cannot cancel a mandatory update, loop on AppUpdateCheck");
+    log::Error("User cannot cancel a mandatory update, loop on AppUpdateCheck");
     co_await NextFrame(token);
     response = co_await controller_->AppUpdateCheck(false, token);
   }

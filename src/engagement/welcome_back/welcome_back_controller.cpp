@@ -9,7 +9,7 @@
 namespace lorvane::engagement {
 
 bool IsWelcomeBackDue(std::int64_t lastActivityDay, std::int64_t inactivityDays, DateTime utcNow) {
-  if (lastActivityDay <= 0 || inactivityDays < 1) return false;
+  if (lastActivityDay <= 0) return false;
   const auto away = std::chrono::floor<std::chrono::days>(utcNow - data::Chrono::FromDays(lastActivityDay));
   return away.count() >= inactivityDays;
 }

@@ -22,7 +22,8 @@ namespace lorvane::engagement {
 
 class WelcomeBackPopupFlowEntity;
 
-// Never on the first run, whose last day is 0, nor without at least one day to wait.
+// From midnight of the last day plus the days of absence asked for; never on the first run, whose last day is
+// 0.
 bool IsWelcomeBackDue(std::int64_t lastActivityDay, std::int64_t inactivityDays, DateTime utcNow);
 
 class WelcomeBackController final : public Injectable {

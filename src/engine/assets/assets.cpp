@@ -8,6 +8,7 @@
 #include "engine/assets/sounds.h"
 #include "engine/core/log.h"
 #include "engine/core/packaged.h"
+#include "engine/render/batcher.h"
 
 namespace lorvane::inline engine {
 namespace {
@@ -37,6 +38,20 @@ Observable<Unit> Assets::ReadAhead(const std::vector<Sprite>& pictures) {
       if (!picture.HoldsPixels()) last = readers_->Read(picture);
     }
   }
+  return WhenRead(last);
+}
+
+Observable<Unit> Assets::ReadAhead(const Recording& recording) {
+  std::optional<std::uint64_t> last;
+  if (readers_) {
+    for (const auto& [picture, size] : Batcher::PicturesDrawn(recording.List, recording.PixelSize)) {
+      if (!picture.HoldsPixels()) last = readers_->Read(picture, size);
+    }
+  }
+  return WhenRead(last);
+}
+
+Observable<Unit> Assets::WhenRead(std::optional<std::uint64_t> last) const {
   if (!last) return Observable<Unit>::Return({});
   return EveryUpdate().First([&readers = *readers_, last] { return readers.HaveRead(*last); });
 }

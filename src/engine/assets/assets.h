@@ -5,6 +5,7 @@
 #include <concepts>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -64,6 +65,9 @@ class Assets {
   // Has other threads read the files of these pictures, for a screen that is about to show them, and ends
   // once they are read. Ends at once where pictures are read as they are drawn.
   Observable<Unit> ReadAhead(const std::vector<Sprite>& pictures);
+  // The same for a recording that is about to be drawn, whose pictures are then held at the size it draws
+  // them, so that its drawing shrinks none of them on the frame.
+  Observable<Unit> ReadAhead(const Recording& recording);
 
   // Frees what is large and no longer held.
   void ReleaseUnused();
@@ -84,6 +88,8 @@ class Assets {
     }
   }
 
+  // Once the readers are done with this mark and all before it; at once for none.
+  Observable<Unit> WhenRead(std::optional<std::uint64_t> last) const;
   static Observable<Sprite> WhenDecoded(const Sprite& picture);
   Sprite GetPicture(const std::string& address);
   SoundPtr GetSound(const std::string& address);

@@ -15,12 +15,12 @@ PictureReaders::~PictureReaders() {
   threads_.clear();
 }
 
-std::uint64_t PictureReaders::Read(Sprite picture) {
+std::uint64_t PictureReaders::Read(Sprite picture, std::optional<Vec2i> size) {
   std::uint64_t mark = 0;
   {
     const std::scoped_lock lock(mutex_);
     mark = ++last_;
-    queue_.emplace_back(mark, std::move(picture));
+    queue_.push_back({mark, std::move(picture), size});
     unread_.insert(mark);
   }
   asked_.notify_one();
@@ -42,14 +42,18 @@ void PictureReaders::Work() {
   while (true) {
     asked_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (stopping_) return;
-    auto [mark, picture] = std::move(queue_.front());
+    Asked asked = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
-    picture.Pixels();
+    if (asked.Size) {
+      asked.Picture.ReadAt(*asked.Size);
+    } else {
+      asked.Picture.Pixels();
+    }
     // Let go of the handle outside the lock, as the last one frees the picture.
-    picture = {};
+    asked.Picture = {};
     lock.lock();
-    unread_.erase(mark);
+    unread_.erase(asked.Mark);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <utility>
@@ -22,8 +23,9 @@ class PictureReaders {
   PictureReaders(const PictureReaders&) = delete;
   PictureReaders& operator=(const PictureReaders&) = delete;
 
-  // Oldest first. The mark of this picture, and of all asked before it.
-  std::uint64_t Read(Sprite picture);
+  // Oldest first. The mark of this picture, and of all asked before it. With a size, the picture is held at
+  // that size once read (Sprite::ReadAt).
+  std::uint64_t Read(Sprite picture, std::optional<Vec2i> size = {});
   std::uint64_t LastMark() const;
   // Whether this picture and all those before it have been read.
   bool HaveRead(std::uint64_t mark) const;
@@ -33,7 +35,12 @@ class PictureReaders {
 
   mutable std::mutex mutex_;
   std::condition_variable asked_;
-  std::deque<std::pair<std::uint64_t, Sprite>> queue_;
+  struct Asked {
+    std::uint64_t Mark = 0;
+    Sprite Picture;
+    std::optional<Vec2i> Size;
+  };
+  std::deque<Asked> queue_;
   std::set<std::uint64_t> unread_;
   std::uint64_t last_ = 0;
   bool stopping_ = false;

@@ -75,6 +75,10 @@ float ScaleStep(float scale) {
                    StepsPerDoubling);
 }
 
+Vec2 SizeDrawn(const Sprite& sprite, float scale, float pixelsPerUnit) {
+  return glm::round(sprite.Size() * ScaleStep(scale) * pixelsPerUnit);
+}
+
 Atlas::Atlas(const Font& font, int side) : font_(font), sheet_{.Size = Vec2i{side}} { Clear(); }
 
 Atlas::Atlas(const Font& font, const Atlas& lender) : Atlas(font) { lender_ = &lender; }
@@ -128,7 +132,7 @@ TextureRegion Atlas::Find(const Sprite& sprite, float scale, float pixelsPerUnit
   Vec2i size{0};
   Vec2i kept{0};
   if (const Vec2i pixelSize = sprite.PixelSize(); pixelSize != Vec2i{0}) {
-    const Vec2 wanted = glm::round(sprite.Size() * ScaleStep(scale) * pixelsPerUnit);
+    const Vec2 wanted = SizeDrawn(sprite, scale, pixelsPerUnit);
     size = glm::clamp(wanted, Vec2{1}, glm::min(Vec2{pixelSize}, Vec2{LargestSheet}));
     kept = glm::clamp(glm::round(sprite.Size() * KeptLarger * pixelsPerUnit), Vec2{size}, Vec2{pixelSize});
   } else if (!sprite.Recorded()) {

@@ -145,5 +145,7 @@ class Atlas {
 
 // Rounds a scale up to one of a few steps for each doubling, so that an animation reuses a handful of sizes.
 float ScaleStep(float scale);
+// The pixels that Atlas::Find asks of a sprite drawn at `scale` times its size, where its file has as many.
+Vec2 SizeDrawn(const Sprite& sprite, float scale, float pixelsPerUnit);
 
 }  // namespace lorvane::inline engine

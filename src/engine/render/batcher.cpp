@@ -35,6 +35,26 @@ void AppendFan(Batcher::Batch& batch, std::span<const ScreenVertex> polygon) {
 
 }  // namespace
 
+std::vector<std::pair<Sprite, Vec2i>> Batcher::PicturesDrawn(const DrawList& list, Vec2i pixelSize) {
+  const float pixelsPerUnit = static_cast<float>(pixelSize.x) / list.View.Width();
+  std::vector<std::pair<Sprite, Vec2i>> pictures;
+  for (const DrawItem& item : list.Items) {
+    for (const Mesh::Section& section : item.Shape->Sections()) {
+      const Sprite& picture = section.Picture;
+      if (picture.File().empty()) continue;
+      const Vec2i size{SizeDrawn(picture, section.Scale * LargestScale(item.ToWorld), pixelsPerUnit)};
+      const auto known = std::ranges::find_if(
+          pictures, [&](const auto& other) { return other.first.Identity() == picture.Identity(); });
+      if (known == pictures.end()) {
+        pictures.emplace_back(picture, size);
+      } else {
+        known->second = glm::max(known->second, size);
+      }
+    }
+  }
+  return pictures;
+}
+
 std::span<const Batcher::Batch> Batcher::Build(const DrawList& list, Vec2i pixelSize, bool mayWait) {
   atlas_.AllowWaiting(mayWait);
   viewport_ = {{0, 0}, pixelSize};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/atlas.h"
@@ -33,6 +34,10 @@ class Batcher {
   // worker, and the batches are not complete until it is there.
   std::span<const Batch> Build(const DrawList& list, Vec2i pixelSize, bool mayWait = false);
   bool IsComplete() const { return atlas_.IsComplete(); }
+
+  // The pictures from files that Build draws of this list, each once, with the size in pixels at which it
+  // draws them at most.
+  static std::vector<std::pair<Sprite, Vec2i>> PicturesDrawn(const DrawList& list, Vec2i pixelSize);
 
  private:
   void AddItems(const DrawList& list);

@@ -141,6 +141,25 @@ void Sprite::KeepPixelsAtMost(Vec2i kept) const {
   if (data_->Pixels == own) data_->Pixels = std::move(shrunk);
 }
 
+void Sprite::ReadAt(Vec2i wanted) const {
+  if (!data_ || !data_->Reading) return;
+  std::shared_ptr<const Bitmap> read;
+  Vec2i size{0};
+  {
+    const std::scoped_lock lock(*data_->Reading);
+    if (data_->Pixels) return;
+    data_->ReadFile();
+    if (!data_->Pixels) return;
+    read = data_->Pixels;
+    size = glm::clamp(wanted, Vec2i{1}, data_->PixelSize);
+  }
+  if (!glm::any(glm::lessThan(size, read->Size()))) return;
+  auto shrunk = std::make_shared<const Bitmap>(read->Shrunk(size));
+  const std::scoped_lock lock(*data_->Reading);
+  // Unless they were let go of or read again meanwhile.
+  if (data_->Pixels == read) data_->Pixels = std::move(shrunk);
+}
+
 bool Sprite::HoldsPixels() const {
   if (!data_ || !data_->Reading) return true;
   const std::scoped_lock lock(*data_->Reading);

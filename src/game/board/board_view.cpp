@@ -1,9 +1,14 @@
 #include "game/board/board_view.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 #include "contracts/events/actual_event.h"
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/screen.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/particle_system.h"
 #include "game/layout/board_layout.h"
 #include "game/level/current_level.h"
@@ -27,6 +32,17 @@ Ref<GameboardLetterComponent> CellViewAt(const data::LevelData& level, data::Cel
   return static_cast<GameboardLetterComponent&>(*view);
 }
 
+// The canvas, not the safe area, sets the scale: a banner or a notch takes room from the board, and the board
+// must not spill over the level's name and the word strip to make up for it.
+Vec2 BoardContainerSize(Vec2 reference, Vec2 canvas, Vec2 safeArea, const BoardContainerSizing& sizing) {
+  const float scale = std::min(canvas.x / reference.x, canvas.y / reference.y);
+  const Vec2 size = reference * (safeArea / (reference * scale)) - sizing.SizeDeltaMin - sizing.SizeDeltaMax;
+  if (!std::isfinite(size.x) || !std::isfinite(size.y) || size.x <= 0 || size.y <= 0) {
+    throw std::runtime_error(fmt::format("no room in a safe area of {}x{} pixels", safeArea.x, safeArea.y));
+  }
+  return size;
+}
+
 void BoardView::OnAdded() {
   cells_ = Object().AddChild("cells").Stretch();
   raised_ = Object().AddChild("raised").Stretch().Add<Canvas>();
@@ -36,14 +52,32 @@ void BoardView::Show(const data::LevelData& level) {
   level_.reset();
   Lower();
   cells_->DestroyChildren();
-  Object().Stretch(IsDaily(level) ? DailyPuzzleMargins : BaseMargins);
 
   AddCells(level);
   level_ = level;
+  FitRoom();
   PlaceCells();
   RefreshIncentives();
   for (const int found : level.SavedData().DiscoveredWords()) {
     for (const data::Cell cell : level.Words()[found].Cells()) CellViewAt(level, cell)->Reveal();
+  }
+}
+
+void BoardView::FitRoom() {
+  if (!level_ || !Object().Parent() || !GetStage()) return;
+  const bool daily = IsDaily(*level_);
+  const BoardContainerSizing& sizing = daily ? DailyPuzzleSizing : BaseSizing;
+  SceneObject& board = Object();
+  board.SetAnchor(anchor::Center).SetPivot(anchor::Center);
+  try {
+    const Screen& screen = GetStage()->GetScreen();
+    const Vec2 safeArea = board.Parent()->Size() * screen.PixelsPerUnit();
+    board.SetSize(BoardContainerSize(Screen::ReferenceSize, Vec2{screen.PixelSize()}, safeArea, sizing))
+        .SetPosition(sizing.Position);
+  } catch (const std::exception&) {
+    log::Exception(std::current_exception(), "Board container size calculation failed");
+    const SceneObject& fallback = *(daily ? sizingRects_.DailyPuzzle : sizingRects_.Base);
+    board.SetSize(fallback.Size()).SetPosition(fallback.LocalPosition());
   }
 }
 

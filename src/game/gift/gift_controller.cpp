@@ -24,6 +24,7 @@ void GiftController::InitializeController() {
   exposer_->giftButton.button->OnClickAsObservable().Subscribe([this] { RequestVideo(); }).AddTo(Disposable);
 }
 
+// While no video is ready the button shows its padlock and takes no press, so it never asks in vain.
 void GiftController::ShowReadiness(bool isReady) {
   const GameViewExposer::HintButtonData& gift = exposer_->giftButton;
   gift.button->Object().SetActive(true);

@@ -1,4 +1,5 @@
-// The board's button that offers coins for a video. It appears once a first video is ready.
+// The board's button that offers coins for a video. It appears once a first video is ready, and is locked
+// while none is.
 #pragma once
 
 #include <optional>

@@ -9,7 +9,7 @@ using namespace presentation;
 LetterHintExposer BuildLetterHintPopups(Kit& kit) {
   Kit locked = kit.For(kit.Root().AddChild("LetterHintLocked"));
   Kit unlocked = kit.For(kit.Root().AddChild("LetterHintUnlocked"));
-  const PopupFrame frame = kit.For(kit.Root().AddChild("LetterHint")).Overlay();
+  const PopupFrame frame = kit.For(kit.Root().AddChild("LetterHintInstruction")).Overlay();
 
   const Box card = AddCardOverRack(frame);
   card.Picture("items/letter_hint", 160);

@@ -24,10 +24,9 @@ using presentation::Sfx;
 constexpr Seconds HandDelay{1};
 constexpr Seconds WordRevealTime{2};
 
-LocalizedString TutorialText(const data::LevelData& level, const std::string& word) {
+LocalizedString TutorialText(const data::LevelData& level, int tutoStep, const std::string& word) {
   if (IsDaily(level)) return Text("Tutorial/TraceStar", word);
-  return Text(level.SavedData().DiscoveredWords().empty() ? "Tutorial/TraceFirst" : "Tutorial/TraceNext",
-              word);
+  return Text(tutoStep == 0 ? "Tutorial/TraceFirst" : "Tutorial/TraceNext", word);
 }
 
 }  // namespace
@@ -42,10 +41,13 @@ void PotLetterController::InitializeController() {
 
   view_->ReadyToOpen().Subscribe([this] { exposer_->tutorial->Stop(); }).AddTo(Disposable);
   view_->Opened()
-      .Where([this] { return current_->Value->LevelKind() == data::LevelKindEnum::Main; })
-      .Merge(view_->DailyPuzzleTutoEnded())
+      .Where([this] { return tutoEnabled_ && current_->Value->LevelKind() == data::LevelKindEnum::Main; })
+      .Subscribe(
+          [this] { StartTutorial(static_cast<int>(current_->Value->SavedData().DiscoveredWords().size())); })
+      .AddTo(Disposable);
+  view_->DailyPuzzleTutoEnded()
       .Where([this] { return tutoEnabled_; })
-      .Subscribe([this] { ShowTutorialWord(*current_->Value, 0s); })
+      .Subscribe([this] { StartTutorial(0); })
       .AddTo(Disposable);
   common_->FoundWordStream
       ->Where(
@@ -100,7 +102,7 @@ void PotLetterController::OnTraceEnded(const RackSelectionEvent& trace) {
 
 data::FoundWordData PotLetterController::Judge(const data::LevelData& level, const std::string& traced) {
   if (tutoEnabled_) {
-    const auto asked = TryGetNextTutorialWord(level);
+    const auto asked = TryGetNextTutorialWord(level, tutoStep_);
     if (asked && asked->word != traced) {
       exposer_->tutorial->Resume();
       return data::FoundWordData(ValidationStatus::Invalid);
@@ -120,15 +122,20 @@ void PotLetterController::Shuffle() {
   exposer_->rackLetters->Shuffle();
 }
 
+void PotLetterController::StartTutorial(int tutoStep) {
+  tutoStep_ = tutoStep;
+  ShowTutorialWord(*current_->Value, 0s);
+}
+
 void PotLetterController::ShowTutorialWord(const data::LevelData& level, Seconds fadeDelay) {
-  const auto word = TryGetNextTutorialWord(level);
+  const auto word = TryGetNextTutorialWord(level, tutoStep_);
   if (!word) {
     log::Error("Could not find next incentive word");
     AdvanceTutorialStep(level, *common_->UserData);
     return EndTutorial();
   }
-  exposer_->tutorial->Show(exposer_->rackLetters->TilesFor(word->word), TutorialText(level, word->word),
-                           fadeDelay, HandDelay);
+  exposer_->tutorial->Show(exposer_->rackLetters->TilesFor(word->word),
+                           TutorialText(level, tutoStep_, word->word), fadeDelay, HandDelay);
 }
 
 // Every level won moves its tutorial on by a step. The daily one also moves on with its first word.
@@ -143,7 +150,7 @@ void PotLetterController::AdvanceTutorial(const data::LevelData& level, const da
   if (IsDaily(level)) {
     EndTutorial();
     if (!IsSolved(level)) Tasks.Forget(EndDailyTutorial());
-  } else if (IsSolved(level)) {
+  } else if (++tutoStep_ >= std::ssize(level.Words())) {
     EndTutorial();
   } else {
     ShowTutorialWord(level, WordRevealTime);

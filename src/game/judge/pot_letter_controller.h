@@ -31,6 +31,7 @@ class PotLetterController final : public AbstractController<PotLetterController>
   data::FoundWordData Judge(const data::LevelData& level, const std::string& traced);
   void Shuffle();
 
+  void StartTutorial(int tutoStep);
   void ShowTutorialWord(const data::LevelData& level, Seconds fadeDelay);
   void AdvanceTutorial(const data::LevelData& level, const data::FoundWordData& word);
   void EndTutorial();
@@ -45,6 +46,8 @@ class PotLetterController final : public AbstractController<PotLetterController>
   Inject<contracts::WordWritingStream> wordWritingStream_{*this};
 
   bool tutoEnabled_ = false;
+  // The index of the word asked for on a level of the step-by-step tutorial.
+  int tutoStep_ = 0;
 };
 
 }  // namespace lorvane::game

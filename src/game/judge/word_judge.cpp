@@ -33,12 +33,11 @@ FoundWordData JudgeWord(const data::LevelData& level, std::string_view traced) {
   return FoundWordData(ValidationStatus::Invalid);
 }
 
-std::optional<data::PuzzleData::Word> TryGetNextTutorialWord(const data::LevelData& level) {
+std::optional<data::PuzzleData::Word> TryGetNextTutorialWord(const data::LevelData& level, int tutoStep) {
   if (IsDaily(level)) return level.GetNextIncentiveWord();
-  std::vector<int> hidden;
-  level.FillAvailableWords(hidden);
-  if (hidden.empty()) return std::nullopt;
-  return level.Words()[std::ranges::min(hidden)];
+  const auto& words = level.Words();
+  if (tutoStep < 0 || tutoStep >= std::ssize(words)) return std::nullopt;
+  return words[tutoStep];
 }
 
 }  // namespace lorvane::game

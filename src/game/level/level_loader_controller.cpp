@@ -1,11 +1,8 @@
 #include "game/level/level_loader_controller.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string_view>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "contracts/level/game_background_loader.h"
 #include "contracts/level/level_data_loader.h"
@@ -85,7 +82,11 @@ Task<> LevelLoaderController::LoadPuzzle(PuzzleAddress address, CancellationToke
     address = {.Language = address.Language};
     puzzle = co_await library_.Find(address, token);
   }
-  if (!puzzle) throw std::runtime_error(fmt::format("Cannot load any level in {}", language));
+  if (!puzzle) {
+    log::Error("Cannot load any level in {}", language);
+    noPuzzle_->OnNext({});
+    co_return;
+  }
   if (!levelDataLoader_) co_return;
 
   data::GameSave save = address.IsDaily ? DailySaveFor(*puzzle) : MainSaveFor(address.Index);

@@ -28,6 +28,7 @@ namespace lorvane::contracts {
 class IExpertModeUnlockedStream;
 class IGameBackgroundLoader;
 class ILevelDataLoader;
+class INoPuzzleStream;
 }  // namespace lorvane::contracts
 
 namespace lorvane::game {
@@ -64,6 +65,7 @@ class LevelLoaderController final : public AbstractController<LevelLoaderControl
   Inject<data::LevelDesignData> levelDesign_{*this};
   Inject<contracts::ICalendarSelection> calendar_{*this};
   Inject<contracts::IExpertModeUnlockedStream> expertModeUnlocked_{*this};
+  Inject<contracts::INoPuzzleStream> noPuzzle_{*this};
   InjectOptional<data::ContentCatalog> catalog_{*this};
   InjectOptional<data::ICorpus> corpus_{*this};
   InjectOptional<contracts::ILevelDataLoader> levelDataLoader_{*this};

@@ -135,10 +135,14 @@ void AddBoard(const Box& area, GameViewExposer& game) {
   game.slots.starBarSlot =
       AddSlot(area, "stars", anchor::Top, {0, -look::HeaderHeight - StarBarSize.y / 2}, StarBarSize);
 
-  SceneObject& board = area.Object().AddChild("board").SetIgnoresLayout().Stretch(BoardView::BaseMargins);
+  SceneObject& room = area.Object().AddChild("board_room").SetIgnoresLayout().Stretch();
+  const BoardView::SizingRects sizing{room.AddChild("base_sizing").Stretch(BoardView::BaseMargins),
+                                      room.AddChild("daily_sizing").Stretch(BoardView::DailyPuzzleMargins)};
+  SceneObject& board = room.AddChild("board").Stretch(BoardView::BaseMargins);
   const Control<ParticleSystem> sparkles = area.SparkleBurst("sparkles");
   sparkles->Settings().PlayOnEnable = false;
-  game.board = board.Add<BoardView>(sparkles);
+  game.board = board.Add<BoardView>(sparkles, sizing);
+  room.Add<BoardRoom>(game.board);
 }
 
 LabelPiece AddLevelBanner(const Box& area) {

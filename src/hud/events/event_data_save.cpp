@@ -48,7 +48,8 @@ EventDataSave EventDataSave::Parse(std::string_view text) {
 }
 
 std::string EventDataSave::ToJson() const {
-  return Json(Json::Object{{"Id", Id},
+  // An event with no id is written with a null one, which reads back as no id.
+  return Json(Json::Object{{"Id", Id.empty() ? Json() : Json(Id)},
                            {"Theme", Theme},
                            {"Type", Type},
                            {"Year", Year},

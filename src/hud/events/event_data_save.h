@@ -11,6 +11,7 @@ namespace lorvane::hud {
 
 // The time of day is not kept: a restored event begins at midnight.
 struct EventDataSave {
+  // Empty for an event that has no id.
   std::string Id;
   int Theme = 0;
   int Type = 0;

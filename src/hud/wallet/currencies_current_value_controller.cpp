@@ -18,9 +18,9 @@ using contracts::ProductItemType;
 using presentation::AddCurrencyData;
 using enum CurrencyType;
 
+// No count of anything is below nothing, even when a damaged profile says so.
 int Saturate(std::int64_t amount) {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(std::clamp<std::int64_t>(amount, 0, std::numeric_limits<int>::max()));
 }
 
 bool IsBought(UpdateReason reason) {

@@ -6,6 +6,7 @@
 #include "contracts/level/end_game_steps.h"
 #include "contracts/level/level_streams.h"
 #include "data/profile/user_data.h"
+#include "engine/assets/assets.h"
 #include "engine/text/localized_label.h"
 #include "hud/common_injectables.h"
 #include "hud/wallet/coins_from_reward.h"
@@ -77,6 +78,14 @@ void EndGameViewEntity::ShowFrame() const {
   const LevelCompleteFrameExposer& frame = view_->FrameOf(visit_->Plan.Completed);
   frame.Root->SetActive(true);
   frame.viewInPlayableData.Play();
+}
+
+// As a view loaded for the occasion does, it comes on screen once other threads have read its pictures, so
+// that no frame of its opening waits for them.
+void EndGameViewEntity::WarmupOpen(ViewEntity*) {
+  assets_->ReadAhead(navigation::PicturesUnder(*view_->Root))
+      .Subscribe([this] { InformOpeningWarmupComplete(); })
+      .AddTo(Disposable);
 }
 
 void EndGameViewEntity::Open(ViewEntity*) {

@@ -12,6 +12,10 @@ class IEndGameLeagueButton;
 class LoadNextLevelStream;
 }  // namespace lorvane::contracts
 
+namespace lorvane::inline engine {
+class Assets;
+}
+
 namespace lorvane::hud {
 class CommonInjectables;
 }
@@ -31,6 +35,7 @@ class EndGameViewEntity final : public navigation::ViewEntity {
   // Shows closed any frame that was left active.
   void EvaluateViewOutLastFrames() const;
 
+  void WarmupOpen(ViewEntity* from) override;
   void Open(ViewEntity* from) override;
   void WaitForOpenedValidation(ViewEntity* from) override;
 
@@ -52,6 +57,7 @@ class EndGameViewEntity final : public navigation::ViewEntity {
   Inject<EndGameOutro> outro_{*this};
   Inject<contracts::LoadNextLevelStream> loadNextLevel_{*this};
   Inject<contracts::IEndGameLeagueButton> league_{*this};
+  Inject<Assets> assets_{*this};
 
   std::shared_ptr<EndGameVisit> visit_;
   OutroStep step_ = OutroStep::Ended;

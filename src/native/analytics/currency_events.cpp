@@ -74,20 +74,20 @@ VirtualCurrencyType Classify(UpdateReason reason) {
     case ServerSync:
     case TeamCreation: return Family::None;
 
-    case WelcomePack: UnknownReason("WelcomePack");
-    case EarnFromDailyReward: UnknownReason("EarnFromDailyReward");
-    case CollectiblePurchaseInClovers: UnknownReason("CollectiblePurchaseInClovers");
-    case CollectiblePurchaseInCoins: UnknownReason("CollectiblePurchaseInCoins");
-    case CollectibleUnlockRandom: UnknownReason("CollectibleUnlockRandom");
-    case CollectibleWelcomePack: UnknownReason("CollectibleWelcomePack");
-    case CollectibleResale: UnknownReason("CollectibleResale");
-    case DailyBonusCollectible: UnknownReason("DailyBonusCollectible");
-    case CollectibleFromGameboard: UnknownReason("CollectibleFromGameboard");
-    case AvatarSpecialChest: UnknownReason("AvatarSpecialChest");
-    case AvatarTrophyChest: UnknownReason("AvatarTrophyChest");
-    case AdminMessage: UnknownReason("AdminMessage");
+    case WelcomePack:
+    case EarnFromDailyReward:
+    case CollectiblePurchaseInClovers:
+    case CollectiblePurchaseInCoins:
+    case CollectibleUnlockRandom:
+    case CollectibleWelcomePack:
+    case CollectibleResale:
+    case DailyBonusCollectible:
+    case CollectibleFromGameboard:
+    case AvatarSpecialChest:
+    case AvatarTrophyChest:
+    case AdminMessage: break;
   }
-  UnknownReason(std::to_string(static_cast<int>(reason)));
+  UnknownReason(contracts::NameOf(reason));
 }
 
 VirtualCurrencyEvent Plain(const CurrencyUpdate& update, std::string_view reason) {

@@ -15,7 +15,7 @@ void StartupVantorAnalyticsController::InitializeController() {
   startupCompleted_
       ->Subscribe([this](const contracts::StartupCompletedData& startup) { StartupCompleted(startup); })
       .AddTo(Disposable);
-  signedIn_->Subscribe([this](const platform::CloudUser& user) { logger_->Login(user.ProviderId); })
+  signedIn_->Subscribe([this](const platform::CloudUser& user) { logger_->Login(user.SignInProviderId()); })
       .AddTo(Disposable);
 }
 
@@ -24,7 +24,7 @@ void StartupVantorAnalyticsController::StartupCompleted(const contracts::Startup
   logger_->SetUserId(user.UserId());
   logger_->SetGameLanguage(localization_->SelectedLocale());
   logger_->SetCustomUserProperty({"installer_pkg_name", InstallerName()});
-  if (startup.CloudUser) logger_->SetLoginService(startup.CloudUser->ProviderId);
+  if (startup.CloudUser) logger_->SetLoginService(startup.CloudUser->SignInProviderId());
   logger_->SetStopPub(StopPubTypeOf(user.ADRemovalPurchaseMode()));
   logger_->SetDifficultyMax(static_cast<int>(user.HighestUnlockedMainLevel.Value()));
   logger_->SetCustomUserProperty({PurchasedCoinsProperty, user.TotalPurchasedCoins()});

@@ -4,11 +4,13 @@
 
 #include "contracts/navigation/navigation_blocked_stream.h"
 #include "contracts/navigation/navigation_pause.h"
+#include "engine/assets/assets.h"
 #include "engine/core/completion_source.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/stage.h"
 #include "navigation/views/navigation_back_stream.h"
+#include "navigation/views/view_entity.h"
 #include "presentation/assets/template.h"
 #include "presentation/camera/camera_stack_manager.h"
 #include "presentation/sound/sfx_controller.h"
@@ -76,6 +78,9 @@ Task<> PopupFlowEntity<>::Load(PopupFlowToken token, CancellationToken cancellat
   }
   instance->Exposer->Canvas->SetEnabled(false);
   Configure(token, *instance->Exposer);
+  // As a view does, it comes on screen once other threads have read its pictures, so that no frame of its
+  // entrance waits for them.
+  co_await assets_->ReadAhead(PicturesUnder(*instance->Root)).FirstAsync(instance->Life.Token());
 }
 
 // From the kind's own container, which may be a view's and know more than the scene's does.

@@ -14,8 +14,9 @@
 #include "navigation/popups/queue/popup_flow.h"
 
 namespace lorvane::inline engine {
+class Assets;
 class Scene;
-}
+}  // namespace lorvane::inline engine
 namespace lorvane::contracts {
 class INavigationBlockedStream;
 class INavigationPause;
@@ -111,6 +112,7 @@ class PopupFlowEntity<void> : public Injectable, public IPopupFlowEntity, public
   Task<Ref<Button>> FirstChoice(PopupFlowToken token, const Buttons& buttons, Observable<Unit> backRequests);
 
   Inject<Container> container_{*this};
+  Inject<Assets> assets_{*this};
   Inject<Scene> scene_{*this};
   Inject<IPopupFlowManager> queue_{*this};
   Inject<presentation::CameraStackManager> cameras_{*this};

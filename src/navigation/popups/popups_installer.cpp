@@ -21,4 +21,6 @@ void PopupsInstaller(Container& container) {
   LoadingPopupInstaller(container);
 }
 
+void PopupsRootInstaller(Container& root) { root.BindValue(PopupFlowTokens()); }
+
 }  // namespace lorvane::navigation

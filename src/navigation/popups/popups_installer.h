@@ -11,4 +11,7 @@ namespace lorvane::navigation {
 // and INavigationBackStream.
 void PopupsInstaller(Container& container);
 
+// What the queues of every scene share.
+void PopupsRootInstaller(Container& root);
+
 }  // namespace lorvane::navigation

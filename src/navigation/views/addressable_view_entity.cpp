@@ -2,7 +2,6 @@
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
-#include "engine/ui/image.h"
 #include "presentation/assets/load_addressable_view_helper.h"
 #include "presentation/camera/camera_stack_manager.h"
 #include "presentation/kit/frames.h"
@@ -40,21 +39,14 @@ void AddressableViewBase::Load() {
   loader_
       ->LoadAddressableViewAsync(
           {.Address = address_, .PostLoadDelegate = [this](const Ref<SceneObject>& root) { Adopt(root); }})
-      .SelectMany([this] { return assets_->ReadAhead(ShownPictures()); })
+      .SelectMany(
+          [this] { return assets_->ReadAhead(root_ ? PicturesUnder(*root_) : std::vector<Sprite>()); })
       .Subscribe([this] {
         if (!exposer_) return InformOpeningWarmupFailed();
         Show();
         AddressableLoaded();
       })
       .AddTo(Disposable);
-}
-
-std::vector<Sprite> AddressableViewBase::ShownPictures() const {
-  std::vector<Sprite> pictures;
-  if (root_) {
-    for (const Ref<Image>& image : root_->GetAllInChildren<Image>()) pictures.push_back(image->GetSprite());
-  }
-  return pictures;
 }
 
 void AddressableViewBase::Adopt(const Ref<SceneObject>& root) {

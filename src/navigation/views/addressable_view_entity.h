@@ -56,8 +56,6 @@ class AddressableViewBase : public ViewEntity {
  private:
   void Load();
   void Adopt(const Ref<SceneObject>& root);
-  // What its images show, shown or hidden.
-  std::vector<Sprite> ShownPictures() const;
   void Show() const;
   void Hide() const;
   void Release();

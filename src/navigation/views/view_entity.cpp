@@ -1,11 +1,18 @@
 #include "navigation/views/view_entity.h"
 
 #include "contracts/navigation/navigation_blocked_stream.h"
+#include "engine/ui/image.h"
 #include "navigation/views/i_navigation_manager.h"
 #include "presentation/animation/playable_asset_data.h"
 #include "presentation/sound/sfx_controller.h"
 
 namespace lorvane::navigation {
+
+std::vector<Sprite> PicturesUnder(const SceneObject& root) {
+  std::vector<Sprite> pictures;
+  for (const Ref<Image>& image : root.GetAllInChildren<Image>()) pictures.push_back(image->GetSprite());
+  return pictures;
+}
 
 TransitionResult ViewEntity::CanGoTo() const { return manager_->CanGoTo(id_); }
 

@@ -2,10 +2,16 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/observable.h"
+#include "engine/render/sprite.h"
 #include "foundation/abstract_controller.h"
 #include "navigation/views/view_state.h"
+
+namespace lorvane::inline engine {
+class SceneObject;
+}
 
 namespace lorvane::contracts {
 class INavigationBlockedStream;
@@ -19,6 +25,9 @@ class SfxController;
 namespace lorvane::navigation {
 
 class INavigationManager;
+
+// What the images under `root` show, shown or hidden: for Assets::ReadAhead before a view comes on screen.
+std::vector<Sprite> PicturesUnder(const SceneObject& root);
 
 class ViewEntity : public AbstractController<> {
  public:

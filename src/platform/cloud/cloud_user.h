@@ -26,6 +26,14 @@ struct CloudUser {
   std::string DisplayName;
   std::vector<CloudProviderInfo> ProviderData;
 
+  // The provider through which the user signed in ("google", "apple", "facebook"), or else the cloud's own.
+  std::string SignInProviderId() const {
+    for (const CloudProviderInfo& provider : ProviderData) {
+      if (!provider.ProviderId.empty() && provider.ProviderId != ProviderId) return provider.ProviderId;
+    }
+    return ProviderId;
+  }
+
   bool operator==(const CloudUser&) const = default;
 };
 

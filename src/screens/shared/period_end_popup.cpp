@@ -48,14 +48,14 @@ auto PeriodEndPopupFlowEntity::TroubleOf(const MarkResult& marked, CancellationT
   if (marked.IsOk()) return std::nullopt;
   cancellation.ThrowIfCancellationRequested();
   log::Error("{}", marked.Error().ToString());
-  return screens::TroubleOf(marked.Error().Error);
+  return ServiceFailure{MessageOf(marked.Error()), screens::TroubleOf(marked.Error().Error)};
 }
 
 // Without a result, nothing is acknowledged or paid: the player hears of an error.
 Task<> PeriodEndPopupFlowEntity::LivingLoop(Ref<ExposerType> exposer, PopupFlowToken token,
                                             CancellationToken cancellation) {
   try {
-    Trouble trouble = contracts::ServiceUpdateReason::ServiceError;
+    Trouble trouble = FailureOf(contracts::ServiceUpdateReason::ServiceError);
     if (HasResult()) {
       const Ref<Button> choice =
           co_await WaitForButton(token, {exposer->continueButton, exposer->rewardedButton});

@@ -32,7 +32,7 @@ PeriodEndPopupExposer BuildPeriodEndPopup(presentation::Kit& kit, const Localize
 // nothing and tells the player.
 class PeriodEndPopupFlowEntity : public navigation::PopupFlowEntity<PeriodEndPopupExposer> {
  protected:
-  using Trouble = std::optional<contracts::ServiceUpdateReason>;
+  using Trouble = std::optional<ServiceFailure>;
   using MarkResult = backend::ServiceResult<void, backend::SetResultDisplayedError>;
 
   // How the coins are asked for and booked.

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "backend/service/service_result.h"
+#include "contracts/tournament/leaderboard_state.h"
 #include "contracts/tournament/screen_signals.h"
 #include "engine/core/inject.h"
 #include "engine/core/log.h"
@@ -19,7 +20,8 @@ namespace lorvane::screens {
 
 // What a failure means to the player, and to the controllers that keep the tournament and team states.
 struct ServiceFailure {
-  enum class Generic { Silence, Error, Maintenance };
+  // Error: the server could not be reached. Refused: it answered, and it could not be done.
+  enum class Generic { Silence, Error, Maintenance, Refused };
 
   std::variant<Generic, LocalizedString> Message = Generic::Error;
   // Sent to the state controllers, which then refresh.
@@ -37,6 +39,16 @@ contracts::ServiceUpdateReason TroubleOf(Error error) {
 
 // The general message for it, and the report that makes the states refresh.
 ServiceFailure FailureOf(contracts::ServiceUpdateReason reason);
+
+// The general message for a failed call: maintenance, the server out of reach, or its answer.
+template <class Error>
+ServiceFailure::Generic MessageOf(const backend::ClientBundleError<Error>& failure) {
+  if (failure.Error == Error::ServiceUnavailable) return ServiceFailure::Generic::Maintenance;
+  return failure.IsFailureToReach() ? ServiceFailure::Generic::Error : ServiceFailure::Generic::Refused;
+}
+
+// What the player hears of a tournament state in which the service is not worth asking.
+ServiceFailure::Generic MessageOf(const contracts::LeaderboardInfo& info);
 
 class ServiceTrouble final : public Injectable {
  public:
@@ -56,7 +68,7 @@ class ServiceTrouble final : public Injectable {
   template <class Error>
   void Report(const backend::ClientBundleError<Error>& failure, Priority priority = Priority::High) const {
     log::Error("{}", failure.ToString());
-    Report(TroubleOf(failure.Error), priority);
+    Report(ServiceFailure{MessageOf(failure), TroubleOf(failure.Error)}, priority);
   }
 
  private:

@@ -28,7 +28,7 @@ Task<bool> RankingTaps::HandleMemberTap(ClickedRankedItemModel member, Ref<Scene
   if (!co_await exclusion_->DisplayPopup(member.UserName).FirstAsync(token)) co_return false;
 
   const auto excluded = co_await teamController_->ExcludeMemberAsync(member.UserId, token);
-  if (excluded.IsErr()) failures_->Report(FailureOf(excluded.Error().Error));
+  if (excluded.IsErr()) failures_->Report(FailureOf(excluded.Error()));
   co_return excluded.IsOk();
 }
 

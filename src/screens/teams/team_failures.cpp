@@ -80,22 +80,28 @@ ServiceFailure FailureOf(backend::CreateTeamError error) {
   using enum backend::CreateTeamError;
   if (IsGenericError(error)) return OfGenericWriteError(error);
   if (HasAny(error, AlreadyInAnotherTeam)) return Reported(error);
-  return {error == Error ? Generic::Error : Generic::Silence};
+  return {Generic::Silence};
 }
 
 void TeamFailureReporter::Report(const ServiceFailure& failure, Priority priority) const {
   trouble_->Report(failure, priority);
 }
 
+ServiceFailure::Generic MessageOf(const TeamInfo& info) {
+  if (info.State == TeamState::ServerMaintenance) return Generic::Maintenance;
+  if (info.State == TeamState::ServiceError) return info.ServerOutOfReach ? Generic::Error : Generic::Refused;
+  // The service answered, and its answer was a refusal or could not be read.
+  return info.State == TeamState::InnerError ? Generic::Refused : Generic::Error;
+}
+
 bool TeamFailureReporter::RequireOnline(const TeamInfo& info, std::string_view asker) const {
   if (info.State == TeamState::Online) return true;
-  const bool isMaintenance = info.State == TeamState::ServerMaintenance;
   if (info.State == TeamState::Unknown) {
     log::Error("{}: Team state missing", asker);
-  } else if (!isMaintenance) {
+  } else if (info.State != TeamState::ServerMaintenance) {
     log::Error("{}: Bad team state {}", asker, backend::EnumText(info.State));
   }
-  Report({isMaintenance ? Generic::Maintenance : Generic::Error});
+  Report({MessageOf(info)});
   return false;
 }
 

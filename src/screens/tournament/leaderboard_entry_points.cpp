@@ -27,7 +27,10 @@ void LeaderboardEntryPoints::InitializeController() {
         return Observable<Unit>::FromTask([this](CancellationToken token) { return WaitForState(token); });
       })
       .Switch()
-      .Subscribe([this] { Enter(leaderboard_->CurrentInfo()); })
+      .Subscribe([this] {
+        // A press that comes before the remote configuration is dropped.
+        if (common_->HasConfig()) Enter(leaderboard_->CurrentInfo());
+      })
       .AddTo(Disposable);
 }
 
@@ -52,8 +55,8 @@ void LeaderboardEntryPoints::Enter(const LeaderboardInfo& info) {
   switch (info.State) {
     case Unknown:
     case ServiceError:
-    case InnerError: trouble_->Show(contracts::ServiceUpdateReason::ServiceError); break;
-    case ServerMaintenance: trouble_->Show(contracts::ServiceUpdateReason::ServerMaintenance); break;
+    case InnerError:
+    case ServerMaintenance: trouble_->Report(ServiceFailure{MessageOf(info)}); break;
     case None:
       if (const auto& next = info.NextPeriodInfo; next && next->PeriodStartTime >= clock_->Now())
         button_->OpenCountdown(next->PeriodStartTime);

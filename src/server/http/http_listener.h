@@ -14,7 +14,12 @@ struct ListenOptions {
   std::string Host = "127.0.0.1";
   // Zero takes any free port.
   int Port = 0;
+  // That answer whole requests; any number of connections wait for theirs without one.
   int Threads = 4;
+  // Open at once, fewer if the process may not open as many files.
+  int MaxConnections = 4096;
+  // Open at once from one address.
+  int ConnectionsPerPeer = 128;
 };
 
 class HttpListener {
@@ -33,7 +38,7 @@ class HttpListener {
 
   std::unique_ptr<Engine> engine_;
   std::string url_;
-  std::thread acceptor_;
+  std::thread gatherer_;
 };
 
 }  // namespace lorvane::server

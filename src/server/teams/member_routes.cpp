@@ -1,5 +1,7 @@
 #include "server/teams/member_routes.h"
 
+#include <algorithm>
+
 #include "server/teams/teams.h"
 
 namespace lorvane::server {
@@ -11,8 +13,7 @@ enum class JoinStatus {
   AlreadyInThisTeam = 3,
   InvalidTeamId = 4,
   LevelRequirementNotMet = 5,
-  MaximumMemberReached = 6,
-  MustBeInTeamToAddMember = 9
+  MaximumMemberReached = 6
 };
 enum class LeaveStatus {
   Ok = 1,
@@ -23,6 +24,7 @@ enum class LeaveStatus {
 };
 enum class LevelStatus { Ok = 1, NotInTeam = 2 };
 
+// The game asks to join with its level counted from 1, and sends it counted from 0 everywhere else.
 JoinStatus Join(const Call& call) {
   const std::string id = call.Text("tid");
   const std::int64_t level = call.Int("ul");
@@ -33,10 +35,11 @@ JoinStatus Join(const Call& call) {
   const auto team = teams.Find(id);
   if (!team) return JoinStatus::InvalidTeamId;
   if (level < team->MinLevel) return JoinStatus::LevelRequirementNotMet;
-  if (team->MemberCount >= team->MaxMembers) return JoinStatus::MaximumMemberReached;
-  if (team->Visibility != TeamVisibility::VisibleToEveryone) return JoinStatus::MustBeInTeamToAddMember;
+  // A team that has closed since the player saw it is as shut to them as a full one.
+  if (team->MemberCount >= team->MaxMembers || team->Visibility != TeamVisibility::VisibleToEveryone)
+    return JoinStatus::MaximumMemberReached;
 
-  teams.AddMember({call.User, id, level, call.Now});
+  teams.AddMember({call.User, id, std::max<std::int64_t>(level - 1, 0), call.Now});
   return JoinStatus::Ok;
 }
 

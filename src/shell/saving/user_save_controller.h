@@ -9,12 +9,16 @@ namespace lorvane::data {
 class UserData;
 }
 namespace lorvane::contracts {
+class ICurrencyUpdateStream;
 class IFoundWordStream;
 class IPurchaseReportStream;
 struct DebugSettings;
 }  // namespace lorvane::contracts
 namespace lorvane::backend {
 class CloudSaveController;
+}
+namespace lorvane::screens {
+class LeaderBoardCupController;
 }
 
 namespace lorvane::shell {
@@ -28,10 +32,13 @@ class UserSaveController final : public AbstractController<UserSaveController> {
   void InitializeController() override;
   void WriteIfDirty();
   Observable<Unit> LevelsWon();
+  Observable<Unit> OneTimeRewards();
 
   Inject<data::UserData> userData_{*this};
   Inject<contracts::IFoundWordStream> foundWordStream_{*this};
   Inject<contracts::IPurchaseReportStream> purchases_{*this};
+  Inject<contracts::ICurrencyUpdateStream> currencyUpdates_{*this};
+  Inject<screens::LeaderBoardCupController> cups_{*this};
   Inject<contracts::DebugSettings> debugSettings_{*this};
   Inject<backend::CloudSaveController> cloudSaveController_{*this};
 

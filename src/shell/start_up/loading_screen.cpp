@@ -1,5 +1,6 @@
 #include "shell/start_up/loading_screen.h"
 
+#include "engine/host/app_lifecycle.h"
 #include "engine/scene/canvas.h"
 #include "presentation/edition/referenced_sprite_holder.h"
 #include "presentation/graphics/filled_sliced_image.h"
@@ -15,6 +16,12 @@ void LoadingScreen::SetProgress(float progress) const { Fill->SetFillAmount(prog
 void LoadingScreen::ShowFailure() const {
   Bar->SetActive(false);
   Failure->SetActive(true);
+}
+
+Task<> LoadingScreen::ApologiseUntilQuit(AppLifecycle& lifecycle, CancellationToken token) const {
+  ShowFailure();
+  co_await QuitButton->OnClickAsObservable().FirstAsync(token);
+  lifecycle.RequestQuit();
 }
 
 LoadingScreen BuildLoadingScreen(Kit& kit) {

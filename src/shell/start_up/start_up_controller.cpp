@@ -53,9 +53,7 @@ Task<> StartUpController::StartOrApologise() {
   } catch (const std::exception&) {
     log::Exception(std::current_exception(), Tag());
   }
-  screen_->ShowFailure();
-  co_await screen_->QuitButton->OnClickAsObservable().FirstAsync(Lifetime());
-  lifecycle_->RequestQuit();
+  co_await screen_->ApologiseUntilQuit(*lifecycle_, Lifetime());
 }
 
 Task<> StartUpController::StartupFlow() {

@@ -1,8 +1,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "backend/http/http_errors.h"
+#include "backend/messaging/admin_messaging_service.h"
 #include "backend/team/team_service.h"
 #include "backend/user/authentication_network_service.h"
+#include "backend/user/user_service.h"
 #include "support/backend/leaderboard_test.h"
 
 namespace lorvane::backend {
@@ -26,6 +29,18 @@ TEST_F(TournamentTest, PointsGoToEveryRunningSeasonInOrder) {
   EXPECT_EQ(Await(Tournament().IncreaseScoreAsync(3, {})).Value().NewScore, 6.5);
   EXPECT_THAT(TakeBodies(AddScorePath),
               ElementsAre(HasSubstr(":7,"), HasSubstr(":9,"), HasSubstr(":7,"), HasSubstr(":9,")));
+}
+
+// The features' own servers may well be up: a failed login is an error there, not maintenance.
+TEST_F(LeagueTest, AFailedLoginIsAnErrorEvenWhenTheUserServiceIsUnavailable) {
+  Launch();
+  Break(LoginPath, "503");
+  const auto season = Await(Seasons().GetCurrentSeasonInfoAsync(LeaderboardType::Team, {}));
+  EXPECT_EQ(CodeOf(season), 999);
+  EXPECT_THROW(std::rethrow_exception(season.Error().InnerException), ServiceUnavailableException);
+  EXPECT_EQ(Code(Get<ITeamService>().GetCurrentTeamIdAsync({})), 999);
+  EXPECT_EQ(Code(Get<IAdminMessagingService>().GetMessagesAsync({})), 999);
+  EXPECT_EQ(Code(Get<IUserService>().GetUserIdAsync({})), 998);
 }
 
 TEST_F(TournamentTest, PointsThatCannotCountAreNotKept) {

@@ -69,6 +69,57 @@ TEST_F(ScoreSenderTest, TheyOutliveTheGameAndWaitForTheirOwnPlayer) {
   EXPECT_EQ(ScoreIn(9), 10);
 }
 
+TEST_F(ScoreSenderTest, PointsWonWhileTheLoginFailsWaitForTheNextLoginOfTheirPlayer) {
+  const std::string team = FoundTeam();
+  Launch();
+  Break(LoginPath, "503");
+  EXPECT_EQ(Code(Tournament().IncreaseScoreAsync(10, {})), 999);
+  EXPECT_EQ(Code(League().IncreaseTeamScoreAsync(2, 40, {})), 999);
+  EXPECT_THAT(SeasonsOnDisk(), ElementsAre(7, 9));
+  EXPECT_THAT(OnDisk("add-team-score-retry-info.json"), SizeIs(1));
+  EXPECT_THAT(TakePaths(), Not(Contains(AddScorePath)));
+
+  Break(LoginPath, "");
+  Launch();
+  PlayAs("somebody else");
+  LogIn();
+  StepFrames(5);
+  Advance(31s);
+  EXPECT_THAT(SeasonsOnDisk(), ElementsAre(7, 9));
+
+  Launch();
+  LogIn();
+  StepFrames(5);
+  EXPECT_THAT(TakeBodies(AddTeamScorePath),
+              ElementsAre(R"({"gid":"game","sid":31,"tid":")" + team + R"(","s":2.0})"));
+  EXPECT_THAT(OnDisk(), IsEmpty());
+  EXPECT_EQ(ScoreIn(9), 10);
+}
+
+TEST_F(ScoreSenderTest, ATeamPointWonWhileTheLoginFailsIsDroppedWhenThePlayerHasNoTeam) {
+  Launch();
+  Break(LoginPath, "503");
+  EXPECT_EQ(Code(League().IncreaseTeamScoreAsync(1, 40, {})), 999);
+  Break(LoginPath, "");
+  LogIn();
+  StepFrames(5);
+  EXPECT_THAT(OnDisk("add-team-score-retry-info.json"), IsEmpty());
+  EXPECT_THAT(TakeBodies(AddTeamScorePath), IsEmpty());
+}
+
+TEST_F(ScoreSenderTest, EveryLoginSendsAgainButOnlyOnePassComesEveryHalfMinute) {
+  Break(AddScorePath, "503");
+  EXPECT_EQ(Code(Tournament().IncreaseScoreAsync(1, {})), 998);
+  for (const char* player : {"somebody else", "device"}) {
+    PlayAs(player);
+    LogIn();
+    StepFrames(5);
+  }
+  TakeRequests();
+  Advance(60s);
+  EXPECT_THAT(TakeBodies(AddScorePath), SizeIs(4));
+}
+
 TEST_F(ScoreSenderTest, TheNewestHundredRecordsAreKeptForThreeDays) {
   Lose(1000);
   Break(AddScorePath, "503");

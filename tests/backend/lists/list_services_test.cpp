@@ -142,6 +142,15 @@ TEST_F(ListServicesTest, AFailureLeavesTheOldRows) {
   EXPECT_EQ(Ranking.Rows(), rows);
 }
 
+TEST_F(ListServicesTest, BeforeAnyLoginTheLastResultIsNotAskedFor) {
+  Launch();
+  TakeRequests();
+  const auto result = Await(ShowResult());
+  EXPECT_EQ(CodeOf(result), 999);
+  EXPECT_THAT(log::Describe(result.Error().InnerException), HasSubstr("The user is not authenticated."));
+  EXPECT_THAT(TakePaths(), IsEmpty());
+}
+
 TEST_F(ListServicesTest, ACallThatOutlastsItsScreenFillsNothing) {
   Answer(GroupPath, R"({"s":1,"gs":[{"uid":"x"}]})");
   const CancellationSource screen;
@@ -203,7 +212,8 @@ TEST_F(ListServicesTest, APlayerFindsATeamAndThenSeesItsMembers) {
   JoinLarks();
   EXPECT_EQ(Code(service.PrepareToShowSuggestedTeamsListAsync(teams, 50, TeamLanguage::English, {})), 2);
   EXPECT_EQ(Code(service.PrepareToShowCurrentTeamMembersListAsync(members, {})), 0);
-  EXPECT_THAT(members.Rows(), ElementsAre("1 Jonas owl 120", "2 Myself cat 50 *", "3 Hidden elk 20"));
+  // Joined at the team level 50, which is counted from 1; members' levels are counted from 0.
+  EXPECT_THAT(members.Rows(), ElementsAre("1 Jonas owl 120", "2 Myself cat 49 *", "3 Hidden elk 20"));
 }
 
 }  // namespace

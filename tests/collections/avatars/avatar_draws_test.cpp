@@ -37,7 +37,7 @@ TEST_F(AvatarDrawsTest, TheRecordKeepsItsFormatAndWhatCanBeReadOfADamagedOne) {
   Profile->SetAvatarCount("kAFQmP8B");
   Record.Reset();
   EXPECT_EQ(Record.GetAvatarCount("abc"), UnlockedAvatarCount);
-  EXPECT_THAT(Log.TakeErrors(), ElementsAre("Cannot read kAFQmP8B"));
+  EXPECT_THAT(Log.TakeErrors(), ElementsAre("Cannot read kAFQmP8B", "The record ends inside an entry"));
 }
 
 TEST_F(AvatarDrawsTest, DefaultAvatarsCountBackFromTheLast) {

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 #include "collections/cards/card_packs.h"
@@ -90,6 +92,19 @@ TEST_F(CardsTest, APackIsPaidAndOnDiskBeforeItsReveal) {
   EXPECT_EQ(Wallet().Balance(CurrencyType::Event), 2);
   EXPECT_EQ(Wallet().Balance(CurrencyType::EventAlt), 6);
   EXPECT_THAT(reported.Values, IsEmpty());
+}
+
+TEST_F(CardsTest, OnlyThePacksReasonsBuyAPack) {
+  StartAtHome();
+  EXPECT_EQ(Get<CardPacks>().GetBuyInfo(contracts::UpdateReason::CollectibleUseDuplicates).Currency,
+            CurrencyType::EventAlt);
+  try {
+    Get<CardPacks>().GetBuyInfo(contracts::UpdateReason::BonusWord);
+    ADD_FAILURE() << "a bonus word buys no pack";
+  } catch (const std::out_of_range& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("BonusWord"));
+  }
+  EXPECT_EQ(contracts::NameOf(static_cast<contracts::UpdateReason>(99)), "99");
 }
 
 TEST_F(CardsTest, AFreePackDoesNotOpenByItself) {

@@ -39,6 +39,14 @@ TEST_F(CardRecordTest, WritingBeforeReadingWipesNothing) {
   profile_->SetCollectiblesItemCount(StoredAbc);
   save_.Write();
   EXPECT_EQ(profile_->CollectiblesItemCount(), StoredAbc);
+
+  // Once read, an empty record is the empty text.
+  profile_->SetCollectiblesItemCount("not Base64!");
+  save_.Reset();
+  EXPECT_FALSE(save_.Find("abc"));
+  save_.Write();
+  EXPECT_EQ(profile_->CollectiblesItemCount(), "");
+  EXPECT_THAT(Log.TakeErrors(), ElementsAre(HasSubstr("Cannot read not Base64!"), HasSubstr("Base64")));
 }
 
 TEST_F(CardRecordTest, ADamagedRecordKeepsItsReadableHead) {
@@ -48,7 +56,7 @@ TEST_F(CardRecordTest, ADamagedRecordKeepsItsReadableHead) {
     profile_->SetCollectiblesItemCount(base64::Encode(*base64::Decode(StoredAbc) + tail));
     save_.Reset();
     EXPECT_EQ(save_.Find("abc"), abc_);
-    EXPECT_THAT(Log.TakeErrors(), ElementsAre(HasSubstr("Cannot read")));
+    EXPECT_THAT(Log.TakeErrors(), ElementsAre(HasSubstr("Cannot read"), testing::_));
     save_.Write();
     EXPECT_EQ(profile_->CollectiblesItemCount(), StoredAbc);
   }

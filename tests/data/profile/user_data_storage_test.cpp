@@ -148,17 +148,22 @@ TEST_F(ProfileStorage, ADamagedFileIsKeptAsideAndPlayStartsAfresh) {
   EXPECT_EQ(Profile->UserId(), "");
 }
 
+// A number with a decimal point is no other kind where an integer is asked for: it counts by its whole part.
 TEST_F(ProfileStorage, AValueOfTheWrongKindReadsAsItsDefaultAndIsLoggedOnce) {
-  LaunchWith(R"({"ldp": "x", "expert_main_level": 1.5, "letter_hint_is_locked": 0,
-                 "daily_calendar_scores": [7, "x", 9], "last_played_daily_puzzle_levels": 3})");
+  LaunchWith(R"({"ldp": "x", "expert_main_level": 1.5, "letter_hint_is_locked": 0, "lsc": -2.9,
+                 "daily_calendar_scores": [7, "x", 9.5], "last_played_daily_puzzle_levels": 3,
+                 "piggybank_current_amount": 1e300, "vantor.qorb.item_2_balance": true})");
   for (int read = 0; read < 2; ++read) {
     EXPECT_EQ(Profile->ConsecutiveDaysPlayed(), 1);
-    EXPECT_EQ(Profile->HighestUnlockedExpertLevel.Value(), -1);
+    EXPECT_EQ(Profile->HighestUnlockedExpertLevel.Value(), 1);
+    EXPECT_EQ(Profile->NbLeaderboardSeen(), -2);
     EXPECT_TRUE(Profile->LetterHintIsLocked());
     EXPECT_THAT(Profile->DailyPuzzleCalendarScores(), ElementsAre(7, 0, 9));
     EXPECT_THAT(Profile->LastPlayedDailyPuzzleLevels(), ElementsAre());
+    EXPECT_EQ(Profile->PiggyBankCurrentAmount.Value(), 0);
+    EXPECT_EQ(Profile->Item2Balance(), 0);
   }
-  EXPECT_THAT(Log.TakeErrors(), SizeIs(5));
+  EXPECT_THAT(Log.TakeErrors(), SizeIs(6));
 }
 
 TEST_F(ProfileStorage, HugeNumbersDoNoHarm) {

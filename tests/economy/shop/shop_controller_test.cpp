@@ -59,6 +59,17 @@ TEST_F(ShopTest, EachKindOfProductGivesItsGoods) {
     EXPECT_EQ(Profile->ADRemovalPurchaseMode(), expected.AdsRemovedBy);
     EXPECT_FALSE(Get<ProductGiver>().Give(product).ShowStopAds) << "they were removed already";
   }
+
+  struct Unsold final : ProductBase {};
+  Transactions.clear();
+  EXPECT_THROW(Get<ProductGiver>().Give(Unsold{}), std::out_of_range);
+  SpecialOffer oddLine;
+  oddLine.Item1Type = ProductItemType::Coins;
+  oddLine.Item1Quantity = 10;
+  oddLine.Item2Type = static_cast<ProductItemType>(9);
+  EXPECT_THROW(Get<ProductGiver>().Give(oddLine), std::out_of_range);
+  ASSERT_EQ(Transactions.size(), 1u) << "the line before it stays credited";
+  EXPECT_EQ(Transactions.front().Amount, 10);
 }
 
 TEST_F(ShopTest, APurchaseIsRememberedUntilTheStoreHasLetGoOfIt) {

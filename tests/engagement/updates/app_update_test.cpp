@@ -162,7 +162,13 @@ TEST_F(AppUpdateTest, ARefusedMandatoryUpdateIsAskedAgainOnceAFrameAndALateAnswe
   store_.Queries = 0;
   StepFrames(3);
   EXPECT_EQ(store_.Queries, 3);
-  EXPECT_THAT(Log.TakeErrors(), testing::Each("ErrorUserCanceled"));
+  // Each refusal is told twice: by the store and by the loop that asks again.
+  const std::vector<std::string> errors = Log.TakeErrors();
+  ASSERT_GE(errors.size(), 6u);
+  for (std::size_t i = 0; i < errors.size(); ++i) {
+    EXPECT_EQ(errors[i], i % 2 == 0 ? "ErrorUserCanceled"
+                                    : "User cannot cancel a mandatory update, loop on AppUpdateCheck");
+  }
 
   store_.Answers = {Offering(1300)};
   StepFrames();

@@ -48,6 +48,17 @@ TextureRegion Settled(Atlas& atlas, const Find& find) {
 
 using RenderingTest = StageTest;
 
+// A landscape that fills the screen and shows again smaller, beside a picture from memory, as a camera's
+// snapshot records them.
+Sprite SnapshotOfALandscape(SceneObject& root, const Sprite& landscape) {
+  SceneObject& scenery = root.AddChild("scenery").Stretch();
+  const Ref<Camera> camera = scenery.Add<Canvas>().WithCamera(CameraKind::Base).WorldCamera();
+  scenery.AddChild("far").Stretch().Add<Image>(landscape, ImageType::Cover);
+  scenery.AddChild("near").SetSize({200, 200}).Add<Image>(landscape);
+  scenery.AddChild("flag").SetSize({200, 200}).Add<Image>(Flag());
+  return camera->Snapshot({270, 480});
+}
+
 TEST_F(RenderingTest, ImagesStretchSliceFitCoverAndFill) {
   const auto add = [&](float y, Sprite sprite, ImageType type = ImageType::Stretch) -> Image& {
     return Root().AddChild("image").SetSize({800, 200}).SetPosition({0, y}).Add<Image>(sprite, type);
@@ -362,12 +373,7 @@ TEST_F(RenderingTest, ADrawingWithinTheFrameBorrowsTheLandscapeTheWindowHolds) {
 TEST_F(RenderingTest, ASnapshotKeepsThePixelsReadAheadForItUntilItIsDrawn) {
   const Sprite landscape =
       Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
-  SceneObject& scenery = GetStage().Root().AddChild("scenery").Stretch();
-  const Ref<Camera> camera = scenery.Add<Canvas>().WithCamera(CameraKind::Base).WorldCamera();
-  scenery.AddChild("far").Stretch().Add<Image>(landscape, ImageType::Cover);
-  scenery.AddChild("near").SetSize({200, 200}).Add<Image>(landscape);
-  scenery.AddChild("flag").SetSize({200, 200}).Add<Image>(Flag());
-  const Sprite snapshot = camera->Snapshot({270, 480});
+  const Sprite snapshot = SnapshotOfALandscape(GetStage().Root(), landscape);
   const Recording& recorded = *snapshot.Recorded();
   const std::vector<Sprite> pictures = recorded.Pictures();
   ASSERT_EQ(pictures.size(), 1u);
@@ -386,6 +392,35 @@ TEST_F(RenderingTest, ASnapshotKeepsThePixelsReadAheadForItUntilItIsDrawn) {
   Atlas another(GetStage().GetFont(), window);
   EXPECT_NE(another.Find(landscape, 0.2f, 0.5f).Source, nullptr);
   EXPECT_FALSE(landscape.HoldsPixels());
+}
+
+// Read ahead at the sizes a snapshot draws them, its pictures are held at about that size, and its drawing
+// takes them as they are: it neither reads them again nor shrinks the whole file on the frame.
+TEST_F(RenderingTest, ASnapshotsPicturesAreReadAtTheSizeItDrawsThem) {
+  const Sprite landscape =
+      Sprite::FromFile(PackagedFolder() / "art/backgrounds/home_summer.png", {2400, 1920});
+  const Sprite snapshot = SnapshotOfALandscape(GetStage().Root(), landscape);
+  const Recording& recorded = *snapshot.Recorded();
+
+  const auto drawn = Batcher::PicturesDrawn(recorded.List, recorded.PixelSize);
+  ASSERT_EQ(drawn.size(), 1u);
+  const auto& [picture, size] = drawn.front();
+  EXPECT_EQ(picture.Identity(), landscape.Identity());
+  picture.ReadAt(size);
+  const std::shared_ptr<const Bitmap> read = landscape.Pixels();
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->Size(), size);
+  EXPECT_TRUE(glm::all(glm::lessThan(size, landscape.PixelSize() / 2)));
+
+  const Batcher window(GetStage().GetFont());
+  Batcher drawing(GetStage().GetFont(), window);
+  EXPECT_FALSE(drawing.Build(recorded.List, recorded.PixelSize).empty());
+  EXPECT_EQ(landscape.Pixels(), read);
+  // Pixels already in memory are left as they are.
+  recorded.LetGoOfPictures();
+  const std::shared_ptr<const Bitmap> whole = landscape.Pixels();
+  landscape.ReadAt(size);
+  EXPECT_EQ(landscape.Pixels(), whole);
 }
 
 // Through the device: what a window shows of a covering landscape, once cut, has the pixels of the whole.

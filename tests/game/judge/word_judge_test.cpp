@@ -40,17 +40,16 @@ TEST(WordJudge, OnlyTheWordThatSolvesTheLevelIsLast) {
     EXPECT_FALSE(JudgeWord(level, traced).IsLast());
 }
 
-// A word that a crossing completed is passed over, and the tutorial never waits for it.
-TEST(WordJudge, TheTutorialAsksForTheFirstWordStillHidden) {
+// The tutorial's step counts the words found, whatever they are; only its own word is asked for.
+TEST(WordJudge, TheTutorialAsksForTheWordOfItsStep) {
   const data::LevelData level = MakeLevel();
-  EXPECT_EQ(TryGetNextTutorialWord(level)->word, "CATS");
-
-  level.SavedData().DiscoverWord(1);
-  EXPECT_EQ(TryGetNextTutorialWord(level)->word, "CATS");
-  level.SavedData().DiscoverWord(0);
-  EXPECT_EQ(TryGetNextTutorialWord(level)->word, "SAT");
   level.SavedData().DiscoverWord(2);
-  EXPECT_EQ(TryGetNextTutorialWord(level), std::nullopt);
+  const std::pair<int, std::optional<std::string>> cases[] = {
+      {0, "CATS"}, {1, "CAST"}, {2, "SAT"}, {3, std::nullopt}, {-1, std::nullopt}};
+  for (const auto& [step, asked] : cases) {
+    const auto word = TryGetNextTutorialWord(level, step);
+    EXPECT_EQ(word ? std::optional(word->word) : std::nullopt, asked) << step;
+  }
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ class LevelLoader : public LoopTest {
     Scene.BindReference<IGameBackgroundLoader>(Around);
     Scene.BindReference<ICalendarSelection>(Around);
     Scene.BindReference<IExpertModeUnlockedStream>(ExpertModeUnlocked);
+    Scene.BindReference<INoPuzzleStream>(NoPuzzle);
     BindController<LevelLoaderController>(Scene);
     Scene.Start();
   }
@@ -91,6 +92,7 @@ class LevelLoader : public LoopTest {
   LevelDesignData Design{.nbLevel = MainCount, .nbDailyLevel = DailyCount};
   Neighbours Around;
   ExpertModeUnlockedStream ExpertModeUnlocked;
+  NoPuzzleStream NoPuzzle;
   Container Scene;
 };
 
@@ -157,6 +159,7 @@ TEST_F(LevelLoader, APuzzleThatIsNotThereFallsBackOnTheFirst) {
   Design.nbLevel = 1000;
   Catalog.Add("en/100", "damaged");
 
+  const Recorder nothingToPlay(NoPuzzle);
   for (const int level : {MainCount, 300, 150}) {
     Loader().LoadLevel(level);
     Settle();
@@ -169,6 +172,7 @@ TEST_F(LevelLoader, APuzzleThatIsNotThereFallsBackOnTheFirst) {
   Settle();
   EXPECT_THAT(Around.Levels, IsEmpty());
   EXPECT_THAT(Log.TakeErrors().back(), HasSubstr("Cannot load any level in en"));
+  EXPECT_EQ(nothingToPlay.Count(), 1);
 }
 
 TEST_F(LevelLoader, OnlyTheNewestRequestSetsALevel) {

@@ -137,6 +137,11 @@ TEST(EventDataSave, KeepsItsFormatAndRestoresToMidnight) {
   EXPECT_EQ(
       EventDataSave::Of(collection).ToJson(),
       R"({"Id":"c","Theme":0,"Type":1,"Year":2026,"Week":10,"DayInWeek":6,"Duration":7,"StockMain":0,"StockAlt":0})");
+
+  const EventData unnamed = Event("", Collection, 6, 7);
+  const std::string stored = EventDataSave::Of(unnamed).ToJson();
+  EXPECT_TRUE(stored.starts_with(R"({"Id":null,"Theme":0,)")) << stored;
+  EXPECT_EQ(EventDataSave::Parse(stored).ToEventData(), unnamed);
 }
 
 TEST(EventDataSave, ToleratesUnknownKindsButNotImpossibleDates) {

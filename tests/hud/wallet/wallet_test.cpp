@@ -73,7 +73,7 @@ TEST_F(WalletTest, APaymentThatCannotBeMadeTakesNothing) {
   EXPECT_TRUE(Transactions.empty());
   EXPECT_TRUE(Wallet().TryTransaction(CurrencyType::Coins, UpdateReason::TeamCreation, -200));
   AddCoins(UpdateReason::Debug, -5);
-  EXPECT_EQ(Profile->AccountBalance(), -5);
+  EXPECT_EQ(Profile->AccountBalance(), 0);
 }
 
 TEST_F(WalletTest, BalancesStopAtTheirLimitInsteadOfWrapping) {

@@ -1,6 +1,7 @@
 #include "navigation/popups/queue/popup_flow_manager.h"
 
 #include <deque>
+#include <memory>
 
 #include <gmock/gmock.h>
 
@@ -50,6 +51,8 @@ struct FakeKind final : IPopupFlowEntity {
 class PopupFlowManagerTest : public LoopTest {
  protected:
   PopupFlowManagerTest() {
+    Root.BindValue(PopupFlowTokens());
+    Root.Start();
     Services.Bind<DeepQueue, IPopupFlowManager>();
     Services.Start();
   }
@@ -77,7 +80,8 @@ class PopupFlowManagerTest : public LoopTest {
 
   Steps Asked;
   std::deque<FakeKind> Kinds;
-  Container Services;
+  Container Root;
+  Container Services{&Root};
 };
 
 TEST_F(PopupFlowManagerTest, OrdersDisplaysByUrgencyWhetherOrNotTheyAreAskedForInOneFrame) {
@@ -171,6 +175,28 @@ TEST_F(PopupFlowManagerTest, RemovesADisplayWhereverItIs) {
   EXPECT_EQ(Queue().Active().Value().Token, front);
   EXPECT_THAT(closed.Take(), ElementsAre(queued, loading, waiting, paused, PopupFlowToken{}));
   EXPECT_THAT(CloseAll(), ElementsAre(front.Token));
+}
+
+TEST_F(PopupFlowManagerTest, NumbersDisplaysOnAcrossScenesOfOneGameButNotAcrossGames) {
+  EXPECT_EQ(Add(Normal), (PopupFlowToken{true, 0}));
+  EXPECT_NE(Add(Normal), PopupFlowToken{});
+  Drain();
+  Services.Dispose();
+
+  auto nextScene = std::make_unique<Container>(&Root);
+  nextScene->Bind<DeepQueue, IPopupFlowManager>();
+  nextScene->Start();
+  EXPECT_EQ(nextScene->Resolve<IPopupFlowManager>().Add(NewKind(Normal)).Token, 2);
+  nextScene.reset();
+
+  Container otherGame;
+  otherGame.BindValue(PopupFlowTokens());
+  Container otherScene(&otherGame);
+  otherScene.Bind<DeepQueue, IPopupFlowManager>();
+  otherGame.Start();
+  otherScene.Start();
+  EXPECT_EQ(otherScene.Resolve<IPopupFlowManager>().Add(NewKind(Normal)).Token, 0);
+  Drain();
 }
 
 TEST_F(PopupFlowManagerTest, GoesOnAfterADisplayThatCannotBeShown) {

@@ -21,19 +21,24 @@ using enum TeamLeaderboardState;
 constexpr const char* CurrentTeamPath = "/Team/GetCurrentTeamInfo";
 constexpr const char* StatusPath = "/TeamLeaderboard/GetTeamStatus";
 
-// The service, but its first score increase throws.
-class ThrowingOnceLeaderboard final : public backend::ITeamLeaderboardService {
+// The service, but one of its calls breaks once: the first score increase throws, or the first team status
+// holds neither a value nor an error.
+class BrokenOnceLeaderboard final : public backend::ITeamLeaderboardService {
  public:
-  explicit ThrowingOnceLeaderboard(backend::ITeamLeaderboardService& service) : service_(service) {}
+  using StatusAnswer = backend::ServiceResult<backend::GetTeamStatusResponse, backend::GetTeamStatusError>;
+  enum class Breaks { Increase, Status };
+
+  explicit BrokenOnceLeaderboard(backend::ITeamLeaderboardService& service, Breaks breaks = Breaks::Increase)
+      : service_(service), breaks_(breaks) {}
 
   Task<backend::ServiceResult<backend::AddTeamScoreResponse, backend::IncreaseTeamScoreError>>
   IncreaseTeamScoreAsync(double amount, std::optional<std::int64_t> userLevel,
                          CancellationToken token) override {
-    if (std::exchange(throws_, false)) throw std::runtime_error("unreadable answer");
+    if (BreaksNow(Breaks::Increase)) throw std::runtime_error("unreadable answer");
     return service_.IncreaseTeamScoreAsync(amount, userLevel, token);
   }
-  Task<backend::ServiceResult<backend::GetTeamStatusResponse, backend::GetTeamStatusError>>
-  GetTeamStatusAsync(std::optional<int> seasonId, CancellationToken token) override {
+  Task<StatusAnswer> GetTeamStatusAsync(std::optional<int> seasonId, CancellationToken token) override {
+    if (BreaksNow(Breaks::Status)) return Unreadable();
     return service_.GetTeamStatusAsync(seasonId, token);
   }
   Task<backend::ServiceResult<backend::GetLastPeriodTeamResultResponse,
@@ -47,8 +52,12 @@ class ThrowingOnceLeaderboard final : public backend::ITeamLeaderboardService {
   }
 
  private:
+  bool BreaksNow(Breaks call) { return breaks_ == call && std::exchange(broken_, false); }
+  static Task<StatusAnswer> Unreadable() { co_return StatusAnswer(); }
+
   backend::ITeamLeaderboardService& service_;
-  bool throws_ = true;
+  Breaks breaks_;
+  bool broken_ = true;
 };
 
 class TeamControllerTest : public backend::LeaderboardTest {
@@ -211,14 +220,19 @@ TEST_F(TeamControllerTest, RetriesSlowDownUntilTheServiceIsBack) {
   Log.TakeErrors();
 }
 
-TEST_F(TeamControllerTest, AnOvertakenPointStillArrivesAndAFailedOneIsTakenBack) {
+TEST_F(TeamControllerTest, AnOvertakenPointIsCancelledButStillArrivesAndAFailedOneIsTakenBack) {
   Start();
   Win(data::GameSaveType::DailyLevelSave);
   Settle();
   EXPECT_THAT(TakeBodies(AddTeamScorePath), testing::IsEmpty());
   Win(data::GameSaveType::ExpertMainLevel);
+  EXPECT_EQ(Score(), (TeamLeagueScoreInfo{1, true, false}));
+  // The first increase gives way: its point is taken back from the screen, and the second shows on the score
+  // the first started from.
   Win();
+  EXPECT_EQ(Score(), (TeamLeagueScoreInfo{1, true, false}));
   Settle();
+  EXPECT_THAT(TakeBodies(AddTeamScorePath), testing::SizeIs(2));
   Refresh();
   EXPECT_EQ(Score(), (TeamLeagueScoreInfo{2, true, true}));
 
@@ -231,7 +245,7 @@ TEST_F(TeamControllerTest, AnOvertakenPointStillArrivesAndAFailedOneIsTakenBack)
 }
 
 TEST_F(TeamControllerTest, AThrowingIncreaseIsLoggedAndLaterPointsAndReportsStillCount) {
-  ThrowingOnceLeaderboard league(League());
+  BrokenOnceLeaderboard league(League());
   Start(&league);
   Win();
   Settle();
@@ -244,6 +258,14 @@ TEST_F(TeamControllerTest, AThrowingIncreaseIsLoggedAndLaterPointsAndReportsStil
   EXPECT_EQ(Score(), (TeamLeagueScoreInfo{1, true, true}));
   Reports.OnNext(contracts::ServiceUpdateReason::ServerMaintenance);
   EXPECT_EQ(Info().State, TeamState::ServerMaintenance);
+}
+
+TEST_F(TeamControllerTest, AnUnreadableAnswerIsAnInnerErrorThatNamesItsCall) {
+  BrokenOnceLeaderboard league(League(), BrokenOnceLeaderboard::Breaks::Status);
+  Start(&league);
+  EXPECT_EQ(Info().State, TeamState::InnerError);
+  EXPECT_THAT(Log.TakeErrors(),
+              testing::ElementsAre(testing::HasSubstr("Cannot read SafeGetTeamStatusAsync response")));
 }
 
 TEST_F(TeamControllerTest, ThePollSurvivesAStrayResultAndEndsWithTheTeam) {

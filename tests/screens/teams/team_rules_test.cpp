@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "backend/http/http_errors.h"
 #include "backend/lists/rows.h"
+#include "backend/wire/service_client.h"
+#include "platform/http.h"
 #include "screens/teams/form/team_form.h"
 #include "screens/teams/form/team_management_helper.h"
 #include "screens/teams/team_failures.h"
@@ -72,9 +75,27 @@ TEST(TeamFailures, NoRefusalPassesInSilence) {
   EXPECT_EQ(FailureOf(Error | DescriptionIsTooLong),
             ServiceFailure{Text("Team/DescriptionLengthError", 0, 50)});
   EXPECT_EQ(FailureOf(Error | MinLevelToJoinIsTooLow), ServiceFailure{Generic::Error});
-  EXPECT_EQ(FailureOf(backend::CreateTeamError::Error), ServiceFailure{Generic::Error});
+  // A creation refused without a reason is only logged.
+  EXPECT_EQ(FailureOf(backend::CreateTeamError::Error), ServiceFailure{Generic::Silence});
   EXPECT_THAT(FailureOf(backend::JoinTeamError{42}).Message, VariantWith<Generic>(Generic::Error));
   EXPECT_THAT(FailureOf(backend::QuitTeamError{42}).Message, VariantWith<Generic>(Generic::Error));
+}
+
+TEST(TeamFailures, AGeneralErrorSaysWhetherTheServerWasReached) {
+  using enum backend::JoinTeamError;
+  const auto messageOf = [](backend::JoinTeamError code, auto inner) {
+    return FailureOf(backend::Failure(code, std::make_exception_ptr(inner))).Message;
+  };
+  EXPECT_THAT(messageOf(InnerException, platform::HttpError("Connection refused")),
+              VariantWith<Generic>(Generic::Error));
+  EXPECT_THAT(messageOf(InnerException, backend::TimeoutException()), VariantWith<Generic>(Generic::Error));
+  EXPECT_THAT(messageOf(InnerException, platform::HttpError("HTTP 500", 500)),
+              VariantWith<Generic>(Generic::Refused));
+  EXPECT_THAT(messageOf(InnerException, backend::ResponseErrorException(backend::ResponseBaseStatus::Error)),
+              VariantWith<Generic>(Generic::Refused));
+  EXPECT_THAT(FailureOf(backend::Failure(Error)).Message, VariantWith<Generic>(Generic::Refused));
+  EXPECT_THAT(FailureOf(backend::Failure(ServiceUnavailable)).Message,
+              VariantWith<Generic>(Generic::Maintenance));
 }
 
 TEST(TopTeams, AFilterKeepsTheRanksAndFollowsThePlayersTeam) {

@@ -36,6 +36,28 @@ TEST_F(LeaderboardRulesTest, RetriesBackOffUntilASuccess) {
   EXPECT_FALSE(retries.DelayAfter(StartingIn(-5s), Now));
 }
 
+TEST_F(LeaderboardRulesTest, ACopyWithoutPeriodsSaysNothingOfThePeriodUnlessAFailureMadeIt) {
+  const LeaderboardInfo running{.State = InGroup,
+                                .SeasonId = 4,
+                                .CurrentPeriodInfo = contracts::CurrentPeriodInfo{7, Now + 1h},
+                                .NextPeriodInfo = contracts::NextPeriodInfo{Now + 2h, Now + 3h}};
+  EXPECT_TRUE(LeaderboardInfo{.State = ServiceError}.IsErrorStatus());
+  for (const LeaderboardState failed : {ServiceError, ServerMaintenance}) {
+    const LeaderboardInfo copied = WithState(running, failed);
+    const LeaderboardInfo reported = AfterFailure(running, failed);
+    for (const LeaderboardInfo& info : {copied, reported}) {
+      EXPECT_EQ(info.State, failed);
+      EXPECT_EQ(info.SeasonId, 4);
+      EXPECT_FALSE(info.CurrentPeriodInfo || info.NextPeriodInfo);
+      EXPECT_EQ(LeaderboardRetries().DelayAfter(info, Now), 2s) << "any failure is retried";
+    }
+    EXPECT_FALSE(copied.IsErrorStatus());
+    // A failed score keeps the tournament going.
+    EXPECT_TRUE(reported.IsErrorStatus());
+  }
+  EXPECT_FALSE(WithState(running, ResultDisplayed).IsErrorStatus());
+}
+
 TEST_F(LeaderboardRulesTest, AWaitingStateHearsOnlyItsOwnReason) {
   for (const Reason reason : {Reason::EventUpdate, Reason::Retry, Reason::ServiceError, Reason::EventEnded}) {
     EXPECT_TRUE(IsDropped(reason, WaitForResult));

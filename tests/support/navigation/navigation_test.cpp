@@ -6,6 +6,7 @@
 #include "contracts/session/user_streams.h"
 #include "engine/audio/sound_mixer.h"
 #include "foundation/binding.h"
+#include "navigation/popups/popups_installer.h"
 #include "navigation/views/navigation_back_stream.h"
 #include "navigation/views/views_installer.h"
 #include "presentation/assets/vantor_addressable_installer.h"
@@ -21,6 +22,7 @@ NavigationTest::NavigationTest() {
   Services.BindReference<IRemoteConfigStream>(RemoteConfig);
   BindStream<NativeBackStream, INativeBackStream>(Services);
   contracts::RootRelaysInstaller(Services);
+  PopupsRootInstaller(Services);
   presentation::MusicInstaller(Services);
   presentation::SfxListInstaller(Services);
   presentation::ThemeInstaller(Services);

@@ -47,8 +47,9 @@ std::vector<SaveItem> Deserialize(const std::string& text) {
     const std::optional<std::string> bytes = base64::Decode(text);
     if (!bytes) throw data::FormatError("It is not Base64");
     for (data::ByteReader reader(*bytes, NoTag); !reader.AtEnd();) AddOrReplace(items, ReadItem(reader));
-  } catch (const data::FormatError& error) {
-    log::Error("Cannot read {}: {}", text, error.what());
+  } catch (const data::FormatError&) {
+    log::Error("Cannot read {}", text);
+    log::Exception(std::current_exception());
   }
   return items;
 }

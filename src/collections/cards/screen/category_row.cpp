@@ -58,8 +58,11 @@ void CollectibleCategoryExposer::Configure(const CollectibleCategory& category,
     ItemsExposer[SlotOf(card.Quality)].Configure(card, count, /*withCount=*/saved.IsUnlocked);
     owned += IsOwned(card.Quality, count);
   }
-  categoryCompletionText->SetText(fmt::format("{}/{}", owned, RaritiesCount));
-  categoryCompletionImage->SetFillAmount(static_cast<float>(owned) / RaritiesCount);
+  // A rewarded category shows its stamp, not its gauge.
+  if (!saved.IsRewarded) {
+    categoryCompletionText->SetText(fmt::format("{}", owned));
+    categoryCompletionImage->SetFillAmount(static_cast<float>(owned) / RaritiesCount);
+  }
 
   const bool complete = AreAllComplete(saved.ItemsCount);
   lockRoot->SetActive(!saved.IsUnlocked);

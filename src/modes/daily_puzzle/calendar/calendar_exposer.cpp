@@ -134,7 +134,7 @@ Task<> DailyPuzzleCameraExposer::BlurBackground(Ref<Camera> camera) {
   const Vec2i size = glm::max(GetStage()->GetScreen().PixelSize() / BlurFactor, Vec2i{1});
   const Sprite snapshot = camera->Snapshot(size);
   if (const Recording* recorded = snapshot.Recorded())
-    co_await assets_->ReadAhead(recorded->Pictures()).FirstAsync(Tasks().Token());
+    co_await assets_->ReadAhead(*recorded).FirstAsync(Tasks().Token());
   backgroundImage_->SetSprite(snapshot).Object().SetActive(true);
 }
 

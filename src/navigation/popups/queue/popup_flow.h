@@ -19,6 +19,16 @@ struct PopupFlowToken {
   std::string ToString() const { return HasValue ? std::to_string(Token) : "Empty"; }
 };
 
+// Numbers the displays of every queue, one after another, for as long as the game runs: a reload of the game
+// scene goes on counting. It belongs to the root container, so that two games in one process count apart.
+class PopupFlowTokens {
+ public:
+  PopupFlowToken Generate() { return {true, count_++}; }
+
+ private:
+  int count_ = 0;
+};
+
 // A depth is a canvas sorting order.
 class IPopupFlowEntity {
  public:

@@ -21,7 +21,7 @@ PopupFlowToken PopupFlowManager::Add(IPopupFlowEntity& entity) {
     if (const PopupFlowState known = FindToMerge(entity.Id()); known.HasValue()) return known.Token;
   }
 
-  const PopupFlowState state{{true, tokenCount_++}, &entity};
+  const PopupFlowState state{tokens_->Generate(), &entity};
   if (handingOver_ || (front_.HasValue() && !Interrupts(state, front_))) {
     waiting_.push_back(state);
     return state.Token;

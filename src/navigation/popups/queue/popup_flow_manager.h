@@ -53,13 +53,13 @@ class PopupFlowManager : public AbstractController<PopupFlowManager>, public IPo
   int PausedDepth(const PopupFlowState& state) const;
 
   Inject<Container> container_{*this};
+  Inject<PopupFlowTokens> tokens_{*this};
 
   std::vector<PopupFlowState> waiting_;  // both oldest first
   std::vector<PopupFlowState> paused_;
   PopupFlowState front_;
   // While the end of the front display is being announced, newcomers wait with the others for its place.
   bool handingOver_ = false;
-  int tokenCount_ = 0;
 
   std::deque<Command> commands_;
   bool handlingCommands_ = false;

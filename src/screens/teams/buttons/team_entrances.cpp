@@ -10,6 +10,7 @@
 #include "screens/teams/league/league_view_entity.h"
 #include "screens/teams/popups/team_tutorial_popup.h"
 #include "screens/teams/state/team_controller.h"
+#include "screens/teams/team_failures.h"
 
 namespace lorvane::screens {
 namespace {
@@ -31,10 +32,8 @@ Task<> TeamEntrances::EnterOnceKnown(ViewEntityId view, CancellationToken token)
   common_->NavigationBlockedStream->BlockNavigation(false);
 
   const TeamInfo info = teams_->Info().Value();
-  if (info.State == TeamState::ServerMaintenance) {
-    common_->SimpleHighPriorityPopupFlowEntity->DisplayMessage(*common_->GenericServiceMaintenanceMessage);
-  } else if (info.State == TeamState::Unknown || info.IsError()) {
-    common_->SimpleHighPriorityPopupFlowEntity->DisplayMessage(*common_->GenericServiceErrorMessage);
+  if (info.State == TeamState::Unknown || info.IsError()) {
+    trouble_->Report(ServiceFailure{MessageOf(info)});
   } else if (view == ViewEntityId::League) {
     EnterLeague(info);
   } else if (info.State == TeamState::Online) {

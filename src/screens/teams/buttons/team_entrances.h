@@ -15,6 +15,7 @@ namespace lorvane::screens {
 
 class LeagueEventPopupFlowEntity;
 class LeagueViewEntity;
+class ServiceTrouble;
 class TeamController;
 class TeamTutorialPopupFlowEntity;
 struct TeamInfo;
@@ -39,6 +40,7 @@ class TeamEntrances final : public AbstractController<> {
   Inject<LeagueViewEntity> leagueView_{*this};
   Inject<LeagueEventPopupFlowEntity> eventPopup_{*this};
   Inject<TeamTutorialPopupFlowEntity> tutorialPopup_{*this};
+  Inject<ServiceTrouble> trouble_{*this};
   CancellationSource entering_;
 };
 

@@ -73,7 +73,8 @@ Observable<TeamVisibility> TeamForm::EnrollmentChoices() const {
 }
 
 void TeamForm::ShowMinLevel(std::int64_t level) const {
-  MinLevel->SetText(Culture::Current().FormatNumber(level));
+  // The leader's popup groups the digits; the founding form shows them plain.
+  MinLevel->SetText(FormUse == Use::Editing ? Culture::Current().FormatNumber(level) : std::to_string(level));
   MinLevelLess->Object().SetActive(level > 0);
 }
 
@@ -83,7 +84,7 @@ void TeamForm::ShowEnrollment(TeamVisibility visibility) const {
 }
 
 TeamForm AddTeamForm(const Box& column, TeamForm::Use use) {
-  TeamForm form;
+  TeamForm form{.FormUse = use};
   AddEmblemChoice(column, form);
   form.Name = AddField(column, "name", Text("Team/Name"), Text("Team/NameHint"), use);
   form.Description =

@@ -37,6 +37,7 @@ struct TeamForm {
   void ShowMinLevel(std::int64_t level) const;
   void ShowEnrollment(backend::TeamVisibility visibility) const;
 
+  Use FormUse = Use::Founding;
   Ref<TeamLogoLoaderDelegate> Emblem;
   Ref<Button> EmblemChoiceOpen;
   TeamFormField Name;

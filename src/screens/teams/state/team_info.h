@@ -75,6 +75,8 @@ struct TeamInfo {
   // Absent just after joining, and while a result waits.
   std::optional<backend::TeamFullInfo> FullInfo;
   TeamLeagueInfo LeagueInfo;
+  // In ServiceError: the server could not be reached at all, rather than answered with a failure.
+  bool ServerOutOfReach = false;
 
   // With no team.
   static TeamInfo Of(TeamState state);

@@ -3,6 +3,7 @@
 #include "backend/leaderboard/leaderboard_services.h"
 #include "contracts/tournament/screen_signals.h"
 #include "data/profile/user_data.h"
+#include "engine/core/completion_source.h"
 #include "engine/core/log.h"
 
 namespace lorvane::screens {
@@ -10,28 +11,40 @@ namespace {
 
 constexpr double PointsPerLevel = 1;
 
+using Answer = backend::ServiceResult<backend::AddTeamScoreResponse, backend::IncreaseTeamScoreError>;
+
 }  // namespace
 
 Task<> TeamScoreKeeper::IncrementScore(CancellationToken token) {
+  increasing_.Cancel();
+  increasing_ = CancellationSource::Linked(token);
+  const std::optional<TeamLeagueScoreInfo> initial = score_.Value();
   try {
-    co_await SendPoint(token);
+    co_await SendPoint(initial, increasing_.Token(), token);
   } catch (const OperationCanceled&) {
-    throw;
+    PutBack(initial);
+    if (token.IsCancellationRequested()) throw;
   } catch (...) {
     // The score stays as shown: the next refresh puts it right. The won level's road must not end here.
     log::Exception(std::current_exception(), "Team score increase failed");
   }
 }
 
-Task<> TeamScoreKeeper::SendPoint(CancellationToken token) {
-  const int increase = ++latestIncrease_;
-  const std::optional<TeamLeagueScoreInfo> initial = score_.Value();
+Task<> TeamScoreKeeper::SendPoint(std::optional<TeamLeagueScoreInfo> initial, CancellationToken increase,
+                                  CancellationToken token) {
   if (initial) score_.SetValueAndForceNotify({{initial->Score + PointsPerLevel, initial->IsAllowed, false}});
 
-  const auto answer =
-      co_await leaderboard_->IncreaseTeamScoreAsync(PointsPerLevel, userData_->HighestUnlockedLevel(), token);
+  const CompletionSource<Answer> answered;
+  requests_.Forget([](auto& leaderboard, CompletionSource<Answer> answered, std::int64_t level,
+                      CancellationToken token) -> Task<> {
+    try {
+      answered.TrySetResult(co_await leaderboard.IncreaseTeamScoreAsync(PointsPerLevel, level, token));
+    } catch (...) {
+      answered.TrySetException(std::current_exception());
+    }
+  }(*leaderboard_, answered, userData_->HighestUnlockedLevel(), token));
+  const Answer answer = co_await answered.Wait(increase);
   token.ThrowIfCancellationRequested();
-  if (increase != latestIncrease_) co_return;
 
   if (answer.IsOk()) {
     const backend::SetScoreStatus status = answer.Value().ScoreStatus;
@@ -40,6 +53,10 @@ Task<> TeamScoreKeeper::SendPoint(CancellationToken token) {
   }
   if (answer.Error().Error == backend::IncreaseTeamScoreError::ServiceUnavailable)
     serviceUpdates_->OnNext(contracts::ServiceUpdateReason::ServerMaintenance);
+  PutBack(initial);
+}
+
+void TeamScoreKeeper::PutBack(const std::optional<TeamLeagueScoreInfo>& initial) const {
   if (initial) score_.SetValueAndForceNotify({{initial->Score, initial->IsAllowed, false}});
 }
 

@@ -3,8 +3,10 @@
 
 #include <optional>
 
+#include "engine/core/cancellation.h"
 #include "engine/core/inject.h"
 #include "engine/core/reactive_property.h"
+#include "engine/core/task_scope.h"
 #include "screens/teams/state/team_info.h"
 
 namespace lorvane::data {
@@ -23,8 +25,9 @@ class TeamScoreKeeper final : public Injectable {
  public:
   ReadOnlyReactiveProperty<std::optional<TeamLeagueScoreInfo>> Score() const { return score_; }
 
-  // Sends one point. A request that a later one overtakes still arrives, but its answer is ignored. Fails
-  // only when cancelled.
+  // Sends one point, shown at once. A later point cancels an increase that still waits for its answer: that
+  // one puts back the score it started from, and the later answer sets it. Its request goes on all the same,
+  // since it may not have left yet, and the point must count. Fails only when `token` is cancelled.
   Task<> IncrementScore(CancellationToken token);
 
   // Both take the service's word. The second keeps points that it may not have counted yet.
@@ -38,10 +41,13 @@ class TeamScoreKeeper final : public Injectable {
   Inject<backend::ITeamLeaderboardService> leaderboard_{*this};
   Inject<contracts::IServiceUpdateStream> serviceUpdates_{*this};
 
-  Task<> SendPoint(CancellationToken token);
+  Task<> SendPoint(std::optional<TeamLeagueScoreInfo> initial, CancellationToken increase,
+                   CancellationToken token);
+  void PutBack(const std::optional<TeamLeagueScoreInfo>& initial) const;
 
   ReactiveProperty<std::optional<TeamLeagueScoreInfo>> score_;
-  int latestIncrease_ = 0;
+  CancellationSource increasing_;
+  TaskScope requests_;
 };
 
 }  // namespace lorvane::screens

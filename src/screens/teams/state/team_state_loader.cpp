@@ -20,25 +20,32 @@ constexpr int NoSeason = -1;
 // Ends the refresh early, in a state that has no team.
 struct Stop {
   TeamState State;
+  bool ServerOutOfReach = false;
 };
 
 template <class T, class E>
 bool FailedWith(const ServiceResult<T, E>& answer, E error) {
-  return answer.IsErr() && answer.Error().Error == error;
+  return answer.Type() == ResultType::Err && answer.Error().Error == error;
 }
 
-// The answer's value. The errors that are `expected` only say that the player has no team to show.
+// The answer's value. The errors that are `expected` only say that the player has no team to show. An
+// answer that holds neither a value nor an error is named by the `call` that gave it.
 template <class T, class E>
-T Require(ServiceResult<T, E> answer, const CancellationToken& token,
+T Require(ServiceResult<T, E> answer, std::string_view call, const CancellationToken& token,
           std::initializer_list<E> expected = {}) {
   token.ThrowIfCancellationRequested();
+  if (answer.Type() == ResultType::Uninitialized) {
+    log::Error("Cannot read {} response", call);
+    throw Stop{TeamState::InnerError};
+  }
   if (answer.IsOk()) return std::move(answer).Value();
 
   const E error = answer.Error().Error;
   if (std::ranges::count(expected, error) > 0) throw Stop{TeamState::Online};
   log::Error("[TeamController] {}", answer.Error().ToString());
   if (error == E::ServiceUnavailable) throw Stop{TeamState::ServerMaintenance};
-  throw Stop{error == E::InnerException ? TeamState::ServiceError : TeamState::InnerError};
+  if (error == E::InnerException) throw Stop{TeamState::ServiceError, answer.Error().IsFailureToReach()};
+  throw Stop{TeamState::InnerError};
 }
 
 bool IsAllowed(const GetTeamStatusResponse& status) {
@@ -48,28 +55,32 @@ bool IsAllowed(const GetTeamStatusResponse& status) {
 }  // namespace
 
 Task<TeamInfo> TeamStateLoader::Load(CancellationToken token) {
-  TeamState state = TeamState::InnerError;
+  TeamInfo failed = TeamInfo::Of(TeamState::InnerError);
   try {
     co_return co_await AskServices(token);
   } catch (const Stop& stop) {
-    state = stop.State;
+    failed = TeamInfo::Of(stop.State);
+    failed.ServerOutOfReach = stop.ServerOutOfReach;
   } catch (const std::exception&) {
     token.ThrowIfCancellationRequested();
     log::Exception(std::current_exception(), "[TeamController]");
   }
   score_->SetScoreInfoNoSynced();
-  co_return TeamInfo::Of(state);
+  co_return failed;
 }
 
 Task<TeamInfo> TeamStateLoader::AskServices(CancellationToken token) {
-  const std::string userId = Require(co_await users_->GetUserIdAsync(token), token);
+  const std::string userId = Require(co_await users_->GetUserIdAsync(token), "SafeGetUserIdAsync", token);
   auto currentTeam = co_await teams_->GetCurrentTeamInfoAsync(token);
   const TeamBasicInfo team =
-      Require(std::move(currentTeam), token, {GetCurrentTeamInfoError::NotInTeam}).BasicInfo;
+      Require(std::move(currentTeam), "GetCurrentTeamInfo", token, {GetCurrentTeamInfoError::NotInTeam})
+          .BasicInfo;
   auto details = co_await teams_->GetTeamFullInfoAsync(team.Id, token);
-  const TeamFullInfo fullTeam = Require(std::move(details), token, {GetTeamFullInfoError::TeamNotFound});
+  const TeamFullInfo fullTeam =
+      Require(std::move(details), "GetTeamFullInfo", token, {GetTeamFullInfoError::TeamNotFound});
   const Season season = co_await GetLeagueCurrentPeriod(token);
-  const auto status = Require(co_await leaderboard_->GetTeamStatusAsync(std::nullopt, token), token);
+  const auto status = Require(co_await leaderboard_->GetTeamStatusAsync(std::nullopt, token),
+                              "SafeGetTeamStatusAsync", token);
 
   const bool isLeader = userId == team.OwnerId;
   TeamLeagueInfo league;
@@ -97,7 +108,7 @@ Task<TeamStateLoader::Season> TeamStateLoader::GetLeagueCurrentPeriod(Cancellati
     none.Season.Id = NoSeason;
     co_return none;
   }
-  co_return Require(std::move(answer), token);
+  co_return Require(std::move(answer), "SafeGetCurrentSeasonInfoAsync", token);
 }
 
 Task<TeamLeagueInfo> TeamStateLoader::LeagueBeforeFirstScore(Season season, GetTeamStatusResponse status,
@@ -133,7 +144,8 @@ Task<TeamLeagueInfo> TeamStateLoader::GetNextSeasonInfo(CancellationToken token)
   auto answer = co_await seasons_->GetNextSeasonInfoAsync(LeaderboardType::Team, token);
   token.ThrowIfCancellationRequested();
   if (FailedWith(answer, GetNextSeasonInfoError::NoNextSeason)) co_return TeamLeagueInfo{};
-  const NextSeason next = Require(std::move(answer), token, {GetNextSeasonInfoError::UserNotEligible});
+  const NextSeason next = Require(std::move(answer), "SafeGetNextTeamSeasonInfoAsync", token,
+                                  {GetNextSeasonInfoError::UserNotEligible});
   co_return TeamLeagueInfo::NextPeriodAvailable(next.Id, next.TimeToStart, clock_->UtcNow());
 }
 
@@ -142,7 +154,7 @@ Task<TeamLeagueInfo> TeamStateLoader::LoadResult(std::string teamId, int seasonI
   auto answer = co_await leaderboard_->GetLastPeriodTeamResultAsync(seasonId, token);
   token.ThrowIfCancellationRequested();
   score_->Clear();
-  const auto ranking = Require(std::move(answer), token);
+  const auto ranking = Require(std::move(answer), "SafeGetLastPeriodTeamResultAsync", token);
 
   const auto team = std::ranges::find(ranking.TeamScores, teamId, &RankedScore::Id);
   if (team == ranking.TeamScores.end()) throw std::runtime_error("Cannot find team in result");

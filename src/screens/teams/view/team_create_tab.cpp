@@ -119,9 +119,14 @@ Task<> TeamCreateTabController::Create() {
   const auto created =
       co_await teamService_->CreateTeamAsync(team_, profile.HighestUnlockedLevel(), Lifetime());
   Lifetime().ThrowIfCancellationRequested();
+  if (created.Type() == ResultType::Uninitialized) {
+    // The server answered, but not with anything that can be read.
+    log::Error("Cannot read team SafeCreateTeamAsync response");
+    co_return failures_->Report(ServiceFailure{ServiceFailure::Generic::Refused}, PopupFlowPriority::Normal);
+  }
   if (created.IsErr()) {
     ShowFieldErrors(created.Error().Error);
-    co_return failures_->Report(FailureOf(created.Error().Error), PopupFlowPriority::Normal);
+    co_return failures_->Report(created.Error(), PopupFlowPriority::Normal);
   }
 
   if (common_->Wallet->TryTransaction(CurrencyType::Coins, contracts::UpdateReason::TeamCreation,
@@ -130,10 +135,10 @@ Task<> TeamCreateTabController::Create() {
     profile.SetTeamLeader(created.Value().Id);
     co_return teamController_->CreateTeam(created.Value());
   }
+  // The player never had the team: it goes as quietly as it came.
   log::Error("Cannot pay TeamCreationCost {}", TeamCreationCost);
-  co_await teamService_->QuitTeamAsync(Lifetime());
-  Lifetime().ThrowIfCancellationRequested();
-  ShowGenericError();
+  const auto left = co_await teamService_->QuitTeamAsync(Lifetime());
+  if (left.IsErr()) log::Error("{}", left.Error().ToString());
 }
 
 void TeamCreateTabController::ShowFieldErrors(backend::CreateTeamError error) {

@@ -27,9 +27,8 @@ constexpr std::string_view Bounce = "Bounce";
 constexpr float MarkIconSize = 40;
 constexpr Vec2 PositionOffset{-look::Step, -look::Step};
 
-Ref<SceneObject> AddMark(const Box& face, const char* name, std::string_view icon) {
-  const Box mark =
-      face.Pill(Surface::Alert, name).Padding(look::Step).Straddle(anchor::TopRight, PositionOffset);
+Ref<SceneObject> AddMark(const Box& face, const char* name, Surface surface, std::string_view icon) {
+  const Box mark = face.Pill(surface, name).Padding(look::Step).Straddle(anchor::TopRight, PositionOffset);
   mark.Icon(icon, MarkIconSize);
   return mark;
 }
@@ -108,8 +107,8 @@ void LeaderboardButtonDisplayBehaviour::Build() {
       {Look::Waiting, face.Spinner().FromTheme(ThemeColor::Teal)},
       {Look::Waiting, button.AddTag(Text("Tournament/Button/Waiting"))},
       {Look::Result, AddResultTag(button)},
-      {Look::Error, AddMark(face, "error", "icons/warning")},
-      {Look::Maintenance, AddMark(face, "maintenance", "icons/wrench")},
+      {Look::Error, AddMark(face, "error", Surface::Alert, "icons/warning")},
+      {Look::Maintenance, AddMark(face, "maintenance", Surface::Gold, "icons/wrench")},
   };
   const Box position = face.Pill(Surface::Gold, "position").Straddle(anchor::TopRight, PositionOffset);
   positionBubble_ = position;

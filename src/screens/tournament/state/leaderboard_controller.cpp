@@ -99,9 +99,9 @@ void LeaderBoardController::RefreshData(RefreshReason reason) {
   if (!common_->UserData->LeaderboardUnlocked.Value()) return SetInfo({.State = LeaderboardState::None});
   if (IsDropped(reason, CurrentInfo().State)) return;
   if (reason == RefreshReason::ServerMaintenance)
-    return SetInfo(WithState(CurrentInfo(), LeaderboardState::ServerMaintenance));
+    return SetInfo(AfterFailure(CurrentInfo(), LeaderboardState::ServerMaintenance));
   if (reason == RefreshReason::ServiceError)
-    return SetInfo(WithState(CurrentInfo(), LeaderboardState::ServiceError));
+    return SetInfo(AfterFailure(CurrentInfo(), LeaderboardState::ServiceError));
 
   const CancellationToken token = ResetTokenSourceAsLinked(refreshing_, Lifetime());
   if (reason == RefreshReason::ResultDisplayed) return AcknowledgeResult(token);
@@ -134,18 +134,19 @@ Task<> LeaderBoardController::WaitForHome(RefreshReason reason, Seconds delay, C
 }
 
 Task<> LeaderBoardController::RefreshLeaderboardState(CancellationToken token) {
-  LeaderboardState failed = LeaderboardState::InnerError;
+  LeaderboardInfo failed{.State = LeaderboardState::InnerError};
   try {
     co_return co_await LoadAndPublish(token);
   } catch (const OperationCanceled&) {
     co_return;
   } catch (const LeaderboardLoadFailure& failure) {
-    failed = failure.State;
+    failed.State = failure.State;
+    failed.ServerOutOfReach = failure.ServerOutOfReach && failure.State == LeaderboardState::ServiceError;
   } catch (...) {
     log::Exception(std::current_exception());
   }
   position_.SetValue(std::nullopt);
-  SetInfo({.State = failed});
+  SetInfo(failed);
 }
 
 Task<> LeaderBoardController::LoadAndPublish(CancellationToken token) {

@@ -32,7 +32,7 @@ T Unwrap(const backend::ServiceResult<T, Error>& answer, const CancellationToken
   token.ThrowIfCancellationRequested();
   if (answer.IsOk()) return answer.Value();
   log::Error("{}", answer.Error().ToString());
-  throw LeaderboardLoadFailure(StateAfter(answer.Error().Error));
+  throw LeaderboardLoadFailure(StateAfter(answer.Error().Error), answer.Error().IsFailureToReach());
 }
 
 template <class Season>

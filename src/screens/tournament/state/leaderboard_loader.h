@@ -24,10 +24,12 @@ namespace lorvane::screens {
 
 // A call has failed, and has been logged.
 struct LeaderboardLoadFailure : std::exception {
-  explicit LeaderboardLoadFailure(LeaderboardState state) : State(state) {}
+  explicit LeaderboardLoadFailure(LeaderboardState state, bool serverOutOfReach = false)
+      : State(state), ServerOutOfReach(serverOutOfReach) {}
 
   // What the tournament is left in.
   LeaderboardState State;
+  bool ServerOutOfReach;
 };
 
 // Its tasks throw that, or OperationCanceled, or whatever an unreadable answer causes.

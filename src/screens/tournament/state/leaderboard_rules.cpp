@@ -13,8 +13,16 @@ std::string ToString(const LeaderboardInfo& info) { return "State: " + backend::
 
 LeaderboardInfo WithState(LeaderboardInfo info, LeaderboardState state) {
   info.State = state;
+  info.ServerOutOfReach = false;
   info.CurrentPeriodInfo.reset();
   info.NextPeriodInfo.reset();
+  info.PeriodsLeftBehind = true;
+  return info;
+}
+
+LeaderboardInfo AfterFailure(LeaderboardInfo info, LeaderboardState failure) {
+  info = WithState(std::move(info), failure);
+  info.PeriodsLeftBehind = false;
   return info;
 }
 
@@ -47,7 +55,7 @@ bool IsDropped(LeaderboardRefreshReason reason, LeaderboardState state) {
 }
 
 std::optional<Seconds> LeaderboardRetries::DelayAfter(const LeaderboardInfo& info, DateTime now) {
-  if (info.IsErrorStatus() && info.State != LeaderboardState::Unknown) return RetryDelay(++failures_);
+  if (info.IsErrorState() && info.State != LeaderboardState::Unknown) return RetryDelay(++failures_);
   if (info.State == LeaderboardState::ResultDisplayed)
     return failures_ > 0 ? std::optional(RetryDelay(failures_)) : std::nullopt;
 

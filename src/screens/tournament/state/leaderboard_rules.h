@@ -20,8 +20,11 @@ using contracts::LeaderboardState;
 // "State: InGroup".
 std::string ToString(const LeaderboardInfo& info);
 
-// The same season and result in another state, without the periods.
+// The same season and result in another state, without the periods, and so without a word on the period.
 LeaderboardInfo WithState(LeaderboardInfo info, LeaderboardState state);
+// The same, for a failure that a score or the team reports: the period is then unknown for want of an
+// answer, so that the running tournament goes on, and its points with it, until the service answers again.
+LeaderboardInfo AfterFailure(LeaderboardInfo info, LeaderboardState failure);
 
 inline constexpr LeaderboardChestsConfig DefaultChests{10, 30, 50, 68};
 // The three special chests have the levels before it.

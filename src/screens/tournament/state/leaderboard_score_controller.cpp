@@ -56,7 +56,7 @@ void LeaderboardScoreController::OnEventCurrency(const CurrencyUpdate& update) {
     case UpdateReason::Loading:
     case UpdateReason::Debug: break;
     default:
-      log::Error("Missing case for {} with leaderboardCurrencyUpdate", backend::EnumText(update.Reason));
+      log::Error("Missing case for {} with leaderboardCurrencyUpdate", contracts::NameOf(update.Reason));
   }
 }
 

@@ -74,17 +74,18 @@ void LeaderBoardListController::ShowRanking(const LeaderboardInfo& info) {
     case InGroup: return Tasks.Forget(LoadRunningLeaderboard(Lifetime()));
     case HasResult:
     case WaitForResult:
-      if (!info.SeasonId) return ShowServiceError("seasonId missing to show result");
+      if (!info.SeasonId) return ShowServiceError("seasonId missing to show result", info);
       return Tasks.Forget(LoadLeaderboardResult(*info.SeasonId, Lifetime()));
     case ResultDisplayed: return;
     case ServerMaintenance: return trouble_->Show(contracts::ServiceUpdateReason::ServerMaintenance);
-    default: return ShowServiceError("bad leaderboard state " + ToString(info));
+    default: return ShowServiceError("bad leaderboard state " + ToString(info), info);
   }
 }
 
-void LeaderBoardListController::ShowServiceError(std::string_view problem) const {
+void LeaderBoardListController::ShowServiceError(std::string_view problem,
+                                                 const LeaderboardInfo& info) const {
   log::Error("LeaderboardListController, {}", problem);
-  trouble_->Show(contracts::ServiceUpdateReason::ServiceError);
+  trouble_->Report(ServiceFailure{MessageOf(info)});
 }
 
 Task<> LeaderBoardListController::LoadRunningLeaderboard(CancellationToken token) {

@@ -42,7 +42,7 @@ class LeaderBoardListController final : public AbstractController<> {
   void InitializeController() override;
   void ShowSeason(const contracts::LeaderboardInfo& info);
   void ShowRanking(const contracts::LeaderboardInfo& info);
-  void ShowServiceError(std::string_view problem) const;
+  void ShowServiceError(std::string_view problem, const contracts::LeaderboardInfo& info) const;
   Task<> LoadRunningLeaderboard(CancellationToken token);
   Task<> LoadLeaderboardResult(int seasonId, CancellationToken token);
 

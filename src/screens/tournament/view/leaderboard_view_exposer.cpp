@@ -6,6 +6,7 @@
 
 #include "collections/avatars/avatar_controller.h"
 #include "collections/avatars/avatar_loader.h"
+#include "engine/scene/canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "foundation/binding.h"
@@ -22,10 +23,9 @@ using namespace presentation;
 using collections::AvatarController;
 
 constexpr std::string_view Open = "Open";
-constexpr float FigureSide = 80;
-// Leaves room for the gaps between figures, a tenth of one wide.
-constexpr float FigureRoom = 1.1f * FigureSide;
-constexpr float ContentMaxWidth = 280;
+constexpr float FigureSide = 56;
+// Far enough down for the tail to clear the chest's target.
+constexpr Vec2 BelowTheTarget{0, -2 * look::Gap};
 
 // Pressed, and while its bubble tells what it holds, a chest shows itself open.
 void ShowOpenWhilePressed(const MultiProgressionStepRewardBehaviour& step, const Ref<Button>& button,
@@ -41,25 +41,29 @@ void ShowOpenWhilePressed(const MultiProgressionStepRewardBehaviour& step, const
                                                                    }});
 }
 
+LeaderboardBubbleChestExposer::InfoComponent AddInfoLine(const Box& bubble, std::string name,
+                                                         std::string_view icon) {
+  const Box line = bubble.Row(std::move(name)).Gap(look::Step);
+  line.Icon(icon, FigureSide);
+  return {line, line.Line("count")};
+}
+
+// Below its chest and its target, where it hides the top of the ranking for a moment and never the season's
+// heading.
 LeaderboardBubbleChestExposer AddChestBubble(const MultiProgressionStepRewardBehaviour& step, int level) {
   const Box& chest = step.Marker;
-  const bool isTrophy = level == TrophyChestLevel;
-  const int count = isTrophy ? AvatarController::TrophyAvatarInTrophyChest
-                             : level + AvatarController::AdditiveToSpecialAvatarChestIndex;
-  const Box bubble = chest.Stack("above")
+  const Box bubble = chest.Stack("below")
                          .Size(0)
-                         .Straddle(anchor::Top)
-                         .SpeechBubble(anchor::Bottom)
-                         .Pin(anchor::Bottom, {0, look::Step});
-  // One figure for each avatar inside, all shrunk alike when there are more than the bubble holds.
-  const Box content = bubble.Padding(look::Gap)
-                          .Cluster(FigureSide, "content")
-                          .Width(std::min(static_cast<float>(count) * FigureRoom, ContentMaxWidth));
-  for (int i = 0; i < count; ++i)
-    content.Icon(isTrophy ? "icons/crown" : "icons/user", FigureSide).Named(fmt::format("figure_{}", i + 1));
+                         .Straddle(anchor::Bottom)
+                         .SpeechBubble(anchor::Top)
+                         .Pin(anchor::Top, BelowTheTarget);
+  // Over the rows that the view lays out after the bar, and letting their taps through.
+  bubble.Object().Add<Canvas>(1).SetRaycasterEnabled(false);
+  const Box content = bubble.Padding(look::Gap).Column("content").Gap(look::Step);
   const ButtonPiece button = chest.Tappable();
   ShowOpenWhilePressed(step, button, level);
-  return {button, AddBubbleAnimator(chest.Object(), bubble, Open)};
+  return {button, AddBubbleAnimator(chest.Object(), bubble, Open),
+          AddInfoLine(content, "special", "icons/user"), AddInfoLine(content, "trophy", "icons/crown")};
 }
 
 void AddHeading(const Box& card, LeaderboardViewExposer& view) {
@@ -88,6 +92,24 @@ Observable<Unit> LeaderboardViewExposer::ChestInfoStream() const {
   return Observable<Observable<Unit>>::MergeAll(taps).Switch();
 }
 
+void LeaderboardBubbleChestExposer::SetCount(int special, int trophy) const {
+  for (const auto& [line, count] : {std::pair{SpecialComponent, special}, {TrophyComponent, trophy}}) {
+    line.Root->SetActive(count > 0);
+    line.Text->SetText(fmt::format("x{}", count));
+  }
+}
+
+void LeaderboardViewExposer::ConfigureContentCount() const {
+  for (int level = 0; const LeaderboardBubbleChestExposer& chest : chestsInfo) {
+    if (level == TrophyChestLevel) {
+      chest.SetCount(0, AvatarController::TrophyAvatarInTrophyChest);
+    } else {
+      chest.SetCount(level + AvatarController::AdditiveToSpecialAvatarChestIndex, 0);
+    }
+    ++level;
+  }
+}
+
 Ref<SceneObject> LeaderboardViewExposer::TrophyStartPoint() const {
   const auto& pinned = List->StickyExternalExposer();
   return pinned ? pinned->rewardsEventText->Object() : List->Object();
@@ -107,6 +129,7 @@ LeaderboardViewExposer BuildLeaderboardView(Kit& kit) {
   int level = 0;
   for (const auto& step : view.ProgressBar.RewardSteps)
     view.chestsInfo.push_back(AddChestBubble(step, level++));
+  view.ConfigureContentCount();
 
   view.List = card.List<LeaderboardListAdapter>("list");
   view.List->SetRowTemplate(kit.Template("row", BuildLeaderboardRow));

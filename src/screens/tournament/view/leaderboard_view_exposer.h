@@ -20,8 +20,19 @@ using LeaderboardListAdapter =
 
 // A chest on the bar, which tells what it holds when it is tapped.
 struct LeaderboardBubbleChestExposer {
+  // One line of the bubble: a kind of avatar, and how many of it the chest holds.
+  struct InfoComponent {
+    Ref<SceneObject> Root;
+    Ref<Label> Text;
+  };
+
+  // Shows the lines of the kinds that the chest holds, each with "x" and the count.
+  void SetCount(int special, int trophy) const;
+
   Ref<engine::Button> Button;
   Ref<engine::Animator> Animator;
+  InfoComponent SpecialComponent;
+  InfoComponent TrophyComponent;
 };
 
 struct LeaderboardViewExposer : navigation::AddressableViewExposer {
@@ -29,6 +40,8 @@ struct LeaderboardViewExposer : navigation::AddressableViewExposer {
   Observable<Unit> ChestInfoStream() const;
   // Where the cups of a result fly from.
   Ref<SceneObject> TrophyStartPoint() const;
+  // Each special chest holds one avatar more than the one before it; the trophy chest holds one trophy.
+  void ConfigureContentCount() const;
 
   Ref<Label> DateText;
   Ref<SceneObject> timeLeft;
