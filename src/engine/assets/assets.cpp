@@ -44,9 +44,9 @@ Observable<Unit> Assets::ReadAhead(const std::vector<Sprite>& pictures) {
 Observable<Unit> Assets::ReadAhead(const Recording& recording) {
   std::optional<std::uint64_t> last;
   if (readers_) {
-    for (const auto& [picture, size] : Batcher::PicturesDrawn(recording.List, recording.PixelSize)) {
-      if (!picture.HoldsPixels()) last = readers_->Read(picture, size);
-    }
+    // Pictures in memory already, at a larger size, are shrunk there too.
+    for (const auto& [picture, size] : Batcher::PicturesDrawn(recording.List, recording.PixelSize))
+      last = readers_->Read(picture, size);
   }
   return WhenRead(last);
 }

@@ -33,6 +33,8 @@ struct Sprite::Data {
   // For a file, which a worker thread may be the one to read. Guards the three below.
   std::unique_ptr<std::mutex> Reading;
   std::shared_ptr<const Bitmap> Pixels;
+  // Beside larger Pixels, a copy shrunk on another thread for a drawing that shows it smaller (ReadAt).
+  std::shared_ptr<const Bitmap> Smaller;
   Vec2i PixelSize{0};
   // The largest size asked of PixelsFor, below which the pixels are never kept.
   Vec2i LargestWanted{0};
@@ -118,7 +120,15 @@ std::shared_ptr<const Bitmap> Sprite::PixelsFor(Vec2i wanted) const {
   if (!data_->Reading) return data_->Pixels;
   const std::scoped_lock lock(*data_->Reading);
   std::shared_ptr<const Bitmap>& pixels = data_->Pixels;
-  if (pixels && glm::any(glm::lessThan(pixels->Size(), glm::min(wanted, data_->PixelSize)))) pixels.reset();
+  const Vec2i needed = glm::min(wanted, data_->PixelSize);
+  if (pixels && data_->Smaller && !glm::any(glm::lessThan(data_->Smaller->Size(), needed))) {
+    data_->LargestWanted = glm::max(data_->LargestWanted, wanted);
+    return data_->Smaller;
+  }
+  if (pixels && glm::any(glm::lessThan(pixels->Size(), needed))) {
+    pixels.reset();
+    data_->Smaller.reset();
+  }
   data_->LargestWanted = glm::max(data_->LargestWanted, wanted);
   data_->ReadFile();
   return pixels;
@@ -145,19 +155,23 @@ void Sprite::ReadAt(Vec2i wanted) const {
   if (!data_ || !data_->Reading) return;
   std::shared_ptr<const Bitmap> read;
   Vec2i size{0};
+  bool held = false;
   {
     const std::scoped_lock lock(*data_->Reading);
-    if (data_->Pixels) return;
+    held = data_->Pixels != nullptr;
     data_->ReadFile();
     if (!data_->Pixels) return;
     read = data_->Pixels;
     size = glm::clamp(wanted, Vec2i{1}, data_->PixelSize);
+    if (held && data_->Smaller && data_->Smaller->Size() == size) return;
   }
   if (!glm::any(glm::lessThan(size, read->Size()))) return;
   auto shrunk = std::make_shared<const Bitmap>(read->Shrunk(size));
   const std::scoped_lock lock(*data_->Reading);
   // Unless they were let go of or read again meanwhile.
-  if (data_->Pixels == read) data_->Pixels = std::move(shrunk);
+  if (data_->Pixels != read) return;
+  // Pixels in memory already are left as they are, for whoever else draws them larger.
+  (held ? data_->Smaller : data_->Pixels) = std::move(shrunk);
 }
 
 bool Sprite::HoldsPixels() const {
@@ -169,6 +183,7 @@ bool Sprite::HoldsPixels() const {
 void Sprite::LetGoOfPixels() const {
   if (!data_ || !data_->Reading) return;
   const std::scoped_lock lock(*data_->Reading);
+  data_->Smaller.reset();
   if (data_->Keepers > 0) {
     data_->LetGoWhenKept = true;
   } else {
@@ -184,8 +199,10 @@ std::shared_ptr<const void> Sprite::KeepPixels() const {
   }
   return {data_.get(), [data = data_](const void*) {
             const std::scoped_lock lock(*data->Reading);
-            if (--data->Keepers > 0 || !std::exchange(data->LetGoWhenKept, false)) return;
-            data->Pixels.reset();
+            if (--data->Keepers > 0) return;
+            // It was shrunk for a drawing that kept these pixels, and is done with.
+            data->Smaller.reset();
+            if (std::exchange(data->LetGoWhenKept, false)) data->Pixels.reset();
           }};
 }
 

@@ -46,9 +46,10 @@ class Sprite {
   // from then on, so that a picture drawn much smaller than its file is held at about its size. Takes as long
   // as shrinking them, so better away from the frames.
   void KeepPixelsAtMost(Vec2i kept) const;
-  // For a file whose pixels are not in memory: reads it, and holds its pixels shrunk to `wanted` where the
-  // file has more, for a drawing that is to show it at that size. Takes as long as reading and shrinking, so
-  // better away from the frames.
+  // For a drawing that is to show the picture at `wanted`: reads the file if its pixels are not in memory,
+  // and holds them shrunk to `wanted` where the file has more. Pixels in memory already stay as they are, and
+  // a copy shrunk to `wanted` is held beside them (and given by PixelsFor) until they are let go of or the
+  // last keeper lets go. Takes as long as reading and shrinking, so better away from the frames.
   void ReadAt(Vec2i wanted) const;
   // False for a file whose pixels are not in memory now.
   bool HoldsPixels() const;
