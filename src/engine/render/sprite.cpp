@@ -170,8 +170,13 @@ void Sprite::ReadAt(Vec2i wanted) const {
   const std::scoped_lock lock(*data_->Reading);
   // Unless they were let go of or read again meanwhile.
   if (data_->Pixels != read) return;
-  // Pixels in memory already are left as they are, for whoever else draws them larger.
-  (held ? data_->Smaller : data_->Pixels) = std::move(shrunk);
+  // Pixels in memory already are left as they are, for whoever else draws them larger, and the copy is held
+  // only while some drawing keeps them.
+  if (!held) {
+    data_->Pixels = std::move(shrunk);
+  } else if (data_->Keepers > 0) {
+    data_->Smaller = std::move(shrunk);
+  }
 }
 
 bool Sprite::HoldsPixels() const {

@@ -47,9 +47,10 @@ class Sprite {
   // as shrinking them, so better away from the frames.
   void KeepPixelsAtMost(Vec2i kept) const;
   // For a drawing that is to show the picture at `wanted`: reads the file if its pixels are not in memory,
-  // and holds them shrunk to `wanted` where the file has more. Pixels in memory already stay as they are, and
-  // a copy shrunk to `wanted` is held beside them (and given by PixelsFor) until they are let go of or the
-  // last keeper lets go. Takes as long as reading and shrinking, so better away from the frames.
+  // and holds them shrunk to `wanted` where the file has more. Pixels in memory already stay as they are;
+  // while they are kept (KeepPixels), a copy shrunk to `wanted` is held beside them, and given by PixelsFor,
+  // until they are let go of or the last keeper lets go. Takes as long as reading and shrinking, so better
+  // away from the frames.
   void ReadAt(Vec2i wanted) const;
   // False for a file whose pixels are not in memory now.
   bool HoldsPixels() const;

@@ -416,11 +416,21 @@ TEST_F(RenderingTest, ASnapshotsPicturesAreReadAtTheSizeItDrawsThem) {
   Batcher drawing(GetStage().GetFont(), window);
   EXPECT_FALSE(drawing.Build(recorded.List, recorded.PixelSize).empty());
   EXPECT_EQ(landscape.Pixels(), read);
-  // Pixels already in memory are left as they are.
+  // Pixels already in memory are left as they are, for larger drawings. While a drawing keeps them, a copy at
+  // its size is shrunk beside them for it, until they are let go of.
   recorded.LetGoOfPictures();
   const std::shared_ptr<const Bitmap> whole = landscape.Pixels();
   landscape.ReadAt(size);
   EXPECT_EQ(landscape.Pixels(), whole);
+  EXPECT_EQ(landscape.PixelsFor(size), whole);
+  std::shared_ptr<const void> kept = landscape.KeepPixels();
+  landscape.ReadAt(size);
+  const std::shared_ptr<const Bitmap> shrunk = landscape.PixelsFor(size);
+  ASSERT_NE(shrunk, nullptr);
+  EXPECT_EQ(shrunk->Size(), size);
+  EXPECT_EQ(landscape.PixelsFor(whole->Size()), whole);
+  kept.reset();
+  EXPECT_EQ(landscape.PixelsFor(size), whole);
 }
 
 // Read ahead at the size an image says it draws a picture, the picture is drawn as it was read: its drawing
