@@ -21,6 +21,9 @@ void AvatarPicture::Clear() {
 
 Task<> AvatarPicture::Load() {
   const Sprite sprite = co_await holder_->LoadAssetAsync();
+  // Read by other threads at the size it shows, so that neither reading nor shrinking it holds up a frame:
+  // a screen full of avatars opens with dozens of them.
+  co_await assets_->ReadAhead(sprite, image_->PixelsDrawn(sprite)).FirstAsync();
   image_->SetSprite(sprite).SetEnabled(static_cast<bool>(sprite));
 }
 

@@ -18,6 +18,7 @@ class AvatarPicture final : public Component {
   void OnDestroy() override { Clear(); }
   Task<> Load();
 
+  Inject<Assets> assets_{*this};
   Ref<Image> image_;
   AvatarLoader::Holder holder_;
   Task<> loading_;

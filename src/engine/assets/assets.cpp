@@ -51,6 +51,14 @@ Observable<Unit> Assets::ReadAhead(const Recording& recording) {
   return WhenRead(last);
 }
 
+Observable<Unit> Assets::ReadAhead(const Sprite& picture, Vec2i size) {
+  std::optional<std::uint64_t> last;
+  if (readers_ && !picture.HoldsPixels()) {
+    last = readers_->Read(picture, size == Vec2i{0} ? std::nullopt : std::optional(size));
+  }
+  return WhenRead(last);
+}
+
 Observable<Unit> Assets::WhenRead(std::optional<std::uint64_t> last) const {
   if (!last) return Observable<Unit>::Return({});
   return EveryUpdate().First([&readers = *readers_, last] { return readers.HaveRead(*last); });

@@ -68,6 +68,9 @@ class Assets {
   // The same for a recording that is about to be drawn, whose pictures are then held at the size it draws
   // them, so that its drawing shrinks none of them on the frame.
   Observable<Unit> ReadAhead(const Recording& recording);
+  // The same for one picture that is about to be drawn `size` pixels each way at most, as Image::PixelsDrawn
+  // tells, and is then held at that size.
+  Observable<Unit> ReadAhead(const Sprite& picture, Vec2i size);
 
   // Frees what is large and no longer held.
   void ReleaseUnused();

@@ -5,6 +5,11 @@
 #include <cmath>
 #include <numbers>
 
+#include <glm/geometric.hpp>
+
+#include "engine/render/atlas.h"
+#include "engine/scene/stage.h"
+
 namespace lorvane::inline engine {
 namespace {
 
@@ -113,14 +118,30 @@ LayoutSize Image::Measure(Axis axis) {
   return {.Preferred = Along(borders == Vec2{0} ? sprite_.Size() : borders, axis)};
 }
 
+Vec2 Image::ScaleIn(Rect frame, Vec2 native) const {
+  Vec2 scale = frame.Size() / native;
+  if (type_ == ImageType::Fit) scale = Vec2{std::min(scale.x, scale.y)};
+  if (type_ == ImageType::Cover) scale = Vec2{std::max(scale.x, scale.y)};
+  return scale;
+}
+
+Vec2i Image::PixelsDrawn(const Sprite& picture) const {
+  Stage* stage = GetStage();
+  const Rect frame = Object().LocalRect();
+  const Vec2 native = picture.Size();
+  if (!stage || frame.IsEmpty() || native.x <= 0 || native.y <= 0) return Vec2i{0};
+  const Vec2 scale = ScaleIn(frame, native);
+  const Affine toWorld = Object().LocalToWorld();
+  const float worldScale = std::max(glm::length(toWorld.X), glm::length(toWorld.Y));
+  return SizeDrawn(picture, std::max(scale.x, scale.y) * worldScale, stage->GetScreen().PixelsPerUnit());
+}
+
 void Image::BuildMesh(Mesh& mesh) {
   const Rect frame = Object().LocalRect();
   const Vec2 native = sprite_ || !plain_ ? sprite_.Size() : frame.Size();
   if (frame.IsEmpty() || native.x <= 0 || native.y <= 0) return;
 
-  Vec2 scale = frame.Size() / native;
-  if (type_ == ImageType::Fit) scale = Vec2{std::min(scale.x, scale.y)};
-  if (type_ == ImageType::Cover) scale = Vec2{std::max(scale.x, scale.y)};
+  const Vec2 scale = ScaleIn(frame, native);
   const Vec2 size = native * scale;
   // A fitted picture is centred in its frame; a covering one is cut around the pivot.
   const Rect picture = type_ == ImageType::Cover

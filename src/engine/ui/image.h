@@ -38,6 +38,8 @@ class Image : public Graphic, public ILayoutElement {
 
   // Gives the object the sprite's own size.
   Image& SetNativeSize();
+  // The pixels each way that drawing `picture` here, as the image is now, asks of it; zero off stage.
+  Vec2i PixelsDrawn(const Sprite& picture) const;
 
   LayoutSize Measure(Axis axis) override;
 
@@ -45,6 +47,9 @@ class Image : public Graphic, public ILayoutElement {
   void BuildMesh(Mesh& mesh) override;
 
  private:
+  // How much a picture of `native` size is scaled to fill `frame`, as the image's type has it.
+  Vec2 ScaleIn(Rect frame, Vec2 native) const;
+
   Sprite sprite_;
   ImageType type_ = ImageType::Stretch;
   FillOrigin fillOrigin_ = FillOrigin::Left;

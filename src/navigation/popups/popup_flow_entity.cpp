@@ -69,6 +69,12 @@ Task<> PopupFlowEntity<>::Load(PopupFlowToken token, CancellationToken cancellat
   // Whoever takes the token out of the queue, and a step that fails does, also clears the screen.
   instance->Removal = GetClosedStream(token).Subscribe([this, token] { Release(token); });
 
+  // Until its pictures are read too, so that nothing moves behind a popup that is about to come in.
+  CompositeDisposable whileLoading;
+  if (kind_.LoadBlockNavigation) {
+    whileLoading.Add(BlockNavigationForNow());
+    whileLoading.Add(PauseNavigation(fmt::format("LoadAddressableViewAsync {}", kind_.Address)));
+  }
   co_await Instantiate(instance);
   if (!instance->Root)
     throw std::runtime_error(fmt::format("No object loaded for address {}", kind_.Address));
@@ -85,11 +91,6 @@ Task<> PopupFlowEntity<>::Load(PopupFlowToken token, CancellationToken cancellat
 
 // From the kind's own container, which may be a view's and know more than the scene's does.
 Task<> PopupFlowEntity<>::Instantiate(InstancePtr instance) {
-  CompositeDisposable whileLoading;
-  if (kind_.LoadBlockNavigation) {
-    whileLoading.Add(BlockNavigationForNow());
-    whileLoading.Add(PauseNavigation(fmt::format("LoadAddressableViewAsync {}", kind_.Address)));
-  }
   co_await NextPhase(FramePhase::PostLateUpdate, instance->Life.Token());
   instance->Root = presentation::BuildTemplate(*container_, kind_.Address);
   if (!instance->Root) co_return;

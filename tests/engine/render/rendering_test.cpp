@@ -423,6 +423,31 @@ TEST_F(RenderingTest, ASnapshotsPicturesAreReadAtTheSizeItDrawsThem) {
   EXPECT_EQ(landscape.Pixels(), whole);
 }
 
+// Read ahead at the size an image says it draws a picture, the picture is drawn as it was read: its drawing
+// neither reads the file again nor shrinks it on the frame, even within a scaled parent.
+TEST_F(RenderingTest, AnImageTellsTheSizeItsDrawingAsksOfAPicture) {
+  const Sprite avatar = Sprite::FromFile(PackagedFolder() / "art/avatars/bat.png", {192, 192});
+  SceneObject& scaled = Root().AddChild("scaled").Stretch().SetScale({0.8f, 0.8f});
+  const Ref<Image> image = scaled.AddChild("portrait").SetSize({152, 152}).Add<Image>(avatar);
+  const Vec2i size = image->PixelsDrawn(avatar);
+  ASSERT_GT(size.x, 0);
+  EXPECT_LT(size.x, 192);
+  const auto drawn = Batcher::PicturesDrawn(GetStage().Drawing(), GetStage().GetScreen().PixelSize());
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn.front().second, size);
+  EXPECT_FALSE(avatar.HoldsPixels());
+  avatar.ReadAt(size);
+  const std::shared_ptr<const Bitmap> read = avatar.Pixels();
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->Size(), size);
+
+  Batcher drawing(GetStage().GetFont());
+  EXPECT_FALSE(drawing.Build(GetStage().Drawing(), GetStage().GetScreen().PixelSize()).empty());
+  EXPECT_EQ(avatar.Pixels(), read);
+  const Ref<SceneObject> unstaged = SceneObject::Create("off stage");
+  EXPECT_EQ(unstaged->SetSize({152, 152}).Add<Image>(avatar).PixelsDrawn(avatar), Vec2i{0});
+}
+
 // Through the device: what a window shows of a covering landscape, once cut, has the pixels of the whole.
 TEST_F(RenderingTest, AWindowShowsItsPartOfTheLandscapeAsTheWholeWouldBeShown) {
   const std::filesystem::path file = PackagedFolder() / "art/backgrounds/home_summer.png";

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/assets.h"
 #include "navigation/popups/kinds/confirm_cancel_popup.h"
 #include "navigation/popups/messages/message_popups.h"
 #include "navigation/popups/popup_binding.h"
@@ -181,6 +182,19 @@ TEST_F(PopupFlowEntityTest, AnOrnamentWaitsOutTheDelayThenComesInAndStaysJustBeh
   Dismiss();
   Choose("no");
   ExpectNothingLeft();
+}
+
+// As in the player's window, where other threads read the popup's pictures before it comes in.
+TEST_F(PopupFlowEntityTest, InputStaysBlockedWhileOtherThreadsReadThePictures) {
+  Get<Assets>().DecodeOnWorkers();
+  Get<Decorated>().Display();
+  ASSERT_TRUE(StepUntil([&] { return IsBlocked(); }, 1s));
+  for (int frame = 0; frame < 30; ++frame) {
+    SCOPED_TRACE(frame);
+    StepFrames();
+    ASSERT_TRUE(IsBlocked());
+    ASSERT_TRUE(IsPaused());
+  }
 }
 
 TEST_F(PopupFlowEntityTest, DimsWhatIsBehindIt) {
