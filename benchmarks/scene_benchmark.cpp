@@ -130,7 +130,10 @@ void LandscapeFirstShown(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(LandscapeFirstShown)->Unit(benchmark::kMillisecond);
+
+// The shrink itself runs on a worker, which each iteration waits for while the clock is stopped: a fixed
+// count keeps the run short.
+BENCHMARK(LandscapeFirstShown)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
 }  // namespace lorvane

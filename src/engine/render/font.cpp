@@ -34,6 +34,9 @@ constexpr float DiamondHeight = 1.3f;
 constexpr float DiamondWidth = 1.1f;
 constexpr float DiamondSideBearing = 0.08f;
 constexpr float MarkSize = 0.75f;
+// After a character: show it as an emoji, or as the sign on a key.
+constexpr char32_t EmojiSelector = U'\uFE0F';
+constexpr char32_t KeyCap = U'\u20E3';
 
 // The typeface's own glyph for a replacement character that it lacks.
 constexpr FT_UInt OwnReplacementGlyph = 0xFFFF;
@@ -61,7 +64,7 @@ bool IsEmoji(char32_t character) {
   return u_hasBinaryProperty(c, UCHAR_EMOJI_PRESENTATION) ||
          u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC) ||
          u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER) || u_hasBinaryProperty(c, UCHAR_REGIONAL_INDICATOR) ||
-         c == 0x20E3 || (c >= 0xE0020 && c <= 0xE007F);
+         c == KeyCap || (c >= 0xE0020 && c <= 0xE007F);
 }
 
 // The face to try first, so that a character opens no face but the one that most likely has it.
@@ -92,7 +95,7 @@ bool Clings(char32_t character) {
   const auto c = static_cast<UChar32>(character);
   const auto mask = U_GET_GC_MASK(c);
   return IsIgnorable(character) || (mask & (U_GC_MN_MASK | U_GC_ME_MASK | U_GC_MC_MASK)) != 0 ||
-         u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER) || (c >= 0xE0020 && c <= 0xE007F) || c == 0x20E3;
+         u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER) || (c >= 0xE0020 && c <= 0xE007F) || c == KeyCap;
 }
 
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
@@ -390,10 +393,13 @@ bool Font::Draws(char32_t character) const {
   return FaceFor(character) > 0;
 }
 
-int Font::FaceFor(char32_t character, int previous) const {
+int Font::FaceFor(char32_t character, int previous, char32_t next) const {
   if (!face_ || !fallbacks_) return 0;
   if (previous > 0 && Clings(character) && (IsIgnorable(character) || fallbacks_->Has(previous, character)))
     return previous;
+  // Else the sign would show beside an empty key, or plain where an emoji is asked for.
+  if ((next == EmojiSelector || next == KeyCap) && !Clings(character) && fallbacks_->Has(Emoji, character))
+    return Emoji;
   // Spaces that the typeface lacks show as its own; so does damaged text, as its own sign.
   if (face_->Draws(character) || utf8::IsWhiteSpace(character) || character < U' ' ||
       character == Replacement || IsIgnorable(character))

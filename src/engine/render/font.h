@@ -60,8 +60,9 @@ class Font {
   // such as joiners, show as nothing and count as drawn.
   bool Draws(char32_t character) const;
   // 0 for the typeface, or the fallback face that draws the character. Marks, joiners and selectors stay with
-  // the face of the character before them where it can take them, so that they are shaped together.
-  int FaceFor(char32_t character, int previous = 0) const;
+  // the face of the character before them where it can take them, so that they are shaped together. A
+  // character that `next` asks to show as an emoji, as the digit of a key, comes from the emoji face.
+  int FaceFor(char32_t character, int previous = 0, char32_t next = 0) const;
   // Sets characters of one fallback face through HarfBuzz: joined, reordered and combined as their script
   // wants. Glyphs come left to right, so a right-to-left run comes last letter first.
   Shaping Shape(int face, std::u32string_view characters) const;

@@ -50,7 +50,8 @@ TextLayout::TextLayout(const Font& font, std::vector<TextCell> cells, const Text
   int previous = 0;
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     const char32_t character = cells_[i].Picture ? ObjectMark : cells_[i].Character;
-    const int face = cells_[i].Picture ? 0 : font.FaceFor(character, previous);
+    const char32_t next = i + 1 < cells_.size() ? cells_[i + 1].Character : 0;
+    const int face = cells_[i].Picture ? 0 : font.FaceFor(character, previous, next);
     previous = face;
     if (face > 0 && faces.empty()) faces.resize(cells_.size(), 0);
     if (!faces.empty()) faces[i] = face;

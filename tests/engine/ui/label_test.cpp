@@ -125,8 +125,10 @@ TEST_F(LabelTest, NamesInEveryScriptAreDrawnGlyphByGlyphFromFacesThatHaveThem) {
   }
   // Letters that need no other face keep the typeface's own.
   EXPECT_EQ(GetStage().GetFont().FaceFor(U'ë'), 0);
-  // A family joined into one picture.
-  EXPECT_EQ(AddLabel("👩‍👩‍👧", {900, 60}).CurrentMesh().Glyphs().size(), 1u);
+  // A family joined into one picture, and keys whose digit or sign the typeface has, not that sign beside an
+  // empty key.
+  for (const char* emoji : {"👩‍👩‍👧", "1️⃣", "#\u20E3"})
+    EXPECT_EQ(AddLabel(emoji, {900, 60}).CurrentMesh().Glyphs().size(), 1u) << emoji;
 }
 
 TEST_F(LabelTest, ARightToLeftNameRunsFromTheRightWithItsLettersJoined) {
