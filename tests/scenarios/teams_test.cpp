@@ -132,6 +132,13 @@ class TeamScenario : public ScenarioTest {
     WriteFile("seed.json", *Json::TryParse(World));
     SetSettings({{"server_seed", "seed.json"}});
   }
+  // The next founding fails in the way given (a thrown error when none is), then the server is asked again.
+  template <typename... Failure>
+  void FailCreationOnce(Failure... failure) {
+    Container& root = Game().Services().Root();
+    root.Rebind<backend::ITeamService>(
+        std::make_shared<CreationFailsOnce>(root.ResolveShared<backend::ITeamService>(), failure...));
+  }
   void OpenTeams() {
     StartAtHome();
     Tap("team/button");
@@ -504,9 +511,7 @@ TEST_F(TeamScenario, FoundingCostsCoinsOnlyOnceTheServiceAgrees) {
 TEST_F(TeamScenario, ACreationThatBreaksDownLeavesTheFormUsable) {
   Prepare();
   StartAtHome();
-  Container& root = Game().Services().Root();
-  root.Rebind<backend::ITeamService>(
-      std::make_shared<CreationFailsOnce>(root.ResolveShared<backend::ITeamService>()));
+  FailCreationOnce();
   OpenTeams();
   FillInTheForm("Dragons");
   Tap("found");
@@ -525,9 +530,7 @@ TEST_F(TeamScenario, ACreationThatBreaksDownLeavesTheFormUsable) {
 TEST_F(TeamScenario, AnUnreadableCreationIsNamedAndToldAsTheServersWord) {
   Prepare();
   StartAtHome();
-  Container& root = Game().Services().Root();
-  root.Rebind<backend::ITeamService>(std::make_shared<CreationFailsOnce>(
-      root.ResolveShared<backend::ITeamService>(), CreationFailsOnce::Unreadable{}));
+  FailCreationOnce(CreationFailsOnce::Unreadable{});
   OpenTeams();
   FillInTheForm("Dragons");
   Tap("found");
@@ -540,9 +543,7 @@ TEST_F(TeamScenario, AnUnreadableCreationIsNamedAndToldAsTheServersWord) {
 TEST_F(TeamScenario, ACreationRefusedWithoutAReasonSaysNothingAndIsLogged) {
   Prepare();
   StartAtHome();
-  Container& root = Game().Services().Root();
-  root.Rebind<backend::ITeamService>(std::make_shared<CreationFailsOnce>(
-      root.ResolveShared<backend::ITeamService>(), backend::CreateTeamError::Error));
+  FailCreationOnce(backend::CreateTeamError::Error);
   OpenTeams();
   FillInTheForm("Dragons");
   // 100, 200, 300, 400, 500, then 1000.
